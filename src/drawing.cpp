@@ -1,0 +1,128 @@
+// drawing.cpp: the canvas, the pen and the two colours, and the commands that act on the whole canvas.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "gdguard.h"
+#include "penrill.h"
+
+namespace penrill {
+
+namespace {
+
+// What gdImageCreateTrueColor asks of malloc: one row pointer and one separately allocated row
+// per line (each allocation costs at least a 32-byte chunk).
+double canvasBytes(int width, int height) {
+  double row = std::max(32.0, std::ceil((4.0 * width + 8.0) / 16.0) * 16.0);
+  return static_cast<double>(height) * (row + 8.0);
+}
+
+double memoryLimit(const Run& r) {
+  if (r.canvasMemoryLimit != 0) return static_cast<double>(r.canvasMemoryLimit);
+  double limit = static_cast<double>(sysconf(_SC_PHYS_PAGES)) * static_cast<double>(sysconf(_SC_PAGESIZE));
+  struct rlimit rl;
+  if (getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
+    limit = std::min(limit, static_cast<double>(rl.rlim_cur));
+  return limit;
+}
+
+void setColor(Run& r, const Statement& st, int& target, const char* word) {
+  if (!r.im) err(string_format("Line %d '%s' error: 'image' not defined.", r.lineno, word));
+  const auto& items = cutItems(r, st);
+  if (items.empty())
+    err(string_format("Line %d '%s' syntax error: not enough parameters - %d", r.lineno, word, 0));
+  int color = 0;
+  if (!readColor(items[0], color)) {
+    std::string shown(items[0]);
+    err(string_format("Line %d '%s' error: invalid colour '%s'.", r.lineno, word, shown.c_str()));
+  }
+  target = color;
+}
+
+}  // namespace
+
+Run::~Run() {
+  if (im) gdImageDestroy(im);
+}
+
+int toPixel(float f) {
+  if (!(f >= -2147483648.0f && f < 2147483648.0f)) return INT_MIN;
+  return static_cast<int>(f);
+}
+
+bool readColor(std::string_view item, int& color) {
+  if (item == "'black'") {
+    color = 0;
+    return true;
+  }
+  if (item == "'white'") {
+    color = 0xFFFFFF;
+    return true;
+  }
+  std::string text(item);
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(text.c_str(), &end, 0);
+  if (end == text.c_str()) return false;
+  if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+  color = static_cast<int>(v);
+  return true;
+}
+
+void cmdImage(Run& r, const Statement& st) {
+  if (!st.hasParams) err(string_format("Line %d 'image' syntax error: no parameters - %d", r.lineno, 1));
+  const auto& items = cutItems(r, st);
+  if (items.size() < 2)
+    err(string_format("Line %d 'image' syntax error: not enough parameters - %d", r.lineno,
+                      static_cast<int>(items.size())));
+  // The height is evaluated first, so its error wins.
+  int height = toPixel(evalString(r, items[1]));
+  int width = toPixel(evalString(r, items[0]));
+
+  // The old canvas is gone whatever happens to the new one.
+  if (r.im) {
+    gdImageDestroy(r.im);
+    r.im = nullptr;
+  }
+  if (width > 0 && height > 0 && canvasBytes(width, height) > memoryLimit(r)) {
+    std::fprintf(stderr, "penrill: warning: a %d x %d canvas needs more memory than this machine has\n", width,
+                 height);
+    return;
+  }
+  r.im = gdImageCreateTrueColor(width, height);
+  if (r.im) gdImageSetThickness(r.im, 1);
+}
+
+void cmdPensize(Run& r, const Statement& st) {
+  if (!r.im) err(string_format("Line %d 'pensize' error: 'image' not defined.", r.lineno));
+  const auto& items = cutItems(r, st);
+  if (items.empty()) err(string_format("Line %d 'pensize' syntax error: not enough parameters - %d", r.lineno, 0));
+  gdImageSetThickness(r.im, toPixel(evalString(r, items[0])));
+}
+
+void cmdLinecolor(Run& r, const Statement& st) { setColor(r, st, r.linecolor, "linecolor"); }
+
+void cmdFillcolor(Run& r, const Statement& st) { setColor(r, st, r.fillcolor, "fillcolor"); }
+
+void cmdBackgroundfill(Run& r, const Statement&) {
+  if (!r.im) err(string_format("Line %d 'backgroundfill' error: 'image' not defined.", r.lineno));
+  guardedFill(r.im, r.fillcolor);
+}
+
+void cmdFlipvertical(Run& r, const Statement&) {
+  if (!r.im) err(string_format("Line %d 'flipvertical' syntax error: 'image' not defined.", r.lineno));
+  gdImageFlipVertical(r.im);
+}
+
+void cmdFliphorizontal(Run& r, const Statement&) {
+  if (!r.im) err(string_format("Line %d 'fliphorizontal' syntax error: 'image' not defined.", r.lineno));
+  gdImageFlipHorizontal(r.im);
+}
+
+}  // namespace penrill

@@ -1,0 +1,410 @@
+// Expression engine: lexer, value stack, recursive-descent evaluator and parse-graph recording.
+//
+// Grammar (every chain of one level groups to the right: 8-3-2 is 8-(3-2)):
+//   E  -> T Ep
+//   Ep -> ('+' | '-') T Ep | empty
+//   T  -> F Tp
+//   Tp -> ('*' | '/' | '%') F Tp | empty
+//   F  -> '(' E ')' | U
+//   U  -> number | '+' number | '-' number
+//
+// Ep and Tp are loops rather than recursion, so a chain costs no stack; only parentheses nest.
+// Every production that stays active while a parenthesis is parsed (E, T, F and a chain) counts
+// toward Parser::kMaxDepth, so the bound holds the stack in check whatever surrounds the
+// parentheses: plain ones cost three levels each, (1+1*( the most, five.
+
+#include "mathparser.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+// The default-locale classifications, spelled out so that a changed locale cannot alter tokens.
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isAdditive(ttype t) { return t == T_plus || t == T_minus; }
+bool isMultiplicative(ttype t) { return t == T_mult || t == T_div || t == T_mod; }
+
+// Converting a finite double beyond the float range is undefined in C++, so the IEEE
+// round-to-nearest result is produced by hand: up to half an ulp above FLT_MAX still rounds to
+// FLT_MAX, the exact halfway point and beyond round to infinity.
+float toFloat(double d) {
+  constexpr double kFloatMax = static_cast<double>(FLT_MAX);
+  constexpr double kOverflow = 0x1.ffffffp127;  // FLT_MAX plus half of its ulp
+  if (std::isnan(d) || std::fabs(d) <= kFloatMax) return static_cast<float>(d);
+  const float big = std::fabs(d) >= kOverflow ? std::numeric_limits<float>::infinity() : FLT_MAX;
+  return d < 0 ? -big : big;
+}
+
+// Truncates toward zero into *out when the result fits a 32-bit signed int.
+bool truncToInt32(float f, std::int32_t* out) {
+  if (!std::isfinite(f)) return false;
+  const double t = std::trunc(static_cast<double>(f));
+  if (t < -2147483648.0 || t > 2147483647.0) return false;
+  *out = static_cast<std::int32_t>(t);
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Tokens and lexer
+
+std::string tokType(ttype t) {
+  switch (t) {
+    case T_string: return "T_string";
+    case T_num: return "T_num";
+    case T_plus: return "T_plus";
+    case T_minus: return "T_minus";
+    case T_mult: return "T_mult";
+    case T_div: return "T_div";
+    case T_mod: return "T_mod";
+    case T_lparen: return "T_lparen";
+    case T_rparen: return "T_rparen";
+    case S_begin: return "S_begin";
+    case S_end: return "S_end";
+    case T_unknown: break;
+  }
+  return "T_unknown";
+}
+
+Lexer::Lexer() = default;
+
+Lexer::Lexer(const std::string& expression) { setExpression(expression); }
+
+void Lexer::setExpression(const std::string& expression) {
+  s = expression;
+  l = static_cast<std::uint32_t>(s.size());
+  n = 0;
+}
+
+token Lexer::nextToken(bool advance) {
+  token t;  // S_end, empty text, value 0
+  if (n >= l) return t;
+  std::uint32_t m = n;
+  while (m < l && isSpace(s[m])) ++m;
+  if (m >= l) return t;
+
+  const std::uint32_t start = m;
+  switch (s[m]) {
+    case '+': t.toktype = T_plus; ++m; break;
+    case '-': t.toktype = T_minus; ++m; break;
+    case '*': t.toktype = T_mult; ++m; break;
+    case '/': t.toktype = T_div; ++m; break;
+    case '%': t.toktype = T_mod; ++m; break;
+    case '(': t.toktype = T_lparen; ++m; break;
+    case ')': t.toktype = T_rparen; ++m; break;
+    default:
+      if (isLetter(s[m])) {
+        t.toktype = T_string;
+        while (m < l && isLetter(s[m])) ++m;
+      } else if (isDigit(s[m])) {
+        t.toktype = T_num;
+        while (m < l && (isDigit(s[m]) || s[m] == '.')) ++m;
+      } else {
+        t.toktype = T_unknown;
+        ++m;
+      }
+  }
+  t.sval.assign(s, start, m - start);
+  // strtod reads the longest decimal prefix (1.2.3 is 1.2); the text holds no exponent or sign,
+  // since the run stops at the first letter.
+  if (t.toktype == T_num) t.dval = std::strtod(t.sval.c_str(), nullptr);
+  if (advance) n = m;
+  lastlength = m - start;
+  return t;
+}
+
+token Lexer::peekToken() { return nextToken(false); }
+
+unsigned Lexer::getPos() const { return n; }
+
+// ---------------------------------------------------------------------------------------------
+// Value stack
+
+MathStack::MathStack() = default;
+
+bool MathStack::push(double d) {
+  s.push_back(toFloat(d));
+  return true;
+}
+
+double MathStack::pop() {
+  if (s.empty()) return std::numeric_limits<double>::quiet_NaN();
+  const float top = s.back();
+  s.pop_back();
+  return static_cast<double>(top);
+}
+
+bool MathStack::doOp(ttype op, const char** failure) {
+  if (!isAdditive(op) && !isMultiplicative(op)) return false;
+  if (s.size() < 2) return false;
+  const float rop = s[s.size() - 1];
+  const float lop = s[s.size() - 2];
+  float result = 0.0f;
+  switch (op) {
+    case T_plus: result = lop + rop; break;
+    case T_minus: result = lop - rop; break;
+    case T_mult: result = lop * rop; break;
+    case T_div: result = lop / rop; break;
+    default: {
+      // Checked before anything is popped, so a failing % leaves the stack as it was.
+      std::int32_t li = 0;
+      std::int32_t ri = 0;
+      if (!truncToInt32(lop, &li) || !truncToInt32(rop, &ri)) {
+        if (failure) *failure = "remainder operand out of range";
+        return false;
+      }
+      if (ri == 0) {
+        if (failure) *failure = "remainder by zero";
+        return false;
+      }
+      // INT_MIN % -1 overflows in C++; every x % -1 is 0 anyway.
+      result = ri == -1 ? 0.0f : static_cast<float>(li % ri);
+    }
+  }
+  s.pop_back();
+  s.back() = result;
+  return true;
+}
+
+std::string MathStack::dumpStack() const {
+  std::ostringstream out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (i) out << ' ';
+    out << s[i];
+  }
+  return out.str();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Evaluator
+
+namespace {
+// Room for the values and operators of a typical parameter, so it is evaluated with one
+// allocation for each.
+constexpr std::size_t kInitialStack = 16;
+
+// Counts a production toward Parser::kMaxDepth for as long as it is active.
+struct DepthGuard {
+  explicit DepthGuard(unsigned& d) : count(d) { ++count; }
+  ~DepthGuard() { --count; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+  unsigned& count;
+};
+
+const char kTooDeep[] = "expression nested too deeply";
+}  // namespace
+
+Parser::Parser() : Parser(true) {}
+
+Parser::Parser(bool recordGraph) : recording(recordGraph) {}
+
+bool Parser::parse(const std::string& expression, float& answer) {
+  expr = expression;
+  l.setExpression(expression);
+  if (s.s.capacity() == 0) s.s.reserve(kInitialStack);
+  if (!E(std::string())) return false;
+  answer = static_cast<float>(s.pop());
+  return true;
+}
+
+const std::string& Parser::getError() const { return e; }
+
+unsigned Parser::getPos() const { return l.getPos(); }
+
+bool Parser::err(const std::string& emsg) {
+  e = "Error: ";
+  e += emsg;
+  e += '\n';
+  return false;
+}
+
+token Parser::nextToken(const std::string& parent) {
+  token t = l.nextToken(true);
+  if (recording) {
+    const std::string name = graphNextPName("tok");
+    graphAddNode(NTok, name, t.sval);
+    if (!parent.empty()) graphAddConnector(parent, name);
+  }
+  return t;
+}
+
+token Parser::peekToken() { return l.peekToken(); }
+
+// E -> T Ep
+bool Parser::E(const std::string& parent) {
+  const DepthGuard level(depth);
+  if (depth > kMaxDepth) return err(kTooDeep);
+  const std::string name = graphEnter("E", parent);
+  if (!T(name)) return false;
+  return Ep(name);
+}
+
+// Ep -> ('+' | '-') T Ep | empty      (the chain groups to the right)
+bool Parser::Ep(const std::string& parent) { return chain("Ep", parent, true); }
+
+// T -> F Tp
+bool Parser::T(const std::string& parent) {
+  const DepthGuard level(depth);
+  if (depth > kMaxDepth) return err(kTooDeep);
+  const std::string name = graphEnter("T", parent);
+  if (!F(name)) return false;
+  return Tp(name);
+}
+
+// Tp -> ('*' | '/' | '%') F Tp | empty      (the chain groups to the right)
+bool Parser::Tp(const std::string& parent) { return chain("Tp", parent, false); }
+
+// The rest of a chain, as a loop. Each round is what one recursive call of Ep/Tp would do: its
+// own node under the previous one, the operator token and the operand under it. The operators are
+// applied last-first once the chain ends, which is the order in which the recursive calls would
+// return: the chain groups to the right, and a later syntax error wins over an earlier bad %.
+// Only the node name lives in this frame, since an operand may hold a parenthesis that recurses.
+bool Parser::chain(const char* base, const std::string& parent, bool additive) {
+  const DepthGuard level(depth);
+  if (depth > kMaxDepth) return err(kTooDeep);
+  std::string name = graphEnter(base, parent);
+  const std::size_t first = pendingOps.size();
+  for (;;) {
+    const ttype op = chainOperator(additive);
+    if (op == T_unknown) return false;
+    if (op == S_end) break;
+    nextKind(name);
+    if (pendingOps.capacity() == 0) pendingOps.reserve(kInitialStack);
+    pendingOps.push_back(op);
+    if (!(additive ? T(name) : F(name))) return false;
+    graphAdvance(base, name);
+  }
+  return applyPending(first);
+}
+
+ttype Parser::chainOperator(bool additive) {
+  const token t = peekToken();
+  if (t.toktype == T_unknown) {
+    err("unknown token: " + t.sval);
+    return T_unknown;
+  }
+  const bool taken = additive ? isAdditive(t.toktype) : isMultiplicative(t.toktype);
+  return taken ? t.toktype : S_end;
+}
+
+bool Parser::applyPending(std::size_t first) {
+  while (pendingOps.size() > first) {
+    const char* failure = "";
+    if (!s.doOp(pendingOps.back(), &failure)) return err(failure);
+    pendingOps.pop_back();
+  }
+  return true;
+}
+
+ttype Parser::peekKind() { return peekToken().toktype; }
+
+// F -> '(' E ')' | U
+bool Parser::F(const std::string& parent) {
+  const DepthGuard level(depth);
+  if (depth > kMaxDepth) return err(kTooDeep);
+  const std::string name = graphEnter("F", parent);
+  if (peekKind() != T_lparen) return U(name);
+  nextKind(name);
+  if (!E(name)) return false;
+  // Whatever follows is consumed; a missing ')' fails without an error text.
+  return nextKind(name) == T_rparen;
+}
+
+ttype Parser::nextKind(const std::string& parent) { return nextToken(parent).toktype; }
+
+// U -> number | '+' number | '-' number
+[[gnu::noinline]] bool Parser::U(const std::string& parent) {
+  const std::string name = graphEnter("U", parent);
+  const token t = nextToken(name);
+  if (t.toktype == T_num) return s.push(t.dval);
+  if (t.toktype != T_plus && t.toktype != T_minus) return err("invalid number: " + t.sval);
+  const token num = nextToken(name);
+  if (num.toktype != T_num) return err("invalid number: " + num.sval);
+  return s.push(t.toktype == T_minus ? -num.dval : num.dval);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parse graph
+
+std::string Parser::graphEnter(const char* base, const std::string& parent) {
+  if (!recording) return std::string();
+  std::string name = graphNextPName(base);
+  graphAddNode(NProd, name, base);
+  if (!parent.empty()) graphAddConnector(parent, name);
+  return name;
+}
+
+void Parser::graphAdvance(const char* base, std::string& name) {
+  if (recording) name = graphEnter(base, name);
+}
+
+std::string Parser::graphNextPName(const std::string& p) {
+  std::uint32_t& count = pnames[p];
+  std::string name = p + std::to_string(count);
+  ++count;
+  return name;
+}
+
+void Parser::graphAddNode(ntypes t, const std::string& name, const std::string& label) {
+  std::string stmt;
+  stmt.reserve(name.size() + label.size() + 32);
+  stmt += '\t';
+  stmt += name;
+  stmt += t == NProd ? "[label=\"" : " [shape=box,label=\"";
+  stmt += label;
+  stmt += "\"];\n";
+  pnodes.push_back(std::move(stmt));
+}
+
+void Parser::graphAddConnector(const std::string& from, const std::string& to) {
+  std::string stmt;
+  stmt.reserve(from.size() + to.size() + 8);
+  stmt += '\t';
+  stmt += from;
+  stmt += " -> ";
+  stmt += to;
+  stmt += ";\n";
+  pconnectors.push_back(std::move(stmt));
+}
+
+namespace {
+
+// A token label of '"' or '\' would end or break the quoted DOT string; such a statement is
+// written with the label escaped. Every other statement goes out exactly as recorded.
+std::string dotSafe(const std::string& stmt) {
+  static const std::string kOpen = "label=\"";
+  static const std::string kClose = "\"];\n";
+  const std::size_t open = stmt.find(kOpen);
+  if (open == std::string::npos || stmt.size() < open + kOpen.size() + kClose.size()) return stmt;
+  const std::size_t from = open + kOpen.size();
+  const std::size_t to = stmt.size() - kClose.size();
+  if (stmt.find_first_of("\"\\", from) >= to) return stmt;
+  std::string out = stmt.substr(0, from);
+  for (std::size_t i = from; i < to; ++i) {
+    if (stmt[i] == '"' || stmt[i] == '\\') out += '\\';
+    out += stmt[i];
+  }
+  out += kClose;
+  return out;
+}
+
+}  // namespace
+
+std::string Parser::graphWriteGraph() const {
+  std::string out = "digraph G {\n";
+  for (const std::string& stmt : pnodes) out += dotSafe(stmt);
+  for (const std::string& stmt : pconnectors) out += stmt;
+  out += "}\n";
+  return out;
+}

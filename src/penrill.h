@@ -1,0 +1,143 @@
+// penrill.h: the state of one run and the functions shared by the interpreter and the drawing commands.
+#pragma once
+
+#include <gd.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace penrill {
+
+/// Everything one run of a script reads and changes; a fresh Run is a fresh interpreter.
+struct Run {
+  Run() = default;
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  ~Run();
+
+  /// The 1-based number of the script line being executed; 0 before the first line.
+  std::uint32_t lineno = 0;
+  /// The name of the picture written at the end.
+  std::string outfile;
+  /// Variable name (with its `$`) to value text, in byte-wise name order.
+  std::map<std::string, std::string, std::less<>> vars;
+  /// The canvas; null while there is none.
+  gdImagePtr im = nullptr;
+  /// Colour of lines and outlines, libgd true-colour layout.
+  int linecolor = 0xFFFFFF;
+  /// Colour of filled areas and of the background fill.
+  int fillcolor = 0x0000FF;
+  /// The collected polygon corners, kept across canvases.
+  std::vector<gdPoint> polypts;
+  /// Largest canvas memory, in bytes, that `image` will ask libgd for; 0 means the machine's memory.
+  std::uint64_t canvasMemoryLimit = 0;
+
+  // Scratch buffers reused by every statement, so a statement allocates nothing in the usual case.
+  std::string stmt;
+  std::string subst;
+  std::string exprText;
+  std::vector<std::string_view> items;
+};
+
+/// A script error: `what()` is the whole message, without its line end.
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// ---- runner ----
+
+/// Ends the run with `msg` as its message (printed by the caller of the run, exit status 1).
+[[noreturn]] void err(std::string msg);
+/// `filename` up to, not including, its last '.'; the whole of it when it has none.
+std::string remove_extension(const std::string& filename);
+/// Runs every line of `script` against `r`, numbering them from 1; throws ScriptError on the first error.
+void runLines(Run& r, std::string_view script);
+/// The whole program: arguments, reading, the line loop and saving; returns the exit status.
+int runMain(int argc, char** argv);
+
+// ---- saving ----
+
+/// Prints the "Saving " line and writes the canvas to `r.outfile` without ever leaving a half-written
+/// picture behind; releases the canvas. Throws ScriptError when there is no canvas or the write fails.
+void savePicture(Run& r);
+
+// ---- statements ----
+
+/// Executes one script line.
+void parseLine(Run& r, std::string_view line);
+/// Executes one script line (the form that takes its own copy).
+void parseLine(Run& r, std::string line);
+
+/// What a command receives of its statement.
+struct Statement {
+  std::string_view keyword;
+  bool hasParams = false;       ///< false when the statement has no '('
+  std::string_view params;      ///< the text after the first '(', one final ')' removed
+};
+
+/// Cuts the parameter text into items at ','; a statement without '(' has zero items.
+const std::vector<std::string_view>& cutItems(Run& r, const Statement& st);
+
+// ---- text utilities ----
+
+/// The number of bytes of `s` equal to `c`.
+int countchar(std::string s, char c);
+/// Removes every byte equal to `c` from `s`.
+void removechar(std::string& s, char c);
+/// Cuts `strg` at its first (or, with `fromback`, last) `c` into two pieces; one piece when `c` is absent.
+std::vector<std::string> bifurcate(std::string strg, char c, bool fromback);
+/// Cuts `s` at every `delim`; a delimiter at the very end adds no empty item.
+std::vector<std::string> split(std::string s, std::string delim);
+/// The same cut as `split`, as views into `s`, written into `out`.
+void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out);
+/// `t` as default stream formatting writes it: "%g" with six significant digits; every NaN is "nan".
+std::string tostr(double t);
+/// printf-style formatting into a string that grows until the whole output fits.
+std::string string_format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// ---- variables and the expression bridge ----
+
+/// Executes an assignment: `stmt` is the normalised statement, `part` the line before its comment.
+void assign(Run& r, std::string_view stmt, std::string_view part);
+/// `expr` with every `$name` reference replaced by the variable's value text.
+std::string replaceVars(Run& r, std::string_view expr);
+/// Substitutes the variables of `expr` and evaluates it to a float; a failed evaluation ends the run.
+float evalString(Run& r, std::string_view expr);
+/// The `print` command: the parameter text with its variables substituted, and a line end.
+void cmdPrint(Run& r, const Statement& st);
+/// The `print_variables` command: one "name: value" line per variable, or "no variables".
+void cmdPrintVariables(Run& r, const Statement& st);
+/// Writes `text` to standard output.
+void writeOut(std::string_view text);
+
+// ---- drawing commands ----
+
+/// Truncates toward zero; a value that is not finite or lies outside the int range gives INT_MIN.
+int toPixel(float f);
+/// Reads a colour item ('black', 'white', or a strtol base-0 integer); false when it is no colour.
+bool readColor(std::string_view item, int& color);
+
+void cmdImage(Run& r, const Statement& st);
+void cmdPensize(Run& r, const Statement& st);
+void cmdLinecolor(Run& r, const Statement& st);
+void cmdFillcolor(Run& r, const Statement& st);
+void cmdBackgroundfill(Run& r, const Statement& st);
+void cmdFlipvertical(Run& r, const Statement& st);
+void cmdFliphorizontal(Run& r, const Statement& st);
+void cmdLine(Run& r, const Statement& st);
+void cmdRectangle(Run& r, const Statement& st);
+void cmdFilledrectangle(Run& r, const Statement& st);
+void cmdFilledlinerectangle(Run& r, const Statement& st);
+void cmdPolyclear(Run& r, const Statement& st);
+void cmdPolypt(Run& r, const Statement& st);
+void cmdPolyoffset(Run& r, const Statement& st);
+void cmdPolygon(Run& r, const Statement& st);
+void cmdFilledpoly(Run& r, const Statement& st);
+void cmdFilledlinepoly(Run& r, const Statement& st);
+
+}  // namespace penrill

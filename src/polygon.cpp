@@ -1,0 +1,74 @@
+// polygon.cpp: the polygon path: collecting, shifting and clearing corner points, and drawing them.
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "gdguard.h"
+#include "penrill.h"
+
+namespace penrill {
+
+namespace {
+
+// Checks the canvas, then that there are at least three corners; returns their count.
+int checkPolygon(Run& r, const char* word) {
+  if (!r.im) err(string_format("Line %d '%s' error: 'image' not defined.", r.lineno, word));
+  // libgd counts corners in an int; more than that many could not be drawn anyway.
+  int n = r.polypts.size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(r.polypts.size());
+  if (n < 3) err(string_format("Line %d '%s' error: not enough polygon points - %d.", r.lineno, word, n));
+  return n;
+}
+
+// x + d in two's complement, without the undefined behaviour of signed overflow.
+int wrappingAdd(int x, int d) {
+  return static_cast<int>(static_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(d));
+}
+
+}  // namespace
+
+void cmdPolyclear(Run& r, const Statement&) {
+  // Needs a canvas although it never touches it.
+  if (!r.im) err(string_format("Line %d 'clearpoly' error: 'image' not defined.", r.lineno));
+  r.polypts.clear();
+}
+
+void cmdPolypt(Run& r, const Statement& st) {
+  const auto& items = cutItems(r, st);
+  if (items.size() < 2)
+    err(string_format("Line %d 'polypt' syntax error: not enough parameters - %d", r.lineno,
+                      static_cast<int>(items.size())));
+  int x = toPixel(evalString(r, items[0]));
+  int y = toPixel(evalString(r, items[1]));
+  r.polypts.push_back(gdPoint{x, y});
+}
+
+void cmdPolyoffset(Run& r, const Statement& st) {
+  const auto& items = cutItems(r, st);
+  if (items.size() < 2)
+    err(string_format("Line %d 'polyoffset' syntax error: not enough parameters - %d", r.lineno,
+                      static_cast<int>(items.size())));
+  int ox = toPixel(evalString(r, items[0]));
+  int oy = toPixel(evalString(r, items[1]));
+  for (gdPoint& p : r.polypts) {
+    p.x = wrappingAdd(p.x, ox);
+    p.y = wrappingAdd(p.y, oy);
+  }
+}
+
+void cmdPolygon(Run& r, const Statement&) {
+  int n = checkPolygon(r, "polygon");
+  guardedPolygon(r.im, r.polypts.data(), n, r.linecolor);
+}
+
+void cmdFilledpoly(Run& r, const Statement&) {
+  int n = checkPolygon(r, "filledpoly");
+  gdImageFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor);
+}
+
+void cmdFilledlinepoly(Run& r, const Statement&) {
+  int n = checkPolygon(r, "filledlinepoly");
+  gdImageFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor);
+  guardedPolygon(r.im, r.polypts.data(), n, r.linecolor);
+}
+
+}  // namespace penrill

@@ -1,0 +1,133 @@
+// variables.cpp: script variables, the assignment, $-substitution, the bridge to the expression engine, and printing.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "mathparser.h"
+#include "penrill.h"
+
+namespace penrill {
+
+namespace {
+
+bool isNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// Appends `expr` to `out` with every reference replaced; the inserted values are not scanned again.
+void substitute(Run& r, std::string_view expr, std::string& out) {
+  std::string_view::size_type i = 0;
+  while (i < expr.size()) {
+    std::string_view::size_type dollar = expr.find('$', i);
+    if (dollar == std::string_view::npos) {
+      out.append(expr.substr(i));
+      return;
+    }
+    out.append(expr.substr(i, dollar - i));
+    std::string_view::size_type end = dollar + 1;
+    while (end < expr.size() && isNameChar(expr[end])) ++end;
+    std::string_view ref = expr.substr(dollar, end - dollar);
+    auto found = r.vars.find(ref);
+    if (found == r.vars.end()) {
+      std::string name(ref);
+      err(string_format("Line %d Compile error: variable '%s' doesn't exist.", r.lineno, name.c_str()));
+    }
+    out.append(found->second);
+    i = end;
+  }
+}
+
+// A plain integer literal, optionally signed, as the engine would read it: the digits' value as a
+// double, rounded once to float. Longer texts go to the engine, where rounding might differ.
+bool readPlainInteger(std::string_view e, float& value) {
+  std::string_view::size_type i = 0;
+  bool negative = false;
+  if (!e.empty() && (e[0] == '-' || e[0] == '+')) {
+    negative = e[0] == '-';
+    i = 1;
+  }
+  std::string_view::size_type digits = e.size() - i;
+  if (digits == 0 || digits > 15) return false;
+  std::uint64_t v = 0;
+  for (; i < e.size(); ++i) {
+    char c = e[i];
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  double d = static_cast<double>(v);
+  value = static_cast<float>(negative ? -d : d);
+  return true;
+}
+
+}  // namespace
+
+std::string replaceVars(Run& r, std::string_view expr) {
+  std::string out;
+  substitute(r, expr, out);
+  return out;
+}
+
+float evalString(Run& r, std::string_view expr) {
+  std::string_view e = expr;
+  if (expr.find('$') != std::string_view::npos) {
+    r.subst.clear();
+    substitute(r, expr, r.subst);
+    e = r.subst;
+  }
+  float value = 0;
+  if (readPlainInteger(e, value)) return value;
+
+  r.exprText.assign(e);
+  // The bridge never reads the parse graph, so it asks the engine not to record one.
+  Parser p(false);
+  if (p.parse(r.exprText, value)) return value;
+
+  std::string reason = p.getError();
+  const std::string_view prefix = "Error: ";
+  if (reason.compare(0, prefix.size(), prefix) == 0) reason.erase(0, prefix.size());
+  if (!reason.empty() && reason.back() == '\n') reason.pop_back();
+  // The engine keeps no text for an unclosed parenthesis.
+  if (reason.empty()) reason = "missing ')'";
+  err(string_format("Line %d Compile error: %s", r.lineno, reason.c_str()));
+}
+
+void assign(Run& r, std::string_view stmt, std::string_view part) {
+  std::vector<std::string_view>& pieces = r.items;
+  splitViews(stmt, "=", pieces);
+  if (pieces.size() != 2) {
+    std::string shown(part);
+    err(string_format("Line %d syntax error: malformed assignment (%s).", r.lineno, shown.c_str()));
+  }
+  std::string_view name = pieces[0];
+  std::string_view rhs = pieces[1];
+  // Evaluated before the table is touched, so `$a = $a + 1` reads the old value.
+  std::string value = tostr(static_cast<double>(evalString(r, rhs)));
+  auto found = r.vars.find(name);
+  if (found != r.vars.end())
+    found->second = value;
+  else
+    r.vars.emplace(std::string(name), std::move(value));
+}
+
+void writeOut(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+void cmdPrint(Run& r, const Statement& st) {
+  std::string text;
+  if (st.hasParams) substitute(r, st.params, text);
+  text.push_back('\n');
+  writeOut(text);
+}
+
+void cmdPrintVariables(Run& r, const Statement&) {
+  if (r.vars.empty()) {
+    writeOut("no variables\n");
+    return;
+  }
+  std::string text;
+  for (const auto& [name, value] : r.vars) {
+    text.append(name).append(": ").append(value).push_back('\n');
+  }
+  writeOut(text);
+}
+
+}  // namespace penrill

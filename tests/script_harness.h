@@ -1,0 +1,59 @@
+// script_harness.h: runs the real penrill binary on a script in a fresh temporary folder and reads back its picture.
+#pragma once
+
+#include <gd.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace penrill_test {
+
+/// A fresh temporary folder, removed with everything in it when the object goes.
+struct TempDir {
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::string path;
+  /// The full path of `name` inside the folder.
+  std::string file(const std::string& name) const { return path + "/" + name; }
+};
+
+/// What one run of the binary gave.
+struct Outcome {
+  std::string out;  ///< standard output
+  std::string errText;  ///< standard error
+  int status = -1;  ///< exit status, or 128 + signal number
+};
+
+/// Writes `text` to `path`, byte for byte.
+void writeFile(const std::string& path, const std::string& text);
+/// The contents of `path`, or an empty string when it cannot be read.
+std::string readFile(const std::string& path);
+/// True when `path` exists.
+bool exists(const std::string& path);
+
+/// Runs `binary` with `args` in folder `cwd`; standard input is empty. `shellPrefix` goes before
+/// the command in the shell (for instance "ulimit -s 1024;").
+Outcome runProgram(const std::string& binary, const std::vector<std::string>& args, const std::string& cwd,
+                   const std::string& shellPrefix = "");
+/// Runs penrill with `args` in `dir`.
+Outcome runPenrill(const TempDir& dir, const std::vector<std::string>& args, const std::string& shellPrefix = "");
+
+/// A decoded PNG; null when the file is missing or no PNG.
+struct Picture {
+  explicit Picture(const std::string& path);
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  gdImagePtr im = nullptr;
+  int width() const { return im ? gdImageSX(im) : 0; }
+  int height() const { return im ? gdImageSY(im) : 0; }
+  /// The pixel as 0xRRGGBB (alpha dropped; the PNG carries none).
+  int at(int x, int y) const { return gdImageGetTrueColorPixel(im, x, y) & 0xFFFFFF; }
+  /// How many pixels have colour `rgb`.
+  long count(int rgb) const;
+};
+
+}  // namespace penrill_test

@@ -400,3 +400,13 @@ TEST(Saving, PngFormat) {
   // 96 dots per inch: 3780 pixels per metre on both axes.
   EXPECT_NE(std::string::npos, png.find(std::string("pHYs\0\0\x0e\xc4\0\0\x0e\xc4\x01", 13)));
 }
+
+TEST(Drawing, CanvasLargerThanMemoryIsRefusedWithAWarning) {
+  TempDir dir;
+  // Two thousand million rows pass libgd's own size checks but need about 80 GB.
+  writeFile(dir.file("s.txt"), "image(1,2000000000)\nline(0,0,1,1)\n");
+  Outcome o = runPenrill(dir, {"s.txt"});
+  EXPECT_EQ("Line 2 'line' error: 'image' not defined.\n", o.out);
+  EXPECT_EQ(1, o.status);
+  EXPECT_NE(std::string::npos, o.errText.find("needs more memory than this machine has"));
+}

@@ -23,6 +23,12 @@ double canvasBytes(int width, int height) {
   return static_cast<double>(height) * (row + 8.0);
 }
 
+// Sizes that libgd refuses itself keep libgd's own warning.
+bool passesLibgdSizeChecks(int width, int height) {
+  return width > 0 && height > 0 && width <= INT_MAX / height &&
+         height <= INT_MAX / static_cast<int>(sizeof(int*)) && width <= INT_MAX / static_cast<int>(sizeof(int));
+}
+
 double memoryLimit(const Run& r) {
   if (r.canvasMemoryLimit != 0) return static_cast<double>(r.canvasMemoryLimit);
   double limit = static_cast<double>(sysconf(_SC_PHYS_PAGES)) * static_cast<double>(sysconf(_SC_PAGESIZE));
@@ -90,7 +96,7 @@ void cmdImage(Run& r, const Statement& st) {
     gdImageDestroy(r.im);
     r.im = nullptr;
   }
-  if (width > 0 && height > 0 && canvasBytes(width, height) > memoryLimit(r)) {
+  if (passesLibgdSizeChecks(width, height) && canvasBytes(width, height) > memoryLimit(r)) {
     std::fprintf(stderr, "penrill: warning: a %d x %d canvas needs more memory than this machine has\n", width,
                  height);
     return;

@@ -7,6 +7,15 @@
 #include <string>
 #include <vector>
 
+// The sanitizer runtime reserves terabytes of address space, so address-space limits cannot be tested under it.
+#if defined(__SANITIZE_ADDRESS__)
+#define PENRILL_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PENRILL_UNDER_ASAN 1
+#endif
+#endif
+
 namespace penrill_test {
 
 /// A fresh temporary folder, removed with everything in it when the object goes.

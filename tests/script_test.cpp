@@ -402,10 +402,13 @@ TEST(Saving, PngFormat) {
 }
 
 TEST(Drawing, CanvasLargerThanMemoryIsRefusedWithAWarning) {
+#ifdef PENRILL_UNDER_ASAN
+  GTEST_SKIP() << "address-space limit";
+#endif
   TempDir dir;
-  // Two thousand million rows pass libgd's own size checks but need about 80 GB.
-  writeFile(dir.file("s.txt"), "image(1,2000000000)\nline(0,0,1,1)\n");
-  Outcome o = runPenrill(dir, {"s.txt"});
+  // 1.6 GB of pixels pass libgd's own size checks but not a 1 GB address-space limit.
+  writeFile(dir.file("s.txt"), "image(20000,20000)\nline(0,0,1,1)\n");
+  Outcome o = runPenrill(dir, {"s.txt"}, "ulimit -v 1000000;");
   EXPECT_EQ("Line 2 'line' error: 'image' not defined.\n", o.out);
   EXPECT_EQ(1, o.status);
   EXPECT_NE(std::string::npos, o.errText.find("needs more memory than this machine has"));

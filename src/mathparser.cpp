@@ -189,8 +189,8 @@ std::string MathStack::dumpStack() const {
 // Evaluator
 
 namespace {
-// Room for the values and operators of a typical parameter, so it is evaluated with one
-// allocation for each.
+// Room for the values and for the operators of a typical parameter, so that evaluating one costs
+// a single allocation for each.
 constexpr std::size_t kInitialStack = 16;
 
 // Counts a production toward Parser::kMaxDepth for as long as it is active.
@@ -324,6 +324,8 @@ bool Parser::F(const std::string& parent) {
 ttype Parser::nextKind(const std::string& parent) { return nextToken(parent).toktype; }
 
 // U -> number | '+' number | '-' number
+// Out of line: its two tokens would otherwise widen the frame of F, which stays on the stack while
+// a parenthesis recurses.
 [[gnu::noinline]] bool Parser::U(const std::string& parent) {
   const std::string name = graphEnter("U", parent);
   const token t = nextToken(name);

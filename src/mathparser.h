@@ -2,6 +2,7 @@
 #ifndef PENRILL_MATHPARSER_H_
 #define PENRILL_MATHPARSER_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>

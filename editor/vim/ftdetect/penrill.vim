@@ -1,0 +1,2 @@
+" penrill drawing scripts use the extension .pen.
+autocmd BufRead,BufNewFile *.pen setfiletype penrill

@@ -1,0 +1,387 @@
+// tool_test.cpp: penrill-expr through the real binary, the editor grammars against the dispatch table, and the manuals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "script_harness.h"
+
+namespace {
+
+using penrill_test::Outcome;
+using penrill_test::readFile;
+using penrill_test::runProgram;
+using penrill_test::TempDir;
+using penrill_test::writeFile;
+
+const std::string kSource = PENRILL_SOURCE_DIR;
+
+// A stack small enough that only the engine's depth limit keeps a deep expression from overflowing
+// it. Sanitizer and unoptimised builds, which the binary shares with this test, have larger frames.
+#if defined(__SANITIZE_ADDRESS__)
+const std::string kSmallStack = "ulimit -s 8192;";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+const std::string kSmallStack = "ulimit -s 8192;";
+#elif defined(__OPTIMIZE__)
+const std::string kSmallStack = "ulimit -s 1024;";
+#else
+const std::string kSmallStack = "ulimit -s 4096;";
+#endif
+#elif defined(__OPTIMIZE__)
+const std::string kSmallStack = "ulimit -s 1024;";
+#else
+const std::string kSmallStack = "ulimit -s 4096;";
+#endif
+
+Outcome runExpr(const std::vector<std::string>& args, const std::string& shellPrefix = "") {
+  static TempDir dir;
+  return runProgram(PENRILL_EXPR_BINARY, args, dir.path, shellPrefix);
+}
+
+bool haveProgram(const std::string& name) {
+  return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Quotes `s` for the shell.
+std::string shellQuoted(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string joined(const std::vector<std::string>& args) {
+  std::string out;
+  for (const std::string& a : args) out += (out.empty() ? "" : " ") + a;
+  return out;
+}
+
+// ---- values ----
+
+struct ValueCase {
+  std::vector<std::string> args;
+  std::string printed;
+};
+
+// Values as a script variable holds them: six significant digits, right grouping, no exponent input.
+const ValueCase kValues[] = {
+    {{"8-3-2"}, "7"},
+    {{"8/4/2"}, "4"},
+    {{"2-3+4"}, "-5"},
+    {{"2*3%4"}, "6"},
+    {{"7.9%2.5"}, "1"},
+    {{"-7%3"}, "-1"},
+    {{"1e+06"}, "1"},
+    {{"1000000"}, "1e+06"},
+    {{"999999"}, "999999"},
+    {{"16777217"}, "1.67772e+07"},
+    {{"1/3"}, "0.333333"},
+    {{"0.1+0.2"}, "0.3"},
+    {{"0.00001"}, "1e-05"},
+    {{"1/0"}, "inf"},
+    {{"-1/0"}, "-inf"},
+    {{"0/0"}, "nan"},
+    {{"2--5"}, "7"},
+    {{"3)"}, "3"},
+    {{"2abc"}, "2"},
+    {{"-5+2"}, "-3"},          // an argument that is no option is the expression
+    {{"--", "-5+2"}, "-3"},    // "--" ends the options
+    {{"1", "+", "2"}, "3"},    // arguments are joined
+    {{"2 3"}, "23"},           // spaces are removed as in a script line
+    {{"4;2"}, "42"},           // so are semicolons
+    {{"5 # a comment"}, "5"},  // and '#' starts a comment
+};
+
+TEST(PenrillExpr, PrintsTheStoredValue) {
+  for (const ValueCase& c : kValues) {
+    SCOPED_TRACE(joined(c.args));
+    Outcome o = runExpr(c.args);
+    EXPECT_EQ(c.printed + "\n", o.out);
+    EXPECT_EQ("", o.errText);
+    EXPECT_EQ(0, o.status);
+  }
+}
+
+// penrill-expr must print what the interpreter itself stores, so both are asked.
+TEST(PenrillExpr, AgreesWithTheInterpreter) {
+  const std::vector<std::string> exprs = {"8-3-2", "1e+06", "1000000", "1/3", "2*3%4", "-7%3", "16777217",
+                                          "123456789", "0.1+0.2", "1/0", "99999.95", "2--5", "((2))",
+                                          "12/3*2", "7%-3", "0.000123456789", "3.14159265"};
+  TempDir dir;
+  std::string script = "image(1,1)\n";
+  for (std::size_t i = 0; i < exprs.size(); ++i) script += "print(" + std::to_string(i) + ")\n$v=" + exprs[i] + "\nprint($v)\n";
+  writeFile(dir.file("values.pen"), script);
+  Outcome run = penrill_test::runPenrill(dir, {"values.pen"});
+  ASSERT_EQ(0, run.status) << run.out;
+  std::istringstream lines(run.out);
+  std::map<std::size_t, std::string> stored;
+  std::string index, value;
+  while (std::getline(lines, index) && index.rfind("Saving ", 0) != 0 && std::getline(lines, value))
+    stored[static_cast<std::size_t>(std::stoul(index))] = value;
+  ASSERT_EQ(exprs.size(), stored.size()) << run.out;
+  for (std::size_t i = 0; i < exprs.size(); ++i) {
+    SCOPED_TRACE(exprs[i]);
+    Outcome o = runExpr({exprs[i]});
+    EXPECT_EQ(stored[i] + "\n", o.out);
+    EXPECT_EQ(0, o.status);
+  }
+}
+
+// ---- errors and usage ----
+
+struct ErrorCase {
+  std::vector<std::string> args;
+  std::string errText;
+  int status;
+};
+
+const ErrorCase kErrors[] = {
+    {{"3&4"}, "penrill-expr: unknown token: &\n", 1},
+    {{"abc"}, "penrill-expr: invalid number: abc\n", 1},
+    {{"3+"}, "penrill-expr: invalid number: \n", 1},
+    {{"3+*4"}, "penrill-expr: invalid number: *\n", 1},
+    {{"-(2)"}, "penrill-expr: invalid number: (\n", 1},
+    {{"--", "--5"}, "penrill-expr: invalid number: -\n", 1},
+    {{"(1+2"}, "penrill-expr: missing ')'\n", 1},
+    {{"1%0"}, "penrill-expr: remainder by zero\n", 1},
+    {{"$a+1"}, "penrill-expr: invalid number: $\n", 1},
+    {{""}, "penrill-expr: invalid number: \n", 1},
+    {{"#only a comment"}, "penrill-expr: invalid number: \n", 1},
+};
+
+TEST(PenrillExpr, InvalidExpressionGivesTheReasonOnStandardError) {
+  for (const ErrorCase& c : kErrors) {
+    SCOPED_TRACE(joined(c.args));
+    Outcome o = runExpr(c.args);
+    EXPECT_EQ(c.errText, o.errText);
+    EXPECT_EQ("", o.out);
+    EXPECT_EQ(c.status, o.status);
+  }
+}
+
+TEST(PenrillExpr, DeepNestingIsAnOrdinaryError) {
+  // Far deeper than the engine's limit; under a small stack the guard, not spare stack, must hold.
+  std::string deep = std::string(20000, '(') + "1" + std::string(20000, ')');
+  Outcome o = runExpr({deep}, kSmallStack);
+  EXPECT_EQ("penrill-expr: expression nested too deeply\n", o.errText);
+  EXPECT_EQ(1, o.status);
+}
+
+TEST(PenrillExpr, MissingExpressionIsAUsageError) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--graph"}, {"--"}, {"--graph", "--"}}) {
+    SCOPED_TRACE(joined(args));
+    Outcome o = runExpr(args);
+    EXPECT_EQ(2, o.status);
+    EXPECT_EQ("", o.out);
+    EXPECT_NE(std::string::npos, o.errText.find("Usage: penrill-expr")) << o.errText;
+  }
+}
+
+TEST(PenrillExpr, HelpAndVersion) {
+  Outcome shortHelp = runExpr({"-h"});
+  Outcome longHelp = runExpr({"--help", "1+1"});
+  EXPECT_EQ(0, shortHelp.status);
+  EXPECT_EQ("", shortHelp.errText);
+  EXPECT_EQ(0, shortHelp.out.rfind("Usage: penrill-expr", 0)) << shortHelp.out;
+  EXPECT_NE(std::string::npos, shortHelp.out.find("--graph"));
+  EXPECT_EQ(shortHelp.out, longHelp.out);
+  EXPECT_EQ(0, longHelp.status);
+
+  Outcome version = runExpr({"--version"});
+  EXPECT_EQ(std::string("penrill-expr ") + PENRILL_VERSION + "\n", version.out);
+  EXPECT_EQ(0, version.status);
+}
+
+TEST(PenrillExpr, FailedWriteIsReported) {
+  if (!penrill_test::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TempDir dir;
+  Outcome o = runProgram("/bin/sh", {"-c", shellQuoted(PENRILL_EXPR_BINARY) + " 1+1 >/dev/full"}, dir.path);
+  EXPECT_EQ(1, o.status);
+  EXPECT_NE(std::string::npos, o.errText.find("cannot write")) << o.errText;
+}
+
+// ---- parse graph ----
+
+TEST(PenrillExpr, GraphShowsRightGrouping) {
+  Outcome o = runExpr({"--graph", "8-3-2"});
+  ASSERT_EQ(0, o.status) << o.errText;
+  EXPECT_EQ(0, o.out.rfind("digraph", 0)) << o.out;
+  EXPECT_EQ("}\n", o.out.substr(o.out.size() - 2));
+  // The second '-' hangs below the rest of the chain that the first '-' started: 8-(3-2).
+  EXPECT_NE(std::string::npos, o.out.find("\tEp0 -> tok1;\n")) << o.out;
+  EXPECT_NE(std::string::npos, o.out.find("\tEp0 -> Ep1;\n")) << o.out;
+  EXPECT_NE(std::string::npos, o.out.find("\tEp1 -> tok3;\n")) << o.out;
+  EXPECT_NE(std::string::npos, o.out.find("\ttok3 [shape=box,label=\"-\"];\n")) << o.out;
+  EXPECT_EQ(std::string::npos, o.out.find("-> E0;"));
+}
+
+TEST(PenrillExpr, GraphOfFailedParseIsPrintedWithTheReason) {
+  Outcome o = runExpr({"--graph", "(1"});
+  EXPECT_EQ(1, o.status);
+  EXPECT_EQ("penrill-expr: missing ')'\n", o.errText);
+  EXPECT_NE(std::string::npos, o.out.find("\tF0 -> tok2;\n")) << o.out;
+  EXPECT_NE(std::string::npos, o.out.find("\ttok2 [shape=box,label=\"\"];\n")) << o.out;
+}
+
+// Token texts go into DOT labels; characters that mean something there must not break the document.
+TEST(PenrillExpr, GraphIsAcceptedByDot) {
+  if (!haveProgram("dot")) GTEST_SKIP() << "graphviz' dot is not installed";
+  const std::vector<std::string> exprs = {"8-3-2", "(1+2)*-3%4-5/2", "(1", "\"", "\\", "3+\\", "-\"", "{", "<b>",
+                                          "]", "1+;", std::string(300, '(') + "1" + std::string(300, ')')};
+  TempDir dir;
+  for (const std::string& e : exprs) {
+    SCOPED_TRACE(e);
+    writeFile(dir.file("expr"), e);
+    Outcome o = runProgram(
+        "/bin/sh", {"-c", shellQuoted(PENRILL_EXPR_BINARY) + " --graph -- \"$(cat expr)\" >graph.dot 2>/dev/null; dot -Tcanon graph.dot >/dev/null"},
+        dir.path);
+    EXPECT_EQ(0, o.status) << o.errText << readFile(dir.file("graph.dot"));
+    EXPECT_EQ("", o.errText) << readFile(dir.file("graph.dot"));
+  }
+}
+
+// ---- editor grammars ----
+
+// The keywords of the interpreter's dispatch table, read from its source so that a new command
+// without highlighting fails here.
+std::vector<std::string> dispatchKeywords() {
+  std::string src = readFile(kSource + "/src/statement.cpp");
+  std::string::size_type begin = src.find("kCommands[] = {");
+  std::string::size_type end = src.find("};", begin);
+  std::vector<std::string> keywords;
+  if (begin == std::string::npos || end == std::string::npos) return keywords;
+  std::string table = src.substr(begin, end - begin);
+  std::regex entry("\\{\\s*\"([^\"]+)\"\\s*,");
+  for (std::sregex_iterator it(table.begin(), table.end(), entry), last; it != last; ++it)
+    keywords.push_back((*it)[1]);
+  return keywords;
+}
+
+std::string jsonUnescape(const std::string& s) {
+  std::string out;
+  for (std::string::size_type i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size()) ++i;
+    out.push_back(s[i]);
+  }
+  return out;
+}
+
+// The "match" pattern of the grammar rule called `name`.
+std::string tmMatch(const std::string& json, const std::string& name) {
+  std::regex rule("\"name\"\\s*:\\s*\"" + name + "\"\\s*,\\s*\"match\"\\s*:\\s*\"((?:[^\"\\\\]|\\\\.)*)\"");
+  std::smatch m;
+  if (!std::regex_search(json, m, rule)) return "";
+  return jsonUnescape(m[1]);
+}
+
+TEST(EditorGrammar, EveryDispatchKeywordIsHighlightedByVim) {
+  std::vector<std::string> keywords = dispatchKeywords();
+  ASSERT_GE(keywords.size(), 19u) << "the dispatch table in src/statement.cpp could not be read";
+
+  std::istringstream vim(readFile(kSource + "/editor/vim/syntax/penrill.vim"));
+  std::set<std::string> highlighted;
+  std::string line;
+  while (std::getline(vim, line)) {
+    std::istringstream words(line);
+    std::string syn, kind, group, word;
+    if (!(words >> syn >> kind >> group) || syn != "syn" || kind != "keyword" || group != "penrillCommand") continue;
+    while (words >> word) highlighted.insert(word);
+  }
+  // Both ways: a keyword dropped from the interpreter must not stay highlighted either.
+  EXPECT_EQ(std::set<std::string>(keywords.begin(), keywords.end()), highlighted);
+}
+
+TEST(EditorGrammar, EveryDispatchKeywordIsHighlightedByTextMate) {
+  std::vector<std::string> keywords = dispatchKeywords();
+  ASSERT_GE(keywords.size(), 19u) << "the dispatch table in src/statement.cpp could not be read";
+
+  std::string json = readFile(kSource + "/editor/vscode/syntaxes/penrill.tmLanguage.json");
+  std::string pattern = tmMatch(json, "keyword\\.other\\.command\\.penrill");
+  ASSERT_FALSE(pattern.empty()) << "no command rule in the TextMate grammar";
+  std::regex command(pattern);
+  for (const std::string& k : keywords) {
+    SCOPED_TRACE(k);
+    // The whole keyword, not a shorter one inside it (line in linecolor, print in print_variables).
+    std::smatch m;
+    std::string stmt = k + "(1,2)";
+    ASSERT_TRUE(std::regex_search(stmt, m, command));
+    EXPECT_EQ(0, m.position(0));
+    EXPECT_EQ(k, m.str(0));
+  }
+  for (const char* notKeyword : {"Image", "lines", "polygons", "xline", "Print", "pen"}) {
+    SCOPED_TRACE(notKeyword);
+    EXPECT_FALSE(std::regex_search(std::string(notKeyword), command));
+  }
+}
+
+// The VS Code matcher reads the message that penrill really prints, with the script's path put in
+// front of it as the task in editor/vscode/tasks.json does.
+TEST(EditorGrammar, ProblemMatcherFindsTheLine) {
+  std::string pkg = readFile(kSource + "/editor/vscode/package.json");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(pkg, m, std::regex("\"regexp\"\\s*:\\s*\"((?:[^\"\\\\]|\\\\.)*)\"")));
+  std::regex matcher(jsonUnescape(m[1]));
+
+  TempDir dir;
+  writeFile(dir.file("bad.pen"), "image(10,10)\n# note\nline(0,0,$x,9)\n");
+  Outcome run = penrill_test::runPenrill(dir, {"bad.pen"});
+  ASSERT_EQ(1, run.status);
+  std::string message = run.out.substr(0, run.out.find('\n'));
+  std::string reported = dir.file("bad.pen") + ": " + message;
+  std::smatch found;
+  ASSERT_TRUE(std::regex_match(reported, found, matcher)) << reported;
+  EXPECT_EQ(dir.file("bad.pen"), found.str(1));
+  EXPECT_EQ(message, found.str(2));
+  EXPECT_EQ("3", found.str(3));
+}
+
+// Vim's quickfix list, filled from penrill's output through the compiler file's errorformat.
+TEST(EditorGrammar, VimErrorformatJumpsToTheLine) {
+  if (!haveProgram("vim")) GTEST_SKIP() << "vim is not installed";
+  TempDir dir;
+  writeFile(dir.file("bad.pen"), "image(10,10)\nprint(hello)\n\nline(0,0,$x,9)\n");
+  Outcome run = penrill_test::runPenrill(dir, {"bad.pen"});
+  ASSERT_EQ(1, run.status);
+  writeFile(dir.file("out.txt"), run.out);
+  std::string vimCmd =
+      "vim -Es -u NONE -i NONE -N --cmd " + shellQuoted("set rtp^=" + kSource + "/editor/vim") +
+      " -c 'compiler penrill' -c 'cgetfile out.txt'" +
+      " -c " + shellQuoted("call writefile(map(getqflist(), {_, e -> e.valid . ':' . e.lnum . ':' . e.text}), 'qf.txt')") +
+      " -c 'qa!' bad.pen";
+  Outcome o = runProgram("/bin/sh", {"-c", vimCmd}, dir.path);
+  ASSERT_EQ(0, o.status) << o.errText;
+  EXPECT_EQ("1:4:Compile error: variable '$x' doesn't exist.\n", readFile(dir.file("qf.txt")));
+}
+
+// ---- manuals ----
+
+TEST(Manual, PagesFormatWithoutWarnings) {
+  if (!haveProgram("groff")) GTEST_SKIP() << "groff is not installed";
+  for (const char* page : {"man/penrill.1", "man/penrill-expr.1"}) {
+    SCOPED_TRACE(page);
+    std::string path = kSource + "/" + page;
+    ASSERT_TRUE(penrill_test::exists(path));
+    Outcome o = runProgram("/bin/sh", {"-c", "groff -ww -man -z " + shellQuoted(path)}, kSource);
+    EXPECT_EQ(0, o.status);
+    EXPECT_EQ("", o.errText);
+  }
+}
+
+// The manual promises every command and every message; the dispatch table decides what "every" is.
+TEST(Manual, NamesEveryCommand) {
+  std::string page = readFile(kSource + "/man/penrill.1");
+  for (const std::string& k : dispatchKeywords()) {
+    SCOPED_TRACE(k);
+    // Each command is the bold tag of its own entry: ".B keyword" or ".BI keyword( parameters )".
+    std::regex entry("\n\\.BI? \"?" + k + "[(\"\n]");
+    EXPECT_TRUE(std::regex_search(page, entry)) << "man/penrill.1 does not describe " << k;
+  }
+}
+
+}  // namespace

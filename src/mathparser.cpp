@@ -15,6 +15,9 @@
 
 #include "mathparser.h"
 
+#include <pthread.h>
+
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -52,6 +55,29 @@ bool truncToInt32(float f, std::int32_t* out) {
   *out = static_cast<std::int32_t>(t);
   return true;
 }
+
+// kMaxDepth alone cannot hold the stack in check: sanitizer builds have frames several times
+// larger, and a process may be given less than 1 MiB. So a production also fails as too deep once
+// the thread's stack is nearly used up, keeping this much for the calls below it (strtod, errors).
+constexpr std::uintptr_t kStackReserve = 64u << 10;
+
+// The lowest frame address a production may start at; 0 when the stack's extent is unknown.
+std::uintptr_t stackFloor() {
+  thread_local const std::uintptr_t floor = [] {
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0) return std::uintptr_t{0};
+    void* base = nullptr;
+    std::size_t size = 0;
+    const bool known = pthread_attr_getstack(&attr, &base, &size) == 0;
+    pthread_attr_destroy(&attr);
+    if (!known) return std::uintptr_t{0};
+    return reinterpret_cast<std::uintptr_t>(base) + std::min<std::uintptr_t>(kStackReserve, size / 2);
+  }();
+  return floor;
+}
+
+// True when the stack, which grows down, has reached its floor.
+bool stackNearlyFull() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < stackFloor(); }
 
 }  // namespace
 
@@ -244,7 +270,7 @@ token Parser::peekToken() { return l.peekToken(); }
 // E -> T Ep
 bool Parser::E(const std::string& parent) {
   const DepthGuard level(depth);
-  if (depth > kMaxDepth) return err(kTooDeep);
+  if (depth > kMaxDepth || stackNearlyFull()) return err(kTooDeep);
   const std::string name = graphEnter("E", parent);
   if (!T(name)) return false;
   return Ep(name);
@@ -256,7 +282,7 @@ bool Parser::Ep(const std::string& parent) { return chain("Ep", parent, true); }
 // T -> F Tp
 bool Parser::T(const std::string& parent) {
   const DepthGuard level(depth);
-  if (depth > kMaxDepth) return err(kTooDeep);
+  if (depth > kMaxDepth || stackNearlyFull()) return err(kTooDeep);
   const std::string name = graphEnter("T", parent);
   if (!F(name)) return false;
   return Tp(name);
@@ -272,7 +298,7 @@ bool Parser::Tp(const std::string& parent) { return chain("Tp", parent, false); 
 // Only the node name lives in this frame, since an operand may hold a parenthesis that recurses.
 bool Parser::chain(const char* base, const std::string& parent, bool additive) {
   const DepthGuard level(depth);
-  if (depth > kMaxDepth) return err(kTooDeep);
+  if (depth > kMaxDepth || stackNearlyFull()) return err(kTooDeep);
   std::string name = graphEnter(base, parent);
   const std::size_t first = pendingOps.size();
   for (;;) {
@@ -312,7 +338,7 @@ ttype Parser::peekKind() { return peekToken().toktype; }
 // F -> '(' E ')' | U
 bool Parser::F(const std::string& parent) {
   const DepthGuard level(depth);
-  if (depth > kMaxDepth) return err(kTooDeep);
+  if (depth > kMaxDepth || stackNearlyFull()) return err(kTooDeep);
   const std::string name = graphEnter("F", parent);
   if (peekKind() != T_lparen) return U(name);
   nextKind(name);

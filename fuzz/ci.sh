@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# ci.sh: the bounded fuzz step of CI: builds the targets, runs the three at once for a minute each
+# from the committed seeds; any finding fails. About 3 minutes on 2 cores, most of it the build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rm -rf build-fuzz/corpus build-fuzz/findings build-fuzz/logs
+fuzz/run.sh -t "${PENRILL_FUZZ_SECONDS:-60}" -j 1 script expr items

@@ -1,0 +1,107 @@
+// fuzz_script.cpp: libFuzzer target that runs a whole script in process, in a fresh interpreter per input.
+//
+// A script error is a normal outcome. What counts as a finding: a crash, a sanitizer report, an
+// exception other than a script error, a message that does not name the line that stopped the
+// run, and a failing line that changed anything (checks come before effects).
+#include <gd.h>
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "penrill.h"
+
+namespace {
+
+// About a million pixels: the bound the harness, not the program, sets on the canvas.
+constexpr std::uint64_t kCanvasMemory = 4u << 20;
+// Pictures up to this many pixels are also written out (to /dev/null), to run the PNG path.
+constexpr long kSavePixels = 64 * 64;
+
+void quietGd(int, const char*, va_list) {}
+
+[[noreturn]] void finding(const char* what, const std::string& detail) {
+  std::fprintf(stderr, "fuzz_script: %s: %s\n", what, detail.c_str());
+  std::abort();
+}
+
+// Runs `script` in `r`; returns the message of the script error, or nothing when every line ran.
+bool runScript(penrill::Run& r, std::string_view script, std::string& message) {
+  r.canvasMemoryLimit = kCanvasMemory;
+  try {
+    penrill::runLines(r, script);
+    return false;
+  } catch (const penrill::ScriptError& e) {
+    message = e.what();
+    return true;
+  }
+}
+
+bool sameCanvas(gdImagePtr a, gdImagePtr b) {
+  if (!a || !b) return a == b;
+  if (gdImageSX(a) != gdImageSX(b) || gdImageSY(a) != gdImageSY(b) || a->thick != b->thick) return false;
+  for (int y = 0; y < gdImageSY(a); ++y)
+    if (std::memcmp(a->tpixels[y], b->tpixels[y], sizeof(int) * static_cast<std::size_t>(gdImageSX(a))) != 0)
+      return false;
+  return true;
+}
+
+bool sameState(const penrill::Run& a, const penrill::Run& b) {
+  if (a.vars != b.vars || a.linecolor != b.linecolor || a.fillcolor != b.fillcolor) return false;
+  if (a.polypts.size() != b.polypts.size()) return false;
+  for (std::size_t i = 0; i < a.polypts.size(); ++i)
+    if (a.polypts[i].x != b.polypts[i].x || a.polypts[i].y != b.polypts[i].y) return false;
+  return sameCanvas(a.im, b.im);
+}
+
+// Where line `n` (1-based) of `script` begins.
+std::size_t lineStart(std::string_view script, std::uint32_t n) {
+  std::size_t pos = 0;
+  for (std::uint32_t i = 1; i < n; ++i) {
+    std::size_t nl = script.find('\n', pos);
+    if (nl == std::string_view::npos) return script.size();
+    pos = nl + 1;
+  }
+  return pos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // libgd's warnings about refused canvas sizes would only flood the log.
+  gdSetErrorMethod(quietGd);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view script(reinterpret_cast<const char*>(data), size);
+  penrill::Run r;
+  std::string message;
+  if (!runScript(r, script, message)) {
+    if (r.im && static_cast<long>(gdImageSX(r.im)) * gdImageSY(r.im) <= kSavePixels) {
+      r.outfile = "/dev/null";
+      try {
+        penrill::savePicture(r);
+      } catch (const penrill::ScriptError& e) {
+        finding("saving to /dev/null failed", e.what());
+      }
+    }
+    return 0;
+  }
+
+  std::string expected = "Line " + std::to_string(r.lineno) + " ";
+  if (message.compare(0, expected.size(), expected) != 0) finding("message does not name its line", message);
+  std::size_t failedAt = lineStart(script, r.lineno);
+  if (r.lineno == 0 || failedAt >= script.size()) finding("error beyond the last line", message);
+
+  // The lines before the failing one, run on their own, must leave exactly the same state.
+  penrill::Run before;
+  std::string earlier;
+  if (runScript(before, script.substr(0, failedAt), earlier)) finding("the lines before the error failed", earlier);
+  if (!sameState(r, before)) finding("a failing line changed the state", message);
+  return 0;
+}

@@ -79,6 +79,38 @@ std::uintptr_t stackFloor() {
 // True when the stack, which grows down, has reached its floor.
 bool stackNearlyFull() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < stackFloor(); }
 
+// The token at or after position `from` of s[0, l): its kind, and its text as [start, end).
+// S_end when only white space is left. The lexer and the quick evaluation both cut with it.
+ttype scanToken(const char* s, std::uint32_t l, std::uint32_t from, std::uint32_t& start, std::uint32_t& end) {
+  std::uint32_t m = from;
+  while (m < l && isSpace(s[m])) ++m;
+  if (m >= l) return S_end;
+  start = m;
+  ttype t;
+  switch (s[m]) {
+    case '+': t = T_plus; ++m; break;
+    case '-': t = T_minus; ++m; break;
+    case '*': t = T_mult; ++m; break;
+    case '/': t = T_div; ++m; break;
+    case '%': t = T_mod; ++m; break;
+    case '(': t = T_lparen; ++m; break;
+    case ')': t = T_rparen; ++m; break;
+    default:
+      if (isLetter(s[m])) {
+        t = T_string;
+        while (m < l && isLetter(s[m])) ++m;
+      } else if (isDigit(s[m])) {
+        t = T_num;
+        while (m < l && (isDigit(s[m]) || s[m] == '.')) ++m;
+      } else {
+        t = T_unknown;
+        ++m;
+      }
+  }
+  end = m;
+  return t;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -115,31 +147,11 @@ void Lexer::setExpression(const std::string& expression) {
 token Lexer::nextToken(bool advance) {
   token t;  // S_end, empty text, value 0
   if (n >= l) return t;
-  std::uint32_t m = n;
-  while (m < l && isSpace(s[m])) ++m;
-  if (m >= l) return t;
-
-  const std::uint32_t start = m;
-  switch (s[m]) {
-    case '+': t.toktype = T_plus; ++m; break;
-    case '-': t.toktype = T_minus; ++m; break;
-    case '*': t.toktype = T_mult; ++m; break;
-    case '/': t.toktype = T_div; ++m; break;
-    case '%': t.toktype = T_mod; ++m; break;
-    case '(': t.toktype = T_lparen; ++m; break;
-    case ')': t.toktype = T_rparen; ++m; break;
-    default:
-      if (isLetter(s[m])) {
-        t.toktype = T_string;
-        while (m < l && isLetter(s[m])) ++m;
-      } else if (isDigit(s[m])) {
-        t.toktype = T_num;
-        while (m < l && (isDigit(s[m]) || s[m] == '.')) ++m;
-      } else {
-        t.toktype = T_unknown;
-        ++m;
-      }
-  }
+  std::uint32_t start = 0;
+  std::uint32_t m = 0;
+  const ttype kind = scanToken(s.data(), l, n, start, m);
+  if (kind == S_end) return t;
+  t.toktype = kind;
   t.sval.assign(s, start, m - start);
   // strtod reads the longest decimal prefix (1.2.3 is 1.2); the text holds no exponent or sign,
   // since the run stops at the first letter.
@@ -229,6 +241,139 @@ struct DepthGuard {
 };
 
 const char kTooDeep[] = "expression nested too deeply";
+
+// The evaluation of a parser that records no graph, straight over the text: the same grammar,
+// the same float operations in the same order, but no tokens, no strings and no value stack.
+// It handles only a plain success; on anything else (an error, a missing ')', a long chain, deep
+// parentheses) it gives up without having changed anything, and the productions run instead and
+// produce the exact failure.
+class QuickEval {
+ public:
+  QuickEval(const char* text, std::uint32_t length) : s(text), l(length) {}
+
+  // The value of the whole text; on success `end` and `lastLength` are what the lexer's position
+  // and last token length would be after the productions had parsed it.
+  bool run(float& answer) {
+    // Where the productions could come near the stack's floor within kMaxNesting parentheses,
+    // they alone decide, so that their "too deep" failure stays exactly where it was.
+    if (reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < stackFloor() + kStackRoom) return false;
+    return expr(answer);
+  }
+
+  std::uint32_t end = 0;         // position after the last consumed token
+  std::uint32_t lastLength = 0;  // length of the last token looked at, other than the end
+
+ private:
+  // Longest chain of one level, and deepest parentheses, handled here.
+  static constexpr int kMaxChain = 16;
+  static constexpr unsigned kMaxNesting = 64;
+  // Far more than the productions use for kMaxNesting parentheses, in any build.
+  static constexpr std::uintptr_t kStackRoom = 512u << 10;
+
+  const char* s;
+  std::uint32_t l;
+  unsigned nesting = 0;
+
+  // The kind of the token at or after the position, and in `to` the position after it.
+  ttype look(std::uint32_t& to) {
+    std::uint32_t start = 0;
+    const ttype t = scanToken(s, l, end, start, to);
+    if (t != S_end) lastLength = to - start;
+    return t;
+  }
+
+  // The number that ends at `to`: what strtod reads of it. Up to 15 digits the value is one
+  // correctly rounded division of two exact doubles, which is strtod's correctly rounded result.
+  double number(std::uint32_t to) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const std::uint32_t from = to - lastLength;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = -1;  // digits after the point, -1 before it
+    for (std::uint32_t i = from; i < to; ++i) {
+      const char c = s[i];
+      if (c == '.') {
+        if (fraction >= 0) break;  // strtod stops at a second point
+        fraction = 0;
+        continue;
+      }
+      if (++digits > 15) return std::strtod(std::string(s + from, to - from).c_str(), nullptr);
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      if (fraction >= 0) ++fraction;
+    }
+    const double d = static_cast<double>(mantissa);
+    return fraction > 0 ? d / kPow10[fraction] : d;
+  }
+
+  static bool apply(ttype op, float lop, float rop, float& result) {
+    switch (op) {
+      case T_plus: result = lop + rop; return true;
+      case T_minus: result = lop - rop; return true;
+      case T_mult: result = lop * rop; return true;
+      case T_div: result = lop / rop; return true;
+      default: {
+        std::int32_t li = 0;
+        std::int32_t ri = 0;
+        if (!truncToInt32(lop, &li) || !truncToInt32(rop, &ri) || ri == 0) return false;
+        result = ri == -1 ? 0.0f : static_cast<float>(li % ri);
+        return true;
+      }
+    }
+  }
+
+  // E -> T Ep and T -> F Tp, with the chain grouped to the right.
+  bool chain(bool additive, float& out) {
+    float values[kMaxChain];
+    ttype ops[kMaxChain];
+    int n = 0;
+    for (;;) {
+      if (n == kMaxChain) return false;
+      if (!(additive ? chain(false, values[n]) : factor(values[n]))) return false;
+      std::uint32_t to = 0;
+      const ttype t = look(to);
+      if (t == T_unknown) return false;
+      if (!(additive ? isAdditive(t) : isMultiplicative(t))) break;
+      end = to;
+      ops[n++] = t;
+    }
+    float r = values[n];
+    while (n > 0) {
+      --n;
+      if (!apply(ops[n], values[n], r, r)) return false;
+    }
+    out = r;
+    return true;
+  }
+
+  bool expr(float& out) { return chain(true, out); }
+
+  // F -> '(' E ')' | U ;  U -> number | '+' number | '-' number
+  bool factor(float& out) {
+    std::uint32_t to = 0;
+    ttype t = look(to);
+    if (t == T_lparen) {
+      if (++nesting > kMaxNesting) return false;
+      end = to;
+      if (!expr(out)) return false;
+      if (look(to) != T_rparen) return false;
+      end = to;
+      --nesting;
+      return true;
+    }
+    bool negative = false;
+    if (t == T_plus || t == T_minus) {
+      negative = t == T_minus;
+      end = to;
+      t = look(to);
+    }
+    if (t != T_num) return false;
+    end = to;
+    const double d = number(to);
+    out = toFloat(negative ? -d : d);
+    return true;
+  }
+};
 }  // namespace
 
 Parser::Parser() : Parser(true) {}
@@ -238,6 +383,15 @@ Parser::Parser(bool recordGraph) : recording(recordGraph) {}
 bool Parser::parse(const std::string& expression, float& answer) {
   expr = expression;
   l.setExpression(expression);
+  if (!recording) {
+    // The value stack and the pending operators stay empty, as the productions leave them.
+    QuickEval quick(l.s.data(), l.l);
+    if (quick.run(answer)) {
+      l.n = quick.end;
+      l.lastlength = quick.lastLength;
+      return true;
+    }
+  }
   if (s.s.capacity() == 0) s.s.reserve(kInitialStack);
   if (!E(std::string())) return false;
   answer = static_cast<float>(s.pop());

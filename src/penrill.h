@@ -39,7 +39,6 @@ struct Run {
 
   // Scratch buffers reused by every statement, so a statement allocates nothing in the usual case.
   std::string stmt;
-  std::string subst;
   std::string exprText;
   std::vector<std::string_view> items;
 };

@@ -68,21 +68,26 @@ std::string replaceVars(Run& r, std::string_view expr) {
 }
 
 float evalString(Run& r, std::string_view expr) {
-  std::string_view e = expr;
-  if (expr.find('$') != std::string_view::npos) {
-    r.subst.clear();
-    substitute(r, expr, r.subst);
-    e = r.subst;
-  }
   float value = 0;
-  if (readPlainInteger(e, value)) return value;
+  std::string& e = r.exprText;
+  if (expr.find('$') == std::string_view::npos) {
+    if (readPlainInteger(expr, value)) return value;
+    e.assign(expr);
+  } else {
+    e.clear();
+    substitute(r, expr, e);
+    if (readPlainInteger(e, value)) return value;
+  }
 
-  r.exprText.assign(e);
-  // The bridge never reads the parse graph, so it asks the engine not to record one.
-  Parser p(false);
-  if (p.parse(r.exprText, value)) return value;
+  // The bridge never reads the parse graph, so it asks the engine not to record one. A successful
+  // evaluation leaves nothing in the parser that the next one could see (its stacks end empty, its
+  // error text stays empty), so one parser serves every evaluation and keeps its buffers.
+  static Parser p(false);
+  if (p.parse(e, value)) return value;
 
   std::string reason = p.getError();
+  // A failed parse may leave values and an error text behind.
+  p = Parser(false);
   const std::string_view prefix = "Error: ";
   if (reason.compare(0, prefix.size(), prefix) == 0) reason.erase(0, prefix.size());
   if (!reason.empty() && reason.back() == '\n') reason.pop_back();

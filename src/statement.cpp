@@ -58,10 +58,16 @@ void parseLine(Run& r, std::string_view line) {
   // Tested before normalisation: a part of only spaces or ';' is a statement, and an erroneous one.
   if (part.empty()) return;
 
+  // Written through a pointer into room made beforehand: a push_back per byte costs a capacity
+  // check per byte.
   std::string& stmt = r.stmt;
-  stmt.clear();
-  for (char c : part)
-    if (c != ';' && c != ' ') stmt.push_back(c);
+  stmt.resize(part.size());
+  char* out = &stmt[0];
+  for (char c : part) {
+    *out = c;
+    out += (c != ';' && c != ' ');
+  }
+  stmt.resize(static_cast<std::string::size_type>(out - stmt.data()));
 
   if (!stmt.empty() && stmt[0] == '$') {
     assign(r, stmt, part);

@@ -64,6 +64,19 @@ std::string tostr(double t) {
   // printf's "%g" at precision 6 in the C locale is what default stream formatting produces;
   // the sign of a NaN is not shown.
   if (std::isnan(t)) return "nan";
+  // A whole number below a million is its digits in "%g"; most stored values are, and printf's
+  // floating-point formatting costs many times more. A negative zero keeps its sign.
+  if (t > -1e6 && t < 1e6 && t == std::trunc(t) && !(t == 0 && std::signbit(t))) {
+    char digits[8];
+    char* p = digits + sizeof digits;
+    long v = static_cast<long>(std::fabs(t));
+    do {
+      *--p = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    if (t < 0) *--p = '-';
+    return std::string(p, static_cast<std::string::size_type>(digits + sizeof digits - p));
+  }
   char buf[32];
   int n = std::snprintf(buf, sizeof buf, "%g", t);
   return std::string(buf, static_cast<std::string::size_type>(n));

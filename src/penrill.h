@@ -3,6 +3,7 @@
 
 #include <gd.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +13,12 @@
 #include <vector>
 
 namespace penrill {
+
+/// A remembered entry of the variable table, found again without a search of the tree.
+struct VarSlot {
+  std::string_view name;         ///< views the entry's key
+  std::string* value = nullptr;  ///< the entry's value; null for an empty slot
+};
 
 /// Everything one run of a script reads and changes; a fresh Run is a fresh interpreter.
 struct Run {
@@ -26,6 +33,9 @@ struct Run {
   std::string outfile;
   /// Variable name (with its `$`) to value text, in byte-wise name order.
   std::map<std::string, std::string, std::less<>> vars;
+  /// Entries of `vars` by a hash of their name, filled as they are looked up; valid for the
+  /// whole run because entries are never removed.
+  std::array<VarSlot, 64> varCache{};
   /// The canvas; null while there is none.
   gdImagePtr im = nullptr;
   /// Colour of lines and outlines, libgd true-colour layout.

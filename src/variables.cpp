@@ -14,6 +14,20 @@ bool isNameChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+// The value of the variable `name`, or null when there is none. A script refers to a handful of
+// names over and over, so the cache answers nearly every lookup with one hash and one compare.
+std::string* findVar(Run& r, std::string_view name) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  VarSlot& slot = r.varCache[h % r.varCache.size()];
+  if (slot.value && slot.name == name) return slot.value;
+  auto found = r.vars.find(name);
+  if (found == r.vars.end()) return nullptr;
+  slot.name = found->first;
+  slot.value = &found->second;
+  return slot.value;
+}
+
 // Appends `expr` to `out` with every reference replaced; the inserted values are not scanned again.
 void substitute(Run& r, std::string_view expr, std::string& out) {
   std::string_view::size_type i = 0;
@@ -27,12 +41,12 @@ void substitute(Run& r, std::string_view expr, std::string& out) {
     std::string_view::size_type end = dollar + 1;
     while (end < expr.size() && isNameChar(expr[end])) ++end;
     std::string_view ref = expr.substr(dollar, end - dollar);
-    auto found = r.vars.find(ref);
-    if (found == r.vars.end()) {
+    const std::string* value = findVar(r, ref);
+    if (!value) {
       std::string name(ref);
       err(string_format("Line %d Compile error: variable '%s' doesn't exist.", r.lineno, name.c_str()));
     }
-    out.append(found->second);
+    out.append(*value);
     i = end;
   }
 }
@@ -107,9 +121,8 @@ void assign(Run& r, std::string_view stmt, std::string_view part) {
   std::string_view rhs = pieces[1];
   // Evaluated before the table is touched, so `$a = $a + 1` reads the old value.
   std::string value = tostr(static_cast<double>(evalString(r, rhs)));
-  auto found = r.vars.find(name);
-  if (found != r.vars.end())
-    found->second = value;
+  if (std::string* old = findVar(r, name))
+    *old = std::move(value);
   else
     r.vars.emplace(std::string(name), std::move(value));
 }

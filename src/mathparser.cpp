@@ -274,34 +274,65 @@ class QuickEval {
   std::uint32_t l;
   unsigned nesting = 0;
 
-  // The kind of the token at or after the position, and in `to` the position after it.
+  // The kind of the token at or after the position, and in `to` the position after it. An
+  // operator or parenthesis right at the position is told by its byte alone.
   ttype look(std::uint32_t& to) {
+    if (end < l) {
+      ttype t = S_end;
+      switch (s[end]) {
+        case '+': t = T_plus; break;
+        case '-': t = T_minus; break;
+        case '*': t = T_mult; break;
+        case '/': t = T_div; break;
+        case '%': t = T_mod; break;
+        case '(': t = T_lparen; break;
+        case ')': t = T_rparen; break;
+        default: break;
+      }
+      if (t != S_end) {
+        lastLength = 1;
+        to = end + 1;
+        return t;
+      }
+    }
     std::uint32_t start = 0;
     const ttype t = scanToken(s, l, end, start, to);
     if (t != S_end) lastLength = to - start;
     return t;
   }
 
-  // The number that ends at `to`: what strtod reads of it. Up to 15 digits the value is one
-  // correctly rounded division of two exact doubles, which is strtod's correctly rounded result.
-  double number(std::uint32_t to) {
+  // Consumes the number token that starts at the position (a digit) and returns what strtod
+  // reads of it. Up to 15 digits the value is one correctly rounded division of two exact
+  // doubles, which is strtod's correctly rounded result.
+  double number() {
     static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const std::uint32_t from = to - lastLength;
-    std::uint64_t mantissa = 0;
+    const std::uint32_t from = end;
+    std::uint32_t m = from;
+    std::uint64_t mantissa = 0;  // wraps harmlessly beyond 19 digits, which strtod then reads
     int digits = 0;
     int fraction = -1;  // digits after the point, -1 before it
-    for (std::uint32_t i = from; i < to; ++i) {
-      const char c = s[i];
-      if (c == '.') {
-        if (fraction >= 0) break;  // strtod stops at a second point
-        fraction = 0;
-        continue;
+    bool counted = true;  // false after a second point, where strtod stops
+    for (; m < l; ++m) {
+      const char c = s[m];
+      if (isDigit(c)) {
+        if (counted) {
+          ++digits;
+          mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+          if (fraction >= 0) ++fraction;
+        }
+      } else if (c == '.') {
+        if (fraction >= 0)
+          counted = false;
+        else
+          fraction = 0;
+      } else {
+        break;
       }
-      if (++digits > 15) return std::strtod(std::string(s + from, to - from).c_str(), nullptr);
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-      if (fraction >= 0) ++fraction;
     }
+    lastLength = m - from;
+    end = m;
+    if (digits > 15) return std::strtod(std::string(s + from, m - from).c_str(), nullptr);
     const double d = static_cast<double>(mantissa);
     return fraction > 0 ? d / kPow10[fraction] : d;
   }
@@ -350,29 +381,34 @@ class QuickEval {
 
   // F -> '(' E ')' | U ;  U -> number | '+' number | '-' number
   bool factor(float& out) {
-    std::uint32_t to = 0;
-    ttype t = look(to);
-    if (t == T_lparen) {
-      if (++nesting > kMaxNesting) return false;
-      end = to;
-      if (!expr(out)) return false;
-      if (look(to) != T_rparen) return false;
-      end = to;
-      --nesting;
-      return true;
-    }
     bool negative = false;
-    if (t == T_plus || t == T_minus) {
-      negative = t == T_minus;
-      end = to;
-      t = look(to);
+    if (!atDigit()) {
+      std::uint32_t to = 0;
+      ttype t = look(to);
+      if (t == T_lparen) {
+        if (++nesting > kMaxNesting) return false;
+        end = to;
+        if (!expr(out)) return false;
+        if (look(to) != T_rparen) return false;
+        end = to;
+        --nesting;
+        return true;
+      }
+      if (t == T_plus || t == T_minus) {
+        negative = t == T_minus;
+        end = to;
+        t = atDigit() ? T_num : look(to);
+      }
+      if (t != T_num) return false;
+      // A number after white space is read from its first digit.
+      if (!atDigit()) end = to - lastLength;
     }
-    if (t != T_num) return false;
-    end = to;
-    const double d = number(to);
+    const double d = number();
     out = toFloat(negative ? -d : d);
     return true;
   }
+
+  bool atDigit() const { return end < l && isDigit(s[end]); }
 };
 }  // namespace
 

@@ -20,7 +20,12 @@ std::string* findVar(Run& r, std::string_view name) {
   std::uint32_t h = 2166136261u;  // FNV-1a
   for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
   VarSlot& slot = r.varCache[h % r.varCache.size()];
-  if (slot.value && slot.name == name) return slot.value;
+  // Names are a few bytes long; a byte loop beats a call to memcmp.
+  if (slot.value && slot.name.size() == name.size()) {
+    std::string_view::size_type i = 0;
+    while (i < name.size() && slot.name[i] == name[i]) ++i;
+    if (i == name.size()) return slot.value;
+  }
   auto found = r.vars.find(name);
   if (found == r.vars.end()) return nullptr;
   slot.name = found->first;

@@ -33,9 +33,9 @@ struct Run {
   std::string outfile;
   /// Variable name (with its `$`) to value text, in byte-wise name order.
   std::map<std::string, std::string, std::less<>> vars;
-  /// Entries of `vars` by a hash of their name, filled as they are looked up; valid for the
-  /// whole run because entries are never removed.
-  std::array<VarSlot, 64> varCache{};
+  /// Entries of `vars` by a hash of their name, two per hash, filled as they are looked up;
+  /// valid for the whole run because entries are never removed.
+  std::array<VarSlot, 128> varCache{};
   /// The canvas; null while there is none.
   gdImagePtr im = nullptr;
   /// Colour of lines and outlines, libgd true-colour layout.

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "mathparser.h"
 #include "penrill.h"
@@ -14,46 +15,72 @@ bool isNameChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// The value of the variable `name`, or null when there is none. A script refers to a handful of
-// names over and over, so the cache answers nearly every lookup with one hash and one compare.
-std::string* findVar(Run& r, std::string_view name) {
-  std::uint32_t h = 2166136261u;  // FNV-1a
-  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  VarSlot& slot = r.varCache[h % r.varCache.size()];
-  // Names are a few bytes long; a byte loop beats a call to memcmp.
-  if (slot.value && slot.name.size() == name.size()) {
-    std::string_view::size_type i = 0;
-    while (i < name.size() && slot.name[i] == name[i]) ++i;
-    if (i == name.size()) return slot.value;
+constexpr std::uint32_t kHashStart = 2166136261u;  // FNV-1a
+
+std::uint32_t hashStep(std::uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
+
+// Whether the cached entry `slot` is the one named `name`. Names are a few bytes long; a byte
+// loop beats a call to memcmp.
+bool holds(const VarSlot& slot, std::string_view name) {
+  if (!slot.value || slot.name.size() != name.size()) return false;
+  std::string_view::size_type i = 0;
+  while (i < name.size() && slot.name[i] == name[i]) ++i;
+  return i == name.size();
+}
+
+// The value of the variable `name` (whose hash is `h`), or null when there is none. A script
+// refers to a handful of names over and over, so the cache answers nearly every lookup with one
+// or two compares. Each hash has two slots, the one found last first, so that two names of one
+// hash do not keep pushing each other out.
+std::string* findVar(Run& r, std::string_view name, std::uint32_t h) {
+  VarSlot* set = &r.varCache[(h ^ (h >> 16)) % (r.varCache.size() / 2) * 2];
+  if (holds(set[0], name)) return set[0].value;
+  if (holds(set[1], name)) {
+    std::swap(set[0], set[1]);
+    return set[0].value;
   }
   auto found = r.vars.find(name);
   if (found == r.vars.end()) return nullptr;
-  slot.name = found->first;
-  slot.value = &found->second;
-  return slot.value;
+  set[1] = set[0];
+  set[0] = VarSlot{found->first, &found->second};
+  return set[0].value;
+}
+
+std::string* findVar(Run& r, std::string_view name) {
+  std::uint32_t h = kHashStart;
+  for (char c : name) h = hashStep(h, c);
+  return findVar(r, name, h);
 }
 
 // Appends `expr` to `out` with every reference replaced; the inserted values are not scanned again.
+// The text is copied a byte at a time into room made beforehand (parameters are short, and a
+// search and an append per piece cost more), and a name is hashed while it is scanned.
 void substitute(Run& r, std::string_view expr, std::string& out) {
-  std::string_view::size_type i = 0;
-  while (i < expr.size()) {
-    std::string_view::size_type dollar = expr.find('$', i);
-    if (dollar == std::string_view::npos) {
-      out.append(expr.substr(i));
-      return;
+  std::string::size_type used = out.size();
+  out.resize(used + expr.size());
+  const char* p = expr.data();
+  const char* const end = p + expr.size();
+  while (p < end) {
+    if (*p != '$') {
+      out[used++] = *p++;
+      continue;
     }
-    out.append(expr.substr(i, dollar - i));
-    std::string_view::size_type end = dollar + 1;
-    while (end < expr.size() && isNameChar(expr[end])) ++end;
-    std::string_view ref = expr.substr(dollar, end - dollar);
-    const std::string* value = findVar(r, ref);
+    const char* const ref = p;
+    std::uint32_t h = hashStep(kHashStart, '$');
+    for (++p; p < end && isNameChar(*p); ++p) h = hashStep(h, *p);
+    std::string_view name(ref, static_cast<std::string_view::size_type>(p - ref));
+    const std::string* value = findVar(r, name, h);
     if (!value) {
-      std::string name(ref);
-      err(string_format("Line %d Compile error: variable '%s' doesn't exist.", r.lineno, name.c_str()));
+      std::string shown(name);
+      err(string_format("Line %d Compile error: variable '%s' doesn't exist.", r.lineno, shown.c_str()));
     }
-    out.append(*value);
-    i = end;
+    // Room for the value and for the rest of the text, which may be copied as it is.
+    std::string::size_type need = used + value->size() + static_cast<std::string::size_type>(end - p);
+    if (out.size() < need) out.resize(need);
+    value->copy(&out[used], value->size());
+    used += value->size();
   }
+  out.resize(used);
 }
 
 // A plain integer literal, optionally signed, as the engine would read it: the digits' value as a

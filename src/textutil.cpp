@@ -35,6 +35,20 @@ std::vector<std::string> bifurcate(std::string strg, char c, bool fromback) {
 
 void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out) {
   out.clear();
+  if (delim.size() == 1) {
+    // Every caller cuts at one byte; a plain scan costs less than a search call per item.
+    const char d = delim[0];
+    std::string_view::size_type start = 0;
+    for (std::string_view::size_type i = 0; i < s.size(); ++i) {
+      if (s[i] != d) continue;
+      out.push_back(s.substr(start, i - start));
+      start = i + 1;
+    }
+    // The rest after the last delimiter, unless the delimiter ended the text; a text without one
+    // is one item, the empty text included.
+    if (start < s.size() || out.empty()) out.push_back(s.substr(start));
+    return;
+  }
   std::string_view::size_type pos = s.find(delim);
   if (delim.empty() || pos == std::string_view::npos) {
     out.push_back(s);

@@ -115,9 +115,10 @@ std::string replaceVars(Run& r, std::string_view expr) {
 
 float evalString(Run& r, std::string_view expr) {
   float value = 0;
+  // A plain integer holds no '$', so it is tried before the search for one.
+  if (readPlainInteger(expr, value)) return value;
   std::string& e = r.exprText;
   if (expr.find('$') == std::string_view::npos) {
-    if (readPlainInteger(expr, value)) return value;
     e.assign(expr);
   } else {
     e.clear();

@@ -89,7 +89,9 @@ void parseLine(Run& r, std::string_view line) {
   }
 
   for (const Command& c : kCommands) {
-    if (c.keyword == st.keyword) {
+    // Length and first byte first: several keywords share a length, and a full compare is a call.
+    if (c.keyword.size() == st.keyword.size() && !st.keyword.empty() && c.keyword[0] == st.keyword[0] &&
+        c.keyword == st.keyword) {
       c.run(r, st);
       return;
     }

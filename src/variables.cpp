@@ -53,16 +53,33 @@ std::string* findVar(Run& r, std::string_view name) {
 }
 
 // Appends `expr` to `out` with every reference replaced; the inserted values are not scanned again.
-// The text is copied a byte at a time into room made beforehand (parameters are short, and a
-// search and an append per piece cost more), and a name is hashed while it is scanned.
+// The text is gathered a byte at a time in a buffer on the stack and appended in one piece:
+// parameters are short, and a search and an append per piece, or growing `out` (which fills the
+// new room with zeros) before writing it, cost more. A name is hashed while it is scanned.
 void substitute(Run& r, std::string_view expr, std::string& out) {
-  std::string::size_type used = out.size();
-  out.resize(used + expr.size());
+  char buf[256];
+  std::size_t n = 0;
+  auto put = [&](const char* text, std::size_t size) {
+    if (n + size > sizeof buf) {
+      out.append(buf, n);
+      n = 0;
+      if (size > sizeof buf) {
+        out.append(text, size);
+        return;
+      }
+    }
+    for (std::size_t k = 0; k < size; ++k) buf[n + k] = text[k];
+    n += size;
+  };
   const char* p = expr.data();
   const char* const end = p + expr.size();
   while (p < end) {
     if (*p != '$') {
-      out[used++] = *p++;
+      if (n == sizeof buf) {
+        out.append(buf, n);
+        n = 0;
+      }
+      buf[n++] = *p++;
       continue;
     }
     const char* const ref = p;
@@ -74,13 +91,9 @@ void substitute(Run& r, std::string_view expr, std::string& out) {
       std::string shown(name);
       err(string_format("Line %d Compile error: variable '%s' doesn't exist.", r.lineno, shown.c_str()));
     }
-    // Room for the value and for the rest of the text, which may be copied as it is.
-    std::string::size_type need = used + value->size() + static_cast<std::string::size_type>(end - p);
-    if (out.size() < need) out.resize(need);
-    value->copy(&out[used], value->size());
-    used += value->size();
+    put(value->data(), value->size());
   }
-  out.resize(used);
+  out.append(buf, n);
 }
 
 // A plain integer literal, optionally signed, as the engine would read it: the digits' value as a

@@ -29,4 +29,25 @@ TEST(Tostr, WholeNumbersMatchPrintf) {
   EXPECT_EQ("0", penrill::tostr(0.0));
 }
 
+// Substitution gathers its text in a fixed buffer; texts and values around and beyond its size,
+// and names that share a cache slot, must come out whole.
+TEST(ReplaceVars, LongTextsAndCollidingNames) {
+  penrill::Run r;
+  // $x and $step share a hash slot.
+  for (std::string_view line : {"$x = 12.5", "$step = -3", "$long = 1/3"}) penrill::parseLine(r, line);
+  for (std::size_t length : {0u, 1u, 200u, 255u, 256u, 257u, 600u}) {
+    SCOPED_TRACE(length);
+    std::string text, expected;
+    for (std::size_t i = 0; text.size() < length; ++i) {
+      static const char* const kPieces[] = {"$x", "+", "$step", "*", "($long)", "7", "$x$step"};
+      static const char* const kValues[] = {"12.5", "+", "-3", "*", "(0.333333)", "7", "12.5-3"};
+      text += kPieces[i % 7];
+      expected += kValues[i % 7];
+    }
+    EXPECT_EQ(expected, penrill::replaceVars(r, text));
+  }
+  r.vars["$big"] = std::string(1000, '9');
+  EXPECT_EQ("(" + std::string(1000, '9') + ")", penrill::replaceVars(r, "($big)"));
+}
+
 }  // namespace

@@ -1,0 +1,81 @@
+// micro.cpp: micro-benchmarks of the interpreter's hot functions, beside the libgd call they lead to.
+#include <benchmark/benchmark.h>
+#include <gd.h>
+
+#include <string_view>
+
+#include "mathparser.h"
+#include "penrill.h"
+
+namespace {
+
+// A run with a 1000 x 1000 canvas and the variables of the expression workload.
+struct Fixture {
+  penrill::Run r;
+  Fixture() {
+    r.im = gdImageCreateTrueColor(1000, 1000);
+    for (std::string_view line : {"$x = 512", "$y = 384", "$w = 40", "$h = 30", "$step = 17"})
+      penrill::parseLine(r, line);
+  }
+};
+
+void parseLinePolypt(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) {
+    penrill::parseLine(f.r, std::string_view("polypt(412,37)"));
+    if (f.r.polypts.size() > 4096) f.r.polypts.clear();
+  }
+}
+BENCHMARK(parseLinePolypt);
+
+void parseLineLine(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) penrill::parseLine(f.r, std::string_view("line(412,37,455,81)"));
+}
+BENCHMARK(parseLineLine);
+
+void gdLineAlone(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) gdImageLine(f.r.im, 412, 37, 455, 81, 0xFFFFFF);
+}
+BENCHMARK(gdLineAlone);
+
+void parseLineAssignment(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) penrill::parseLine(f.r, std::string_view("$x = ($x + $step*3 + 41) % 1000"));
+}
+BENCHMARK(parseLineAssignment);
+
+void evalStringLiteral(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) benchmark::DoNotOptimize(penrill::evalString(f.r, "412"));
+}
+BENCHMARK(evalStringLiteral);
+
+void evalStringVariable(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) benchmark::DoNotOptimize(penrill::evalString(f.r, "$x"));
+}
+BENCHMARK(evalStringVariable);
+
+void evalStringExpression(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) benchmark::DoNotOptimize(penrill::evalString(f.r, "$x+$w*2-(3+$h)%7"));
+}
+BENCHMARK(evalStringExpression);
+
+// The engine alone, on a substituted coordinate, as the bridge calls it.
+void parserNoGraph(benchmark::State& state) {
+  Parser p(false);
+  const std::string text = "512+40*2-12.3457";
+  float value = 0;
+  for (auto _ : state) {
+    p.parse(text, value);
+    benchmark::DoNotOptimize(value);
+  }
+}
+BENCHMARK(parserNoGraph);
+
+}  // namespace
+
+BENCHMARK_MAIN();

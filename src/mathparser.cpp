@@ -257,15 +257,15 @@ class QuickEval {
     // Where the productions could come near the stack's floor within kMaxNesting parentheses,
     // they alone decide, so that their "too deep" failure stays exactly where it was.
     if (reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < stackFloor() + kStackRoom) return false;
-    return expr(answer);
+    return evaluate(answer);
   }
 
   std::uint32_t end = 0;         // position after the last consumed token
   std::uint32_t lastLength = 0;  // length of the last token looked at, other than the end
 
  private:
-  // Longest chain of one level, and deepest parentheses, handled here.
-  static constexpr int kMaxChain = 16;
+  // Most values or pending operators, and deepest parentheses, handled here.
+  static constexpr int kMaxStack = 32;
   static constexpr unsigned kMaxNesting = 64;
   // Far more than the productions use for kMaxNesting parentheses, in any build.
   static constexpr std::uintptr_t kStackRoom = 512u << 10;
@@ -353,59 +353,77 @@ class QuickEval {
     }
   }
 
-  // E -> T Ep and T -> F Tp, with the chain grouped to the right.
-  bool chain(bool additive, float& out) {
-    float values[kMaxChain];
-    ttype ops[kMaxChain];
-    int n = 0;
+  // E, T and F without recursion: operator precedence over explicit stacks. Every operator groups
+  // to the right, so one is applied only when a '+' or '-' follows a '*', '/' or '%', at a ')',
+  // or at the end, which builds the same tree the productions build.
+  bool evaluate(float& answer) {
+    float values[kMaxStack];
+    ttype ops[kMaxStack];  // operators, and T_lparen for each open parenthesis
+    int nv = 0;
+    int no = 0;
     for (;;) {
-      if (n == kMaxChain) return false;
-      if (!(additive ? chain(false, values[n]) : factor(values[n]))) return false;
-      std::uint32_t to = 0;
-      const ttype t = look(to);
-      if (t == T_unknown) return false;
-      if (!(additive ? isAdditive(t) : isMultiplicative(t))) break;
-      end = to;
-      ops[n++] = t;
-    }
-    float r = values[n];
-    while (n > 0) {
-      --n;
-      if (!apply(ops[n], values[n], r, r)) return false;
-    }
-    out = r;
-    return true;
-  }
+      // F -> '(' E ')' | U ;  U -> number | '+' number | '-' number
+      bool negative = false;
+      while (!atDigit()) {
+        std::uint32_t to = 0;
+        ttype t = look(to);
+        if (t == T_lparen) {
+          if (++nesting > kMaxNesting || no == kMaxStack) return false;
+          ops[no++] = T_lparen;
+          end = to;
+          continue;
+        }
+        if (t == T_plus || t == T_minus) {
+          negative = t == T_minus;
+          end = to;
+          t = atDigit() ? T_num : look(to);
+        }
+        if (t != T_num) return false;
+        // A number after white space is read from its first digit.
+        if (!atDigit()) end = to - lastLength;
+        break;
+      }
+      if (nv == kMaxStack) return false;
+      const double d = number();
+      values[nv++] = toFloat(negative ? -d : d);
 
-  bool expr(float& out) { return chain(true, out); }
-
-  // F -> '(' E ')' | U ;  U -> number | '+' number | '-' number
-  bool factor(float& out) {
-    bool negative = false;
-    if (!atDigit()) {
-      std::uint32_t to = 0;
-      ttype t = look(to);
-      if (t == T_lparen) {
-        if (++nesting > kMaxNesting) return false;
-        end = to;
-        if (!expr(out)) return false;
-        if (look(to) != T_rparen) return false;
-        end = to;
-        --nesting;
+      // After an operand: an operator, a ')' closing a parenthesis, or the end of the expression.
+      for (;;) {
+        std::uint32_t to = 0;
+        const ttype t = look(to);
+        if (t == T_unknown) return false;
+        if (isAdditive(t) || isMultiplicative(t)) {
+          if (isAdditive(t))
+            while (no > 0 && isMultiplicative(ops[no - 1]))
+              if (!reduce(values, nv, ops, no)) return false;
+          if (no == kMaxStack) return false;
+          ops[no++] = t;
+          end = to;
+          break;
+        }
+        if (t == T_rparen && nesting > 0) {
+          while (ops[no - 1] != T_lparen)
+            if (!reduce(values, nv, ops, no)) return false;
+          --no;
+          --nesting;
+          end = to;
+          continue;
+        }
+        // Anything else ends the expression, unless a parenthesis is still open.
+        if (nesting > 0) return false;
+        while (no > 0)
+          if (!reduce(values, nv, ops, no)) return false;
+        answer = values[0];
         return true;
       }
-      if (t == T_plus || t == T_minus) {
-        negative = t == T_minus;
-        end = to;
-        t = atDigit() ? T_num : look(to);
-      }
-      if (t != T_num) return false;
-      // A number after white space is read from its first digit.
-      if (!atDigit()) end = to - lastLength;
     }
-    const double d = number();
-    out = toFloat(negative ? -d : d);
-    return true;
+  }
+
+  // Applies the top operator to the top two values.
+  static bool reduce(float* values, int& nv, const ttype* ops, int& no) {
+    const float rop = values[--nv];
+    float& lop = values[nv - 1];
+    return apply(ops[--no], lop, rop, lop);
   }
 
   bool atDigit() const { return end < l && isDigit(s[end]); }

@@ -56,7 +56,8 @@ TEST(ParserPaths, BoundariesOfTheShortcut) {
       "61535.791015625", "867949.03125", "803770.65625", "59869.392578125",
       "340282356779733661637539395458142568448", "1" + repeat("0", 40), "-0", "+0.5", "- 3", "+\t7",
       // chains around the longest the shortcut keeps, and nesting around its deepest
-      repeat("1-", 15) + "1", repeat("1-", 16) + "1", repeat("2*", 15) + "3", repeat("2*", 16) + "3",
+      repeat("1-", 30) + "1", repeat("1-", 31) + "1", repeat("1-", 32) + "1", repeat("2*", 31) + "3",
+      repeat("(1-", 20) + "1" + repeat(")", 20), repeat("1*(", 31) + "1" + repeat(")", 31),
       repeat("(", 63) + "1" + repeat(")", 63), repeat("(", 64) + "1" + repeat(")", 64),
       repeat("(", 65) + "1" + repeat(")", 65), repeat("(1+", 70) + "1" + repeat(")", 70),
       // remainders

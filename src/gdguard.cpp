@@ -277,6 +277,23 @@ void guardedPolygon(gdImagePtr im, gdPointPtr p, int n, int color) {
   for (int i = 1; i < n; ++i) guardedLine(im, p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, color);
 }
 
+void guardedFilledPolygon(gdImagePtr im, gdPointPtr p, int n, int color) {
+  // An anti-aliased fill ends with libgd redrawing the outline through its own, unguarded
+  // gdImagePolygon; filling in the colour that anti-aliasing stands for and then drawing that
+  // outline here gives the same pixels. A polygon of one height is a single line in libgd, drawn
+  // without the outline, and is left to it.
+  if (color == gdAntiAliased && n > 1) {
+    bool flat = true;
+    for (int i = 1; i < n; ++i) flat = flat && p[i].y == p[0].y;
+    if (!flat) {
+      gdImageFilledPolygon(im, p, n, im->AA_color);
+      guardedPolygon(im, p, n, color);
+      return;
+    }
+  }
+  gdImageFilledPolygon(im, p, n, color);
+}
+
 void guardedFill(gdImagePtr im, int color) {
   // Styled and brushed fills need a style or brush that is never set up: libgd loops forever on them.
   if (color == gdStyled || color == gdBrushed || color == gdStyledBrushed) return;

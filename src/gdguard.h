@@ -11,6 +11,8 @@ void guardedLine(gdImagePtr im, int x1, int y1, int x2, int y2, int color);
 void guardedRectangle(gdImagePtr im, int x1, int y1, int x2, int y2, int color);
 /// gdImagePolygon(im, p, n, color), same pixels, bounded cost.
 void guardedPolygon(gdImagePtr im, gdPointPtr p, int n, int color);
+/// gdImageFilledPolygon(im, p, n, color), same pixels, bounded cost.
+void guardedFilledPolygon(gdImagePtr im, gdPointPtr p, int n, int color);
 /// gdImageFill(im, 0, 0, color), skipped where libgd would never return and could change no pixel.
 void guardedFill(gdImagePtr im, int color);
 

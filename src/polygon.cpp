@@ -62,12 +62,12 @@ void cmdPolygon(Run& r, const Statement&) {
 
 void cmdFilledpoly(Run& r, const Statement&) {
   int n = checkPolygon(r, "filledpoly");
-  gdImageFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor);
+  guardedFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor);
 }
 
 void cmdFilledlinepoly(Run& r, const Statement&) {
   int n = checkPolygon(r, "filledlinepoly");
-  gdImageFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor);
+  guardedFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor);
   guardedPolygon(r.im, r.polypts.data(), n, r.linecolor);
 }
 

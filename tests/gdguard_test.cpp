@@ -216,6 +216,39 @@ TEST(GuardedPolygon, PathologicalPolygonFinishes) {
   }
 }
 
+TEST(GuardedFilledPolygon, GivesLibgdPixels) {
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int> coord(-40, 140);
+  for (int round = 0; round < 60; ++round) {
+    std::vector<gdPoint> pts(static_cast<std::size_t>(1 + round % 7));
+    // Every fifth polygon lies on one row, which libgd draws as a single line.
+    const int row = coord(rng);
+    for (gdPoint& p : pts) p = gdPoint{coord(rng), round % 5 == 0 ? row : coord(rng)};
+    for (int pen : {1, 3, 40})
+      for (int colour : kColours) {
+        SCOPED_TRACE("round " + std::to_string(round) + " pen " + std::to_string(pen) + " colour " +
+                     std::to_string(colour));
+        expectSamePixels(
+            100, 100, pen,
+            [&](gdImagePtr im) { guardedFilledPolygon(im, pts.data(), static_cast<int>(pts.size()), colour); },
+            [&](gdImagePtr im) { gdImageFilledPolygon(im, pts.data(), static_cast<int>(pts.size()), colour); });
+      }
+  }
+}
+
+TEST(GuardedFilledPolygon, AntiAliasedFillWithFarCornersFinishes) {
+  // Found by fuzzing: libgd redraws an anti-aliased polygon's outline with its own gdImagePolygon,
+  // which took seconds per statement for these corners, and minutes with a wider pen.
+  std::vector<gdPoint> pts = {{INT_MIN + 2, INT_MIN + 3}, {INT_MIN + 31, INT_MIN + 4}, {INT_MIN + 16, INT_MIN + 32},
+                              {16, INT_MIN + 30}};
+  for (int pen : {3, 1000, INT_MAX}) {
+    Canvas im = makeCanvas(4, 4);
+    gdImageSetThickness(im.get(), pen);
+    guardedFilledPolygon(im.get(), pts.data(), static_cast<int>(pts.size()), gdAntiAliased);
+    EXPECT_EQ(im->thick, pen);
+  }
+}
+
 TEST(GuardedRectangle, GivesLibgdPixels) {
   struct Box {
     int x1, y1, x2, y2;

@@ -72,10 +72,12 @@ struct Result {
   std::uint64_t statements = 0;
   double penrill = 0, baseline = 0;  // median wall seconds
   double penrillCpu = 0, baselineCpu = 0;  // median CPU seconds
+  double penrillBest = 0, baselineBest = 0;  // fastest wall seconds
   long penrillRss = 0, baselineRss = 0;  // largest peak, KB
   double rssLimitMb = 0;
   bool samePng = false;
-  double usPerStmt = NAN, baseUsPerStmt = NAN;
+  double usPerStmt = std::nan(""), baseUsPerStmt = std::nan("");
+  double bestUsPerStmt = std::nan("");  // from the fastest runs
 };
 
 Result measure(const std::string& penrill, const std::string& baseline, const std::string& dir,
@@ -98,7 +100,7 @@ Result measure(const std::string& penrill, const std::string& baseline, const st
   Sample warm = runOnce(runP);
   runOnce(runB);
   // Short workloads get more runs, so that their medians are as steady as the long ones..
-  if (warm.seconds < 0.5) runs *= 10;
+  if (warm.seconds < 0.5) runs *= 20;
   std::vector<double> tp, tb, cp, cb;
   for (int i = 0; i < runs; ++i) {
     bool penrillFirst = i % 2 == 0;
@@ -116,6 +118,8 @@ Result measure(const std::string& penrill, const std::string& baseline, const st
   r.penrill = median(tp);
   r.baseline = median(tb);
   r.penrillCpu = median(cp);
+  r.penrillBest = *std::min_element(tp.begin(), tp.end());
+  r.baselineBest = *std::min_element(tb.begin(), tb.end());
   r.baselineCpu = median(cb);
   r.samePng = readFile(outP) == readFile(outB);
   return r;
@@ -144,20 +148,22 @@ int main(int argc, char** argv) {
     if (r.name == "empty" || r.name == "w3") continue;
     r.usPerStmt = (r.penrill - empty.penrill) * 1e6 / static_cast<double>(r.statements);
     r.baseUsPerStmt = (r.baseline - empty.baseline) * 1e6 / static_cast<double>(r.statements);
+    r.bestUsPerStmt = (r.penrillBest - empty.penrillBest) * 1e6 / static_cast<double>(r.statements);
   }
 
   std::printf("| workload | statements | penrill s | baseline s | ratio | penrill µs/stmt | baseline µs/stmt "
-              "| CPU ratio | penrill peak RSS MB | RSS limit MB | baseline peak RSS MB | same PNG |\n");
-  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
+              "| CPU ratio | best-run ratio | penrill peak RSS MB | RSS limit MB | baseline peak RSS MB | same PNG |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
   for (const Result& r : results) {
     char us[32] = "-", bus[32] = "-";
     if (!std::isnan(r.usPerStmt)) {
       std::snprintf(us, sizeof us, "%.3f", r.usPerStmt);
       std::snprintf(bus, sizeof bus, "%.3f", r.baseUsPerStmt);
     }
-    std::printf("| %s | %llu | %.3f | %.3f | %.3f | %s | %s | %.3f | %.1f | %.1f | %.1f | %s |\n", r.name.c_str(),
-                static_cast<unsigned long long>(r.statements), r.penrill, r.baseline, r.penrill / r.baseline, us,
-                bus, r.penrillCpu / r.baselineCpu, static_cast<double>(r.penrillRss) / 1024.0, r.rssLimitMb,
+    std::printf("| %s | %llu | %.3f | %.3f | %.3f | %s | %s | %.3f | %.3f | %.1f | %.1f | %.1f | %s |\n",
+                r.name.c_str(), static_cast<unsigned long long>(r.statements), r.penrill, r.baseline,
+                r.penrill / r.baseline, us, bus, r.penrillCpu / r.baselineCpu, r.penrillBest / r.baselineBest,
+                static_cast<double>(r.penrillRss) / 1024.0, r.rssLimitMb,
                 static_cast<double>(r.baselineRss) / 1024.0, r.samePng ? "yes" : "NO");
   }
 
@@ -178,6 +184,10 @@ int main(int argc, char** argv) {
   target("W3: penrill / baseline", find("w3").penrill / find("w3").baseline, 1.05);
   target("W1: |µs/stmt at 1M / µs/stmt at 10k - 1|",
          std::fabs(find("w1_1m").usPerStmt / find("w1_10k").usPerStmt - 1), 0.15);
+  // A 10k run does 20 ms of statements on top of 50 ms of start and PNG, so a few milliseconds of
+  // disturbance move its median a lot; the fastest runs show the cost with the least of it.
+  target("W1: the same from the fastest runs", std::fabs(find("w1_1m").bestUsPerStmt / find("w1_10k").bestUsPerStmt - 1),
+         0.15);
   double worstRss = 0;
   for (const Result& r : results) worstRss = std::max(worstRss, static_cast<double>(r.penrillRss) / 1024.0 / r.rssLimitMb);
   target("peak RSS / limit, worst workload", worstRss, 1.0);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -29,11 +30,37 @@ void quietGd(int, const char*, va_list) {}
   std::abort();
 }
 
-// Runs `script` in `r`; returns the message of the script error, or nothing when every line ran.
+// libgd fills a polygon scan line by scan line, each as a band as tall as the pen: a wide pen costs
+// rows x rows x columns pixel visits. That cost is accepted and documented, not a finding, so the
+// harness skips inputs that would pay more than this for one filled polygon.
+constexpr double kFilledPolygonBudget = 5e7;
+
+bool costlyFilledPolygon(const penrill::Run& r, std::string_view line) {
+  if (!r.im || line.find("poly") == std::string_view::npos || line.find("filled") == std::string_view::npos) return false;
+  double rows = gdImageSY(r.im);
+  double pen = std::min(static_cast<double>(std::max(r.im->thick, 1)), 2 * rows);
+  return pen * rows * gdImageSX(r.im) > kFilledPolygonBudget;
+}
+
+struct Skipped {};
+
+// Runs `script` in `r` as the runner does, line by line; returns true with the message of the
+// script error, false when every line ran. Throws Skipped before a line of accepted high cost.
 bool runScript(penrill::Run& r, std::string_view script, std::string& message) {
   r.canvasMemoryLimit = kCanvasMemory;
   try {
-    penrill::runLines(r, script);
+    r.lineno = 1;
+    std::size_t pos = 0;
+    while (pos < script.size()) {
+      std::size_t nl = script.find('\n', pos);
+      bool ended = nl != std::string_view::npos;
+      std::string_view line = script.substr(pos, (ended ? nl : script.size()) - pos);
+      if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (costlyFilledPolygon(r, line)) throw Skipped{};
+      penrill::parseLine(r, line);
+      pos = ended ? nl + 1 : script.size();
+      ++r.lineno;
+    }
     return false;
   } catch (const penrill::ScriptError& e) {
     message = e.what();
@@ -81,7 +108,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view script(reinterpret_cast<const char*>(data), size);
   penrill::Run r;
   std::string message;
-  if (!runScript(r, script, message)) {
+  bool failed = false;
+  try {
+    failed = runScript(r, script, message);
+  } catch (const Skipped&) {
+    return -1;  // not added to the corpus
+  }
+  if (!failed) {
     if (r.im && static_cast<long>(gdImageSX(r.im)) * gdImageSY(r.im) <= kSavePixels) {
       r.outfile = "/dev/null";
       try {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "mathparser.h"
+
 namespace penrill {
 
 /// A remembered entry of the variable table, found again without a search of the tree.
@@ -48,6 +50,9 @@ struct Run {
   std::uint64_t canvasMemoryLimit = 0;
 
   // Scratch buffers reused by every statement, so a statement allocates nothing in the usual case.
+  /// The parser of every evaluation: it records no graph, and a successful parse leaves nothing
+  /// behind that the next could see, so it keeps its buffers from one to the next.
+  Parser parser{false};
   std::string stmt;
   std::string exprText;
   std::vector<std::string_view> items;

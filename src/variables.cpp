@@ -139,10 +139,8 @@ float evalString(Run& r, std::string_view expr) {
     if (readPlainInteger(e, value)) return value;
   }
 
-  // The bridge never reads the parse graph, so it asks the engine not to record one. A successful
-  // evaluation leaves nothing in the parser that the next one could see (its stacks end empty, its
-  // error text stays empty), so one parser serves every evaluation and keeps its buffers.
-  static Parser p(false);
+  // The bridge never reads the parse graph, so its parser records none.
+  Parser& p = r.parser;
   if (p.parse(e, value)) return value;
 
   std::string reason = p.getError();

@@ -19,6 +19,18 @@ int checkPolygon(Run& r, const char* word) {
   return n;
 }
 
+// Checks the count, then evaluates item 1 before item 2, so a bad first item is the one reported.
+// Needs no canvas.
+gdPoint readPoint(Run& r, const Statement& st, const char* word) {
+  const auto& items = cutItems(r, st);
+  if (items.size() < 2)
+    err(string_format("Line %d '%s' syntax error: not enough parameters - %d", r.lineno, word,
+                      static_cast<int>(items.size())));
+  int x = toPixel(evalString(r, items[0]));
+  int y = toPixel(evalString(r, items[1]));
+  return gdPoint{x, y};
+}
+
 // x + d in two's complement, without the undefined behaviour of signed overflow.
 int wrappingAdd(int x, int d) {
   return static_cast<int>(static_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(d));
@@ -33,25 +45,16 @@ void cmdPolyclear(Run& r, const Statement&) {
 }
 
 void cmdPolypt(Run& r, const Statement& st) {
-  const auto& items = cutItems(r, st);
-  if (items.size() < 2)
-    err(string_format("Line %d 'polypt' syntax error: not enough parameters - %d", r.lineno,
-                      static_cast<int>(items.size())));
-  int x = toPixel(evalString(r, items[0]));
-  int y = toPixel(evalString(r, items[1]));
-  r.polypts.push_back(gdPoint{x, y});
+  gdPoint p = readPoint(r, st, "polypt");
+  r.polypts.push_back(p);
 }
 
 void cmdPolyoffset(Run& r, const Statement& st) {
-  const auto& items = cutItems(r, st);
-  if (items.size() < 2)
-    err(string_format("Line %d 'polyoffset' syntax error: not enough parameters - %d", r.lineno,
-                      static_cast<int>(items.size())));
-  int ox = toPixel(evalString(r, items[0]));
-  int oy = toPixel(evalString(r, items[1]));
+  // Both offsets are converted once, before any point is touched.
+  gdPoint d = readPoint(r, st, "polyoffset");
   for (gdPoint& p : r.polypts) {
-    p.x = wrappingAdd(p.x, ox);
-    p.y = wrappingAdd(p.y, oy);
+    p.x = wrappingAdd(p.x, d.x);
+    p.y = wrappingAdd(p.y, d.y);
   }
 }
 

@@ -50,17 +50,11 @@ bool runScript(penrill::Run& r, std::string_view script, std::string& message) {
   r.canvasMemoryLimit = kCanvasMemory;
   try {
     r.lineno = 1;
-    std::size_t pos = 0;
-    while (pos < script.size()) {
-      std::size_t nl = script.find('\n', pos);
-      bool ended = nl != std::string_view::npos;
-      std::string_view line = script.substr(pos, (ended ? nl : script.size()) - pos);
-      if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    penrill::forEachLine(script, [&r](std::string_view line) {
       if (costlyFilledPolygon(r, line)) throw Skipped{};
       penrill::parseLine(r, line);
-      pos = ended ? nl + 1 : script.size();
       ++r.lineno;
-    }
+    });
     return false;
   } catch (const penrill::ScriptError& e) {
     message = e.what();

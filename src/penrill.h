@@ -69,6 +69,20 @@ struct ScriptError : std::runtime_error {
 [[noreturn]] void err(std::string msg);
 /// `filename` up to, not including, its last '.'; the whole of it when it has none.
 std::string remove_extension(const std::string& filename);
+/// Calls `f` with every line of `script` in order, without its line end: a CR LF pair is one line end,
+/// a CR anywhere else belongs to the line, and a final line end adds no empty line.
+template <typename F>
+void forEachLine(std::string_view script, F&& f) {
+  std::string_view::size_type pos = 0;
+  while (pos < script.size()) {
+    std::string_view::size_type nl = script.find('\n', pos);
+    bool ended = nl != std::string_view::npos;
+    std::string_view line = script.substr(pos, (ended ? nl : script.size()) - pos);
+    if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    f(line);
+    pos = ended ? nl + 1 : script.size();
+  }
+}
 /// Runs every line of `script` against `r`, numbering them from 1; throws ScriptError on the first error.
 void runLines(Run& r, std::string_view script);
 /// The whole program: arguments, reading, the line loop and saving; returns the exit status.
@@ -82,6 +96,8 @@ void savePicture(Run& r);
 
 // ---- statements ----
 
+/// Writes the statement part `part` into `out` without its ';' and spaces.
+void normalise(std::string_view part, std::string& out);
 /// Executes one script line.
 void parseLine(Run& r, std::string_view line);
 /// Executes one script line (the form that takes its own copy).
@@ -120,6 +136,9 @@ std::string string_format(const char* fmt, ...) __attribute__((format(printf, 1,
 void assign(Run& r, std::string_view stmt, std::string_view part);
 /// `expr` with every `$name` reference replaced by the variable's value text.
 std::string replaceVars(Run& r, std::string_view expr);
+/// The reason of a failed parse: the engine's text without "Error: " and its line end, or "missing ')'"
+/// where the engine keeps no text (an unclosed parenthesis).
+std::string failureReason(const Parser& p);
 /// Substitutes the variables of `expr` and evaluates it to a float; a failed evaluation ends the run.
 float evalString(Run& r, std::string_view expr);
 /// The `print` command: the parameter text with its variables substituted, and a line end.

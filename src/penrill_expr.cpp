@@ -26,25 +26,6 @@ const char kUsage[] =
     "starts a comment, as in a script line. Variables ($name) are not known here.\n"
     "Exit status: 0 valid, 1 invalid expression (the reason on standard error), 2 usage error.\n";
 
-// The expression text as penrill evaluates it after reading a script line: the comment cut off,
-// spaces and semicolons removed.
-std::string normalise(const std::string& text) {
-  std::string out;
-  for (char c : text.substr(0, text.find('#')))
-    if (c != ' ' && c != ';') out.push_back(c);
-  return out;
-}
-
-// The engine's reason without its "Error: " prefix and line end; it keeps no text for a missing ')'.
-std::string reasonOf(const Parser& p) {
-  std::string reason = p.getError();
-  const std::string prefix = "Error: ";
-  if (reason.compare(0, prefix.size(), prefix) == 0) reason.erase(0, prefix.size());
-  if (!reason.empty() && reason.back() == '\n') reason.pop_back();
-  if (reason.empty()) reason = "missing ')'";
-  return reason;
-}
-
 // Standard output may be a full disk or a closed pipe; a silent truncation would look like a value.
 int finish(int status) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -91,7 +72,10 @@ int main(int argc, char** argv) {
     if (i > first) text.push_back(' ');
     text += argv[i];
   }
-  const std::string expr = normalise(text);
+  // The expression text as penrill evaluates it after reading a script line: the comment cut off,
+  // spaces and semicolons removed.
+  std::string expr;
+  penrill::normalise(std::string_view(text).substr(0, text.find('#')), expr);
 
   Parser p;
   float value = 0;
@@ -103,7 +87,7 @@ int main(int argc, char** argv) {
   }
   if (!ok) {
     std::fflush(stdout);
-    std::fprintf(stderr, "penrill-expr: %s\n", reasonOf(p).c_str());
+    std::fprintf(stderr, "penrill-expr: %s\n", penrill::failureReason(p).c_str());
     return finish(kExitInvalid);
   }
   if (!graph) std::printf("%s\n", penrill::tostr(static_cast<double>(value)).c_str());

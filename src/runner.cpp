@@ -53,17 +53,10 @@ std::string remove_extension(const std::string& filename) {
 
 void runLines(Run& r, std::string_view script) {
   r.lineno = 1;
-  std::string_view::size_type pos = 0;
-  while (pos < script.size()) {
-    std::string_view::size_type nl = script.find('\n', pos);
-    bool ended = nl != std::string_view::npos;
-    std::string_view line = script.substr(pos, (ended ? nl : script.size()) - pos);
-    // A CR LF pair is one line end; a CR anywhere else belongs to the line.
-    if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+  forEachLine(script, [&r](std::string_view line) {
     parseLine(r, line);
-    pos = ended ? nl + 1 : script.size();
     ++r.lineno;
-  }
+  });
 }
 
 int runMain(int argc, char** argv) {

@@ -50,6 +50,18 @@ const std::vector<std::string_view>& cutItems(Run& r, const Statement& st) {
   return r.items;
 }
 
+void normalise(std::string_view part, std::string& out) {
+  // Written through a pointer into room made beforehand: a push_back per byte costs a capacity
+  // check per byte.
+  out.resize(part.size());
+  char* p = &out[0];
+  for (char c : part) {
+    *p = c;
+    p += (c != ';' && c != ' ');
+  }
+  out.resize(static_cast<std::string::size_type>(p - out.data()));
+}
+
 void parseLine(Run& r, std::string line) { parseLine(r, std::string_view(line)); }
 
 void parseLine(Run& r, std::string_view line) {
@@ -58,16 +70,8 @@ void parseLine(Run& r, std::string_view line) {
   // Tested before normalisation: a part of only spaces or ';' is a statement, and an erroneous one.
   if (part.empty()) return;
 
-  // Written through a pointer into room made beforehand: a push_back per byte costs a capacity
-  // check per byte.
   std::string& stmt = r.stmt;
-  stmt.resize(part.size());
-  char* out = &stmt[0];
-  for (char c : part) {
-    *out = c;
-    out += (c != ';' && c != ' ');
-  }
-  stmt.resize(static_cast<std::string::size_type>(out - stmt.data()));
+  normalise(part, stmt);
 
   if (!stmt.empty() && stmt[0] == '$') {
     assign(r, stmt, part);

@@ -126,6 +126,15 @@ std::string replaceVars(Run& r, std::string_view expr) {
   return out;
 }
 
+std::string failureReason(const Parser& p) {
+  std::string reason = p.getError();
+  const std::string_view prefix = "Error: ";
+  if (reason.compare(0, prefix.size(), prefix) == 0) reason.erase(0, prefix.size());
+  if (!reason.empty() && reason.back() == '\n') reason.pop_back();
+  if (reason.empty()) reason = "missing ')'";
+  return reason;
+}
+
 float evalString(Run& r, std::string_view expr) {
   float value = 0;
   // A plain integer holds no '$', so it is tried before the search for one.
@@ -143,14 +152,9 @@ float evalString(Run& r, std::string_view expr) {
   Parser& p = r.parser;
   if (p.parse(e, value)) return value;
 
-  std::string reason = p.getError();
+  std::string reason = failureReason(p);
   // A failed parse may leave values and an error text behind.
   p = Parser(false);
-  const std::string_view prefix = "Error: ";
-  if (reason.compare(0, prefix.size(), prefix) == 0) reason.erase(0, prefix.size());
-  if (!reason.empty() && reason.back() == '\n') reason.pop_back();
-  // The engine keeps no text for an unclosed parenthesis.
-  if (reason.empty()) reason = "missing ')'";
   err(string_format("Line %d Compile error: %s", r.lineno, reason.c_str()));
 }
 

@@ -33,6 +33,8 @@ struct Run {
   std::uint32_t lineno = 0;
   /// The name of the picture written at the end.
   std::string outfile;
+  /// The open file the picture is written through in place (standard output's); -1 to write `outfile`.
+  int pictureFd = -1;
   /// Variable name (with its `$`) to value text, in byte-wise name order.
   std::map<std::string, std::string, std::less<>> vars;
   /// Entries of `vars` by a hash of their name, two per hash, filled as they are looked up;
@@ -85,13 +87,17 @@ void forEachLine(std::string_view script, F&& f) {
 }
 /// Runs every line of `script` against `r`, numbering them from 1; throws ScriptError on the first error.
 void runLines(Run& r, std::string_view script);
+/// Writes `text` to the run's messages: standard output, or standard error when the picture goes to
+/// standard output; a failed write to standard output is remembered and makes the exit status 1.
+void writeOut(std::string_view text);
 /// The whole program: arguments, reading, the line loop and saving; returns the exit status.
 int runMain(int argc, char** argv);
 
 // ---- saving ----
 
-/// Prints the "Saving " line and writes the canvas to `r.outfile` without ever leaving a half-written
-/// picture behind; releases the canvas. Throws ScriptError when there is no canvas or the write fails.
+/// Prints the "Saving " line and writes the canvas to `r.outfile` (or through `r.pictureFd`) without
+/// ever leaving a half-written picture or a temporary behind; releases the canvas. Throws ScriptError
+/// when there is no canvas or the picture cannot be encoded or written, with the reason on standard error.
 void savePicture(Run& r);
 
 // ---- statements ----
@@ -145,8 +151,6 @@ float evalString(Run& r, std::string_view expr);
 void cmdPrint(Run& r, const Statement& st);
 /// The `print_variables` command: one "name: value" line per variable, or "no variables".
 void cmdPrintVariables(Run& r, const Statement& st);
-/// Writes `text` to standard output.
-void writeOut(std::string_view text);
 
 // ---- drawing commands ----
 

@@ -1,11 +1,15 @@
-// runner.cpp: the command line, reading the whole script, the line loop with its line counter, and err.
+// runner.cpp: the command line, reading the whole script, the line loop with its line counter, the
+// stream of messages, and err.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -15,19 +19,37 @@ namespace penrill {
 
 namespace {
 
-// Reads the whole file at `path` into `out`; false with the reason in `why` when it cannot.
-bool readScript(const char* path, std::string& out, std::string& why) {
+constexpr std::size_t kReadChunk = 1 << 16;
+constexpr std::size_t kOutputBuffer = 1 << 16;
+
+const char kUsage[] = "usage: penrill SCRIPT [OUT]\n";
+const char kHelp[] =
+    "usage: penrill SCRIPT [OUT]\n"
+    "Runs the drawing script SCRIPT line by line and writes its canvas as a PNG picture to OUT\n"
+    "(by default SCRIPT with its extension replaced by .png).\n"
+    "The language, its commands and every message are described in the manual: man penrill\n";
+const char kVersion[] = "penrill " PENRILL_VERSION "\n";
+
+// Where the messages of the run go: standard output, or standard error when the picture itself
+// goes to standard output.
+std::FILE* messages = stdout;
+// The reason of the first failed write to standard output; 0 while there is none.
+int stdoutError = 0;
+
+// Reads the whole file at `path` into `out` and its status into `st`; false with the reason in
+// `why` when it cannot.
+bool readScript(const char* path, std::string& out, struct stat& st, std::string& why) {
   int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     why = string_format("Error: cannot open script '%s': %s.", path, std::strerror(errno));
     return false;
   }
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-    out.reserve(static_cast<std::string::size_type>(st.st_size));
-  char buf[1 << 16];
+  if (::fstat(fd, &st) != 0) st = {};
+  if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::string::size_type>(st.st_size));
+  // On the heap: a small stack limit must not stop a script from being read.
+  std::unique_ptr<char[]> buf(new char[kReadChunk]);
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    ssize_t n = ::read(fd, buf.get(), kReadChunk);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -35,10 +57,44 @@ bool readScript(const char* path, std::string& out, std::string& why) {
       ::close(fd);
       return false;
     }
-    out.append(buf, static_cast<std::string::size_type>(n));
+    out.append(buf.get(), static_cast<std::string::size_type>(n));
   }
   ::close(fd);
   return true;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The null device keeps nothing, so messages and picture may both go there.
+bool isNullDevice(const struct stat& st) { return S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 3); }
+
+// Before any line runs: refuses an output that is the script itself, and sends the messages to
+// standard error when the picture is to go to standard output's own file.
+void checkOutput(Run& r, const struct stat& script) {
+  struct stat out;
+  if (::stat(r.outfile.c_str(), &out) != 0) return;
+  if (S_ISREG(script.st_mode) && sameFile(out, script))
+    err(string_format("Error: output '%s' is the script itself.", r.outfile.c_str()));
+  struct stat standardOut;
+  if (::fstat(STDOUT_FILENO, &standardOut) == 0 && sameFile(out, standardOut) && !isNullDevice(out)) {
+    r.pictureFd = STDOUT_FILENO;
+    messages = stderr;
+  }
+}
+
+// True when the only argument is `word` and no file of that name exists, which would be a script.
+bool asks(int argc, char** argv, const char* word) {
+  struct stat st;
+  return argc == 2 && std::strcmp(argv[1], word) == 0 && ::lstat(argv[1], &st) != 0;
+}
+
+// Flushes standard output; 1 with the reason on standard error when anything written to it was lost.
+int finishOutput() {
+  if (std::fflush(stdout) != 0 && stdoutError == 0) stdoutError = errno;
+  if (std::ferror(stdout) && stdoutError == 0) stdoutError = EIO;
+  if (stdoutError == 0) return 0;
+  std::fprintf(stderr, "penrill: write error on standard output: %s\n", std::strerror(stdoutError));
+  return 1;
 }
 
 }  // namespace
@@ -59,17 +115,40 @@ void runLines(Run& r, std::string_view script) {
   });
 }
 
+void writeOut(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), messages) != text.size() && messages == stdout && stdoutError == 0)
+    stdoutError = errno != 0 ? errno : EIO;
+}
+
 int runMain(int argc, char** argv) {
-  static char outbuf[1 << 16];
-  std::setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
+  static char outbuf[kOutputBuffer];
+  // A terminal shows each print as it happens; anything else gets the output in large writes.
+  std::setvbuf(stdout, outbuf, ::isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, sizeof outbuf);
+  // Past the file-size limit a write then fails with EFBIG and is reported, instead of killing the run.
+  std::signal(SIGXFSZ, SIG_IGN);
+  messages = stdout;
+  stdoutError = 0;
   int status = 0;
   try {
+    if (asks(argc, argv, "--help") || asks(argc, argv, "-h")) {
+      writeOut(kHelp);
+      return finishOutput();
+    }
+    if (asks(argc, argv, "--version")) {
+      writeOut(kVersion);
+      return finishOutput();
+    }
     Run r;
-    if (argc < 2) err("Error: no script filename.");
+    if (argc < 2) {
+      std::fputs(kUsage, stderr);
+      err("Error: no script filename.");
+    }
     r.outfile = argc == 2 ? remove_extension(argv[1]) + ".png" : std::string(argv[2]);
     {
       std::string script, why;
-      if (!readScript(argv[1], script, why)) err(why);
+      struct stat scriptStatus;
+      if (!readScript(argv[1], script, scriptStatus, why)) err(why);
+      checkOutput(r, scriptStatus);
       runLines(r, script);
     }
     savePicture(r);
@@ -81,8 +160,7 @@ int runMain(int argc, char** argv) {
     writeOut("Error: out of memory.\n");
     status = 1;
   }
-  std::fflush(stdout);
-  return status;
+  return finishOutput() != 0 ? 1 : status;
 }
 
 }  // namespace penrill

@@ -175,8 +175,6 @@ void assign(Run& r, std::string_view stmt, std::string_view part) {
     r.vars.emplace(std::string(name), std::move(value));
 }
 
-void writeOut(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-
 void cmdPrint(Run& r, const Statement& st) {
   std::string text;
   if (st.hasParams) substitute(r, st.params, text);

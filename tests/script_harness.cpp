@@ -1,8 +1,11 @@
 // script_harness.cpp: runs the real penrill binary on a script in a fresh temporary folder and reads back its picture.
 #include "script_harness.h"
 
+#include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +42,19 @@ std::string readFile(const std::string& path) {
 
 bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
+std::vector<std::string> listFolder(const std::string& path) {
+  std::vector<std::string> names;
+  DIR* d = opendir(path.c_str());
+  if (!d) return names;
+  while (const dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 static std::string quote(const std::string& s) {
   std::string q = "'";
   for (char c : s) {
@@ -50,13 +66,10 @@ static std::string quote(const std::string& s) {
   return q + "'";
 }
 
-Outcome runProgram(const std::string& binary, const std::vector<std::string>& args, const std::string& cwd,
-                   const std::string& shellPrefix) {
+// Runs the shell command line `cmd` with empty standard input and captured standard output and error.
+static Outcome runShell(const std::string& cmd) {
   TempDir io;
-  std::string cmd = "cd " + quote(cwd) + " && " + shellPrefix + " " + quote(binary);
-  for (const std::string& a : args) cmd += " " + quote(a);
-  cmd += " </dev/null >" + quote(io.file("out")) + " 2>" + quote(io.file("err"));
-  int raw = std::system(cmd.c_str());
+  int raw = std::system((cmd + " </dev/null >" + quote(io.file("out")) + " 2>" + quote(io.file("err"))).c_str());
   Outcome o;
   o.out = readFile(io.file("out"));
   o.errText = readFile(io.file("err"));
@@ -64,8 +77,19 @@ Outcome runProgram(const std::string& binary, const std::vector<std::string>& ar
   return o;
 }
 
+Outcome runProgram(const std::string& binary, const std::vector<std::string>& args, const std::string& cwd,
+                   const std::string& shellPrefix) {
+  std::string cmd = "cd " + quote(cwd) + " && " + shellPrefix + " " + quote(binary);
+  for (const std::string& a : args) cmd += " " + quote(a);
+  return runShell(cmd);
+}
+
 Outcome runPenrill(const TempDir& dir, const std::vector<std::string>& args, const std::string& shellPrefix) {
   return runProgram(PENRILL_BINARY, args, dir.path, shellPrefix);
+}
+
+Outcome runPenrillShell(const TempDir& dir, const std::string& commands) {
+  return runShell("cd " + quote(dir.path) + " && penrill=" + quote(PENRILL_BINARY) + " && {\n" + commands + "\n}");
 }
 
 Picture::Picture(const std::string& path) {

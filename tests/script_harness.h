@@ -42,6 +42,8 @@ void writeFile(const std::string& path, const std::string& text);
 std::string readFile(const std::string& path);
 /// True when `path` exists.
 bool exists(const std::string& path);
+/// The names in folder `path`, sorted, without "." and "..".
+std::vector<std::string> listFolder(const std::string& path);
 
 /// Runs `binary` with `args` in folder `cwd`; standard input is empty. `shellPrefix` goes before
 /// the command in the shell (for instance "ulimit -s 1024;").
@@ -49,6 +51,9 @@ Outcome runProgram(const std::string& binary, const std::vector<std::string>& ar
                    const std::string& shellPrefix = "");
 /// Runs penrill with `args` in `dir`.
 Outcome runPenrill(const TempDir& dir, const std::vector<std::string>& args, const std::string& shellPrefix = "");
+/// Runs the shell commands `commands` in `dir`, where "$penrill" names the binary; standard input is
+/// empty, and standard output and error are captured where the commands do not redirect them.
+Outcome runPenrillShell(const TempDir& dir, const std::string& commands);
 
 /// A decoded PNG; null when the file is missing or no PNG.
 struct Picture {

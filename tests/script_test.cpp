@@ -60,6 +60,7 @@ TEST(Runner, CommandLineAndOutputName) {
   TempDir dir;
   Outcome none = runPenrill(dir, {});
   EXPECT_EQ("Error: no script filename.\n", none.out);
+  EXPECT_EQ("usage: penrill SCRIPT [OUT]\n", none.errText);
   EXPECT_EQ(1, none.status);
 
   writeFile(dir.file("pic.txt"), "image(4,4)\n");
@@ -344,20 +345,23 @@ TEST(Saving, WriteFailuresAreReported) {
   Outcome full = runPenrill(dir, {"s.txt", "/dev/full"});
   EXPECT_EQ("Saving /dev/full\n" + cantSave, full.out);
   EXPECT_EQ(1, full.status);
+  EXPECT_EQ("penrill: cannot write '/dev/full': No space left on device\n", full.errText);
 
   Outcome noDir = runPenrill(dir, {"s.txt", "nosuchdir/out.png"});
   EXPECT_EQ("Saving nosuchdir/out.png\n" + cantSave, noDir.out);
   EXPECT_EQ(1, noDir.status);
+  EXPECT_EQ("penrill: cannot write 'nosuchdir/out.png': No such file or directory\n", noDir.errText);
 
-  // A write cut short by the file size limit leaves the old picture and no temporary file.
+  // A write cut short by the file size limit fails the save, not the process, and leaves the old
+  // picture and no temporary file.
   writeFile(dir.file("s.txt"), "image(3000,3000)\nline(0,0,2999,2999)\n");
   writeFile(dir.file("s.png"), "old picture");
-  Outcome limited = runPenrill(dir, {"s.txt"}, "trap '' XFSZ; ulimit -f 1;");
+  Outcome limited = runPenrill(dir, {"s.txt"}, "ulimit -f 1;");
   EXPECT_EQ(kSaved + cantSave, limited.out);
   EXPECT_EQ(1, limited.status);
+  EXPECT_EQ("penrill: cannot write 's.png': File too large\n", limited.errText);
   EXPECT_EQ("old picture", readFile(dir.file("s.png")));
-  Outcome listing = runProgram("/bin/ls", {"-A"}, dir.path);
-  EXPECT_EQ("s.png\ns.txt\n", listing.out);
+  EXPECT_EQ((std::vector<std::string>{"s.png", "s.txt"}), listFolder(dir.path));
 }
 
 TEST(Saving, ReplacesPicturesSafely) {

@@ -203,7 +203,7 @@ class Temporary {
   void installHandlers() {
     struct sigaction sa {};
     sa.sa_handler = removeTempAndDie;
-    sa.sa_flags = SA_RESETHAND;
+    sa.sa_flags = static_cast<int>(SA_RESETHAND);
     sigemptyset(&sa.sa_mask);
     for (int sig : kCleanupSignals) sigaddset(&sa.sa_mask, sig);
     for (std::size_t i = 0; i < std::size(kCleanupSignals); ++i) {

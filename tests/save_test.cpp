@@ -322,6 +322,18 @@ TEST(Runner, PictureThroughStandardOutput) {
     ASSERT_NE(nullptr, pic.im);
     EXPECT_EQ(0xFF0000, pic.at(2, 1));
   }
+  // Another descriptor's pipe is written through its name; the messages stay on standard output.
+  Outcome fd3 = runPenrillShell(
+      dir, "{ \"$penrill\" s.txt /dev/fd/3 3>&1 > messages.txt; echo $? > status; } | cat > fd3.png");
+  EXPECT_EQ("0\n", readFile(dir.file("status")));
+  EXPECT_EQ("", fd3.errText);
+  EXPECT_EQ(messages + "/dev/fd/3\n", readFile(dir.file("messages.txt")));
+  EXPECT_TRUE(plain == readFile(dir.file("fd3.png")));
+  // The null device keeps nothing, so messages and picture may share it as they always did.
+  Outcome null = runPenrillShell(dir, "\"$penrill\" s.txt /dev/null > /dev/null");
+  EXPECT_EQ(0, null.status);
+  EXPECT_EQ("", null.errText);
+
   // Errors go to standard error too, and a picture that cannot be written there fails the save.
   writeFile(dir.file("bad.txt"), "image(2,2)\nnosuch\n");
   Outcome bad = runPenrillShell(dir, "\"$penrill\" bad.txt /dev/stdout > bad.png");

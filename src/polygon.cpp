@@ -70,8 +70,10 @@ void cmdFilledpoly(Run& r, const Statement&) {
 
 void cmdFilledlinepoly(Run& r, const Statement&) {
   int n = checkPolygon(r, "filledlinepoly");
-  guardedFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor);
-  guardedPolygon(r.im, r.polypts.data(), n, r.linecolor);
+  // Both outlines, the anti-aliased fill's and the line's, are one statement's: they share a budget.
+  LineBudget budget;
+  guardedFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor, budget);
+  guardedPolygon(r.im, r.polypts.data(), n, r.linecolor, budget);
 }
 
 }  // namespace penrill

@@ -22,7 +22,7 @@ int checkPolygon(Run& r, const char* word) {
 // Checks the count, then evaluates item 1 before item 2, so a bad first item is the one reported.
 // Needs no canvas.
 gdPoint readPoint(Run& r, const Statement& st, const char* word) {
-  const auto& items = cutItems(r, st);
+  const auto& items = cutItems(r, st, 2);
   if (items.size() < 2)
     err(string_format("Line %d '%s' syntax error: not enough parameters - %d", r.lineno, word,
                       static_cast<int>(items.size())));

@@ -33,8 +33,10 @@ std::vector<std::string> bifurcate(std::string strg, char c, bool fromback) {
   return {strg.substr(0, eq), strg.substr(eq + 1)};
 }
 
-void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out) {
+void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out,
+                std::size_t most) {
   out.clear();
+  if (most == 0) return;
   if (delim.size() == 1) {
     // Every caller cuts at one byte; a plain scan costs less than a search call per item.
     const char d = delim[0];
@@ -42,6 +44,7 @@ void splitViews(std::string_view s, std::string_view delim, std::vector<std::str
     for (std::string_view::size_type i = 0; i < s.size(); ++i) {
       if (s[i] != d) continue;
       out.push_back(s.substr(start, i - start));
+      if (out.size() == most) return;
       start = i + 1;
     }
     // The rest after the last delimiter, unless the delimiter ended the text; a text without one
@@ -61,6 +64,7 @@ void splitViews(std::string_view s, std::string_view delim, std::vector<std::str
       return;
     }
     out.push_back(s.substr(start, pos - start));
+    if (out.size() == most) return;
     start = pos + delim.size();
     // A delimiter at the very end adds no empty item after it.
     if (start >= s.size()) return;

@@ -178,6 +178,26 @@ TEST(Hostile, OutlinesWithFarCornersCostOneLine) {
   });
 }
 
+TEST(Hostile, ItemsNobodyReadsCostNoMemory) {
+#ifdef PENRILL_UNDER_ASAN
+  GTEST_SKIP() << "address-space limits cannot be tested under the sanitizer runtime";
+#else
+  // 20,000,000 items of which a command reads at most four: the script and its normalised text
+  // take 40 MB, a cut of every item took a gigabyte. The limit leaves room for four times the text.
+  const std::string commas = repeat(",", 20000000);
+  const std::string limit = "ulimit -v 400000;";
+  runTable({
+      {"line", "image(4,4)\nline(0,0,1,1" + commas + ")\n", kSaved, 0, limit},
+      {"polypt", "image(4,4)\npolypt(0,0" + commas + ")\n", kSaved, 0, limit},
+      {"image", "image(4,4" + commas + ")\n", kSaved, 0, limit},
+      {"pensize", "image(4,4)\npensize(3" + commas + ")\n", kSaved, 0, limit},
+      {"linecolor", "image(4,4)\nlinecolor(0xFF" + commas + ")\n", kSaved, 0, limit},
+      {"an assignment of many '=' is malformed, and shown whole", "$a=1" + repeat("=", 20000000) + "\n",
+       "Line 1 syntax error: malformed assignment ($a=1" + repeat("=", 20000000) + ").\n", 1, limit},
+  });
+#endif
+}
+
 TEST(Hostile, DeepAndLongExpressions) {
   const std::size_t kParens = 100000;
   const std::string nested = repeat("(", kParens) + "1" + repeat(")", kParens);

@@ -1,6 +1,7 @@
 // textutil_test.cpp: the text utilities against their tables of cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -50,6 +51,15 @@ TEST(TextUtil, Split) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text + " at " + c.delim);
     EXPECT_EQ(c.items, split(c.text, c.delim));
+    // A cut that stops after `most` items gives the first `most` of them, and all when fewer.
+    std::vector<std::string_view> views;
+    for (std::size_t most = 0; most <= c.items.size() + 1; ++most) {
+      SCOPED_TRACE("at most " + std::to_string(most));
+      penrill::splitViews(c.text, c.delim, views, most);
+      std::vector<std::string> first(c.items.begin(), c.items.begin() + static_cast<std::ptrdiff_t>(
+                                                                           std::min(most, c.items.size())));
+      EXPECT_EQ(first, std::vector<std::string>(views.begin(), views.end()));
+    }
   }
 }
 

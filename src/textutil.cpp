@@ -79,16 +79,16 @@ const char* readConversion(const char* p, std::va_list* ap, Conversion& c) {
   }
   if (*p == '.') {
     ++p;
-    c.spec += '.';
     if (*p == '*') {
       ++p;
       int v = va_arg(*ap, int);
       // A negative precision taken from the arguments is none at all.
       c.precision = v < 0 ? -1 : v;
-      if (v >= 0) c.spec += std::to_string(v);
+      if (v >= 0) c.spec += "." + std::to_string(v);
     } else {
       const char* digits = p;
       c.precision = readNumber(p);
+      c.spec += '.';
       c.spec.append(digits, static_cast<std::string::size_type>(p - digits));
     }
   }

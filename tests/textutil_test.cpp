@@ -162,6 +162,7 @@ TEST(TextUtil, StringFormatWritesWhatPrintfWrites) {
   EXPECT_AS_PRINTF("[%ld|%lld|%llu|%zu|%zd|%jd|%td|%lx]", -5L, -9000000000LL, 18000000000000000000ULL,
                    static_cast<std::size_t>(77), static_cast<std::ptrdiff_t>(-3), static_cast<std::intmax_t>(-8),
                    static_cast<std::ptrdiff_t>(9), 0xabcdefUL);
+  EXPECT_AS_PRINTF("[%.*d|%.*d|%*d|%.*f|%.f]", -1, 5, 3, 5, -4, 6, -1, 2.5, 2.5);
   EXPECT_AS_PRINTF("[%c|%3c|%-3c|%lc]", 'x', 'y', 'z', static_cast<std::wint_t>(L'w'));
   EXPECT_AS_PRINTF("[%g|%.3f|%e|%10.4f|%-10.1E|%a|%G|%Lg]", 1.5, 2.0 / 3, 1e-7, 3.14159, 2.5, 1.0, 1e20, 1.25L);
   int local = 0;

@@ -33,12 +33,14 @@ struct Sink {
   std::size_t size = 0;  // bytes of room
   std::size_t length = 0;
 
+  // Whether n more bytes are to be written and fit; both passes see the same pieces, so they do.
+  bool writes(std::size_t n) const { return room && length <= size && n <= size - length; }
   void put(const char* s, std::size_t n) {
-    if (room && n <= size - length) std::memcpy(room + length, s, n);
+    if (writes(n)) std::memcpy(room + length, s, n);
     length += n;
   }
   void fill(char c, std::size_t n) {
-    if (room && n <= size - length) std::memset(room + length, c, n);
+    if (writes(n)) std::memset(room + length, c, n);
     length += n;
   }
 };
@@ -114,8 +116,9 @@ void putFormatted(Sink& out, const Conversion& c, T value) {
     out.put(small, len);
     return;
   }
-  // snprintf ends with a NUL: the room ends with the string's own terminator, which a later piece overwrites.
-  if (out.room && len <= out.size - out.length) std::snprintf(out.room + out.length, len + 1, c.spec.c_str(), value);
+  // snprintf adds a NUL after the piece: the next piece overwrites it, or it lands on the string's
+  // own terminator, which holds a NUL anyway.
+  if (out.writes(len)) std::snprintf(out.room + out.length, len + 1, c.spec.c_str(), value);
   out.length += len;
 }
 
@@ -151,7 +154,12 @@ void putConversion(Sink& out, const Conversion& c, std::va_list* ap) {
     case '%':
       out.put("%", 1);
       return;
-    case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
+    case 'd':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'X':
       if (m == "l")
         putInteger<long, unsigned long>(out, c, ap);
       else if (m == "ll" || m == "q")
@@ -171,7 +179,14 @@ void putConversion(Sink& out, const Conversion& c, std::va_list* ap) {
       else
         putFormatted(out, c, va_arg(*ap, int));
       return;
-    case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A':
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A':
       if (m == "L")
         putFormatted(out, c, va_arg(*ap, long double));
       else
@@ -225,8 +240,7 @@ std::vector<std::string> bifurcate(std::string strg, char c, bool fromback) {
   return {strg.substr(0, eq), strg.substr(eq + 1)};
 }
 
-void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out,
-                std::size_t most) {
+void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out, std::size_t most) {
   out.clear();
   if (most == 0) return;
   if (delim.size() == 1) {

@@ -171,8 +171,8 @@ TEST(Hostile, OutlinesWithFarCornersCostOneLine) {
       {"polygon", wide + "polygon\n", kSaved, 0, limit},
       {"filledlinepoly", wide + "filledlinepoly\n", kSaved, 0, limit},
       {"anti-aliased polygon", "image(36,4)\nlinecolor(-7)\n" + antiAliased + "polygon\n", kSaved, 0, limit},
-      {"outline of an anti-aliased filledpoly", "image(36,4)\nfillcolor(-7)\n" + antiAliased + "filledpoly\n",
-       kSaved, 0, limit},
+      {"outline of an anti-aliased filledpoly", "image(36,4)\nfillcolor(-7)\n" + antiAliased + "filledpoly\n", kSaved,
+       0, limit},
       {"both anti-aliased outlines of filledlinepoly",
        "image(36,4)\nfillcolor(-7)\nlinecolor(-7)\n" + antiAliased + "filledlinepoly\n", kSaved, 0, limit},
   });

@@ -68,8 +68,8 @@ TEST(TextUtil, Split) {
     for (std::size_t most = 0; most <= c.items.size() + 1; ++most) {
       SCOPED_TRACE("at most " + std::to_string(most));
       penrill::splitViews(c.text, c.delim, views, most);
-      std::vector<std::string> first(c.items.begin(), c.items.begin() + static_cast<std::ptrdiff_t>(
-                                                                           std::min(most, c.items.size())));
+      std::vector<std::string> first(c.items.begin(),
+                                     c.items.begin() + static_cast<std::ptrdiff_t>(std::min(most, c.items.size())));
       EXPECT_EQ(first, std::vector<std::string>(views.begin(), views.end()));
     }
   }
@@ -145,8 +145,7 @@ std::string printfText(const char* fmt, ...) {
   return out;
 }
 
-#define EXPECT_AS_PRINTF(...) \
-  EXPECT_EQ(printfText(__VA_ARGS__), penrill::string_format(__VA_ARGS__)) << #__VA_ARGS__
+#define EXPECT_AS_PRINTF(...) EXPECT_EQ(printfText(__VA_ARGS__), penrill::string_format(__VA_ARGS__)) << #__VA_ARGS__
 
 }  // namespace
 
@@ -155,10 +154,11 @@ TEST(TextUtil, StringFormatWritesWhatPrintfWrites) {
   EXPECT_AS_PRINTF("Line %d '%s' error: invalid colour '%s'.", 12, "linecolor", "0xZZ");
   EXPECT_AS_PRINTF("Line %d syntax error: unknown keyword: %s.", -2147483647 - 1, "");
   EXPECT_AS_PRINTF("%s%s%%%s|100%%", "a", "", "c");
-  EXPECT_AS_PRINTF("[%5s|%-5s|%.2s|%.0s|%*s|%-*s|%*s|%.*s|%.*s|%*.*s]", "ab", "cd", "xyz", "gone", 4, "e", 4, "f",
-                   -4, "g", 1, "hi", -1, "jk", 6, 2, "lmn");
-  EXPECT_AS_PRINTF("[%05d|%-5d|%+d|% d|%.3d|%x|%#X|%#o|%u|%hhd|%hd|%hu]", 42, 7, 3, 4, 5, 0xbeefu, 255u, 8u, 4000000000u,
-                   static_cast<signed char>(-3), static_cast<short>(-7000), static_cast<unsigned short>(65000));
+  EXPECT_AS_PRINTF("[%5s|%-5s|%.2s|%.0s|%*s|%-*s|%*s|%.*s|%.*s|%*.*s]", "ab", "cd", "xyz", "gone", 4, "e", 4, "f", -4,
+                   "g", 1, "hi", -1, "jk", 6, 2, "lmn");
+  EXPECT_AS_PRINTF("[%05d|%-5d|%+d|% d|%.3d|%x|%#X|%#o|%u|%hhd|%hd|%hu]", 42, 7, 3, 4, 5, 0xbeefu, 255u, 8u,
+                   4000000000u, static_cast<signed char>(-3), static_cast<short>(-7000),
+                   static_cast<unsigned short>(65000));
   EXPECT_AS_PRINTF("[%ld|%lld|%llu|%zu|%zd|%jd|%td|%lx]", -5L, -9000000000LL, 18000000000000000000ULL,
                    static_cast<std::size_t>(77), static_cast<std::ptrdiff_t>(-3), static_cast<std::intmax_t>(-8),
                    static_cast<std::ptrdiff_t>(9), 0xabcdefUL);

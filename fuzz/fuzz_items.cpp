@@ -56,6 +56,11 @@ void cut(const std::string& text) {
     if (i) glued += delim;
     glued += items[i];
   }
+  const std::size_t most = text.size() % 5;
+  penrill::splitViews(s, delim, views, most);
+  if (views.size() != std::min(most, items.size())) finding("a shortened cut has the wrong count", text);
+  for (std::size_t i = 0; i < views.size(); ++i)
+    if (items[i] != views[i]) finding("a shortened cut differs from the whole cut", text);
   const bool endsInDelim = !delim.empty() && s.size() >= delim.size() &&
                            s.compare(s.size() - delim.size(), delim.size(), delim) == 0;
   if (glued != s && !(endsInDelim && glued + delim == s)) finding("split pieces do not make up the text", text);

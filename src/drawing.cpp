@@ -40,7 +40,7 @@ double memoryLimit(const Run& r) {
 
 void setColor(Run& r, const Statement& st, int& target, const char* word) {
   if (!r.im) err(string_format("Line %d '%s' error: 'image' not defined.", r.lineno, word));
-  const auto& items = cutItems(r, st);
+  const auto& items = cutItems(r, st, 1);
   if (items.empty())
     err(string_format("Line %d '%s' syntax error: not enough parameters - %d", r.lineno, word, 0));
   int color = 0;
@@ -83,7 +83,7 @@ bool readColor(std::string_view item, int& color) {
 
 void cmdImage(Run& r, const Statement& st) {
   if (!st.hasParams) err(string_format("Line %d 'image' syntax error: no parameters - %d", r.lineno, 1));
-  const auto& items = cutItems(r, st);
+  const auto& items = cutItems(r, st, 2);
   if (items.size() < 2)
     err(string_format("Line %d 'image' syntax error: not enough parameters - %d", r.lineno,
                       static_cast<int>(items.size())));
@@ -107,7 +107,7 @@ void cmdImage(Run& r, const Statement& st) {
 
 void cmdPensize(Run& r, const Statement& st) {
   if (!r.im) err(string_format("Line %d 'pensize' error: 'image' not defined.", r.lineno));
-  const auto& items = cutItems(r, st);
+  const auto& items = cutItems(r, st, 1);
   if (items.empty()) err(string_format("Line %d 'pensize' syntax error: not enough parameters - %d", r.lineno, 0));
   gdImageSetThickness(r.im, toPixel(evalString(r, items[0])));
 }

@@ -15,8 +15,8 @@ namespace penrill {
 
 namespace {
 
-// Pixel visits that libgd may spend on one line before a line that overflowed its clipping is
-// clipped here instead: about a tenth of a second.
+// Pixel visits that libgd may spend on the lines of one statement that overflowed its clipping
+// before such a line is clipped here instead: about a tenth of a second.
 constexpr double kLineBudget = 33554432.0;
 
 int wrapAdd(int a, int b) {
@@ -216,6 +216,14 @@ struct Range {
 
 }  // namespace
 
+LineBudget::LineBudget() : left_(kLineBudget) {}
+
+bool LineBudget::spend(double work) {
+  if (work > left_) return false;
+  left_ -= work;
+  return true;
+}
+
 LineClip libgdLineClip(gdImagePtr im, int x1, int y1, int x2, int y2) {
   LineClip c{false, x1, y1, x2, y2};
   int cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
@@ -225,11 +233,17 @@ LineClip libgdLineClip(gdImagePtr im, int x1, int y1, int x2, int y2) {
 }
 
 void guardedLine(gdImagePtr im, int x1, int y1, int x2, int y2, int color) {
+  LineBudget budget;
+  guardedLine(im, x1, y1, x2, y2, color, budget);
+}
+
+void guardedLine(gdImagePtr im, int x1, int y1, int x2, int y2, int color, LineBudget& budget) {
   long long spanX = static_cast<long long>(x2) - x1, spanY = static_cast<long long>(y2) - y1;
   // End points further apart than the int range overflow libgd's clipping into unbounded loops.
   if (spanX > INT_MAX || spanX < -INT_MAX || spanY > INT_MAX || spanY < -INT_MAX) {
     LineClip c = libgdLineClip(im, x1, y1, x2, y2);
-    if (lineWork(im, c, penForLine(im, c, im->thick, color), color) > kLineBudget) {
+    // Clipped here, the line stays on the canvas, where its cost is bounded by the canvas.
+    if (!budget.spend(lineWork(im, c, penForLine(im, c, im->thick, color), color))) {
       if (!clipToCanvas(im, x1, y1, x2, y2)) return;
     }
   }
@@ -271,13 +285,24 @@ void guardedRectangle(gdImagePtr im, int x1, int y1, int x2, int y2, int color) 
 }
 
 void guardedPolygon(gdImagePtr im, gdPointPtr p, int n, int color) {
+  LineBudget budget;
+  guardedPolygon(im, p, n, color, budget);
+}
+
+void guardedPolygon(gdImagePtr im, gdPointPtr p, int n, int color, LineBudget& budget) {
   // gdImagePolygon is these lines: the closing one from the first point to the last, then the path.
+  // They share one budget, so far corners cost what one far line does, however many there are.
   if (n <= 0) return;
-  guardedLine(im, p[0].x, p[0].y, p[n - 1].x, p[n - 1].y, color);
-  for (int i = 1; i < n; ++i) guardedLine(im, p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, color);
+  guardedLine(im, p[0].x, p[0].y, p[n - 1].x, p[n - 1].y, color, budget);
+  for (int i = 1; i < n; ++i) guardedLine(im, p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, color, budget);
 }
 
 void guardedFilledPolygon(gdImagePtr im, gdPointPtr p, int n, int color) {
+  LineBudget budget;
+  guardedFilledPolygon(im, p, n, color, budget);
+}
+
+void guardedFilledPolygon(gdImagePtr im, gdPointPtr p, int n, int color, LineBudget& budget) {
   // An anti-aliased fill ends with libgd redrawing the outline through its own, unguarded
   // gdImagePolygon; filling in the colour that anti-aliasing stands for and then drawing that
   // outline here gives the same pixels. A polygon of one height is a single line in libgd, drawn
@@ -287,7 +312,7 @@ void guardedFilledPolygon(gdImagePtr im, gdPointPtr p, int n, int color) {
     for (int i = 1; i < n; ++i) flat = flat && p[i].y == p[0].y;
     if (!flat) {
       gdImageFilledPolygon(im, p, n, im->AA_color);
-      guardedPolygon(im, p, n, color);
+      guardedPolygon(im, p, n, color, budget);
       return;
     }
   }

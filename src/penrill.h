@@ -116,8 +116,9 @@ struct Statement {
   std::string_view params;      ///< the text after the first '(', one final ')' removed
 };
 
-/// Cuts the parameter text into items at ','; a statement without '(' has zero items.
-const std::vector<std::string_view>& cutItems(Run& r, const Statement& st);
+/// The first `needed` items of the parameter text cut at ',' (all of them when there are fewer, so
+/// that their count is the true one); a statement without '(' has zero items.
+const std::vector<std::string_view>& cutItems(Run& r, const Statement& st, std::size_t needed);
 
 // ---- text utilities ----
 
@@ -129,8 +130,10 @@ void removechar(std::string& s, char c);
 std::vector<std::string> bifurcate(std::string strg, char c, bool fromback);
 /// Cuts `s` at every `delim`; a delimiter at the very end adds no empty item.
 std::vector<std::string> split(std::string s, std::string delim);
-/// The same cut as `split`, as views into `s`, written into `out`.
-void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out);
+/// The same cut as `split`, as views into `s`, written into `out`; the cut stops after `most` items,
+/// which are the first `most` items of the whole cut.
+void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out,
+                std::size_t most = SIZE_MAX);
 /// `t` as default stream formatting writes it: "%g" with six significant digits; every NaN is "nan".
 std::string tostr(double t);
 /// printf-style formatting into a string that grows until the whole output fits.

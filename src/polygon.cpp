@@ -22,7 +22,7 @@ int checkPolygon(Run& r, const char* word) {
 // Checks the count, then evaluates item 1 before item 2, so a bad first item is the one reported.
 // Needs no canvas.
 gdPoint readPoint(Run& r, const Statement& st, const char* word) {
-  const auto& items = cutItems(r, st);
+  const auto& items = cutItems(r, st, 2);
   if (items.size() < 2)
     err(string_format("Line %d '%s' syntax error: not enough parameters - %d", r.lineno, word,
                       static_cast<int>(items.size())));
@@ -70,8 +70,10 @@ void cmdFilledpoly(Run& r, const Statement&) {
 
 void cmdFilledlinepoly(Run& r, const Statement&) {
   int n = checkPolygon(r, "filledlinepoly");
-  guardedFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor);
-  guardedPolygon(r.im, r.polypts.data(), n, r.linecolor);
+  // Both outlines, the anti-aliased fill's and the line's, are one statement's: they share a budget.
+  LineBudget budget;
+  guardedFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor, budget);
+  guardedPolygon(r.im, r.polypts.data(), n, r.linecolor, budget);
 }
 
 }  // namespace penrill

@@ -16,7 +16,7 @@ struct Corners {
 // statement with several bad items concerns the last one.
 Corners readCorners(Run& r, const Statement& st, const char* word) {
   if (!r.im) err(string_format("Line %d '%s' error: 'image' not defined.", r.lineno, word));
-  const auto& items = cutItems(r, st);
+  const auto& items = cutItems(r, st, 4);
   if (items.size() < 4)
     err(string_format("Line %d '%s' syntax error: not enough parameters - %d", r.lineno, word,
                       static_cast<int>(items.size())));

@@ -42,11 +42,13 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
-const std::vector<std::string_view>& cutItems(Run& r, const Statement& st) {
+const std::vector<std::string_view>& cutItems(Run& r, const Statement& st, std::size_t needed) {
+  // Items past the needed ones are never read, and a count is only reported when it falls short,
+  // so the cut stops there: a statement of millions of commas costs no more than its text.
   if (!st.hasParams)
     r.items.clear();
   else
-    splitViews(st.params, ",", r.items);
+    splitViews(st.params, ",", r.items, needed);
   return r.items;
 }
 

@@ -1,8 +1,15 @@
 // textutil.cpp: the text utilities that cut statements into pieces, strip characters, and format numbers and messages.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <cwchar>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "penrill.h"
@@ -10,8 +17,208 @@
 namespace penrill {
 
 namespace {
-// A formatter that fails on every attempt would otherwise double the buffer forever.
-constexpr int kMaxFormatAttempts = 16;
+
+// ---- formatting ----
+//
+// printf's formatters return the length as an int, and fail on an output longer than INT_MAX
+// bytes, which a message quoting a 2 GB statement is. So the format is read here, one conversion
+// at a time: its literal text and every %s are copied with size_t lengths, and every other
+// conversion is formatted alone by snprintf, whose output for one number stays short. Positional
+// arguments ("%1$d") and glibc's %m are not read; %n is skipped with its argument.
+
+// Receives the pieces of a formatted text: counts their bytes, or, given room made beforehand,
+// also writes them.
+struct Sink {
+  char* room = nullptr;  // null while counting
+  std::size_t size = 0;  // bytes of room
+  std::size_t length = 0;
+
+  // Whether n more bytes are to be written and fit; both passes see the same pieces, so they do.
+  bool writes(std::size_t n) const { return room && length <= size && n <= size - length; }
+  void put(const char* s, std::size_t n) {
+    if (writes(n)) std::memcpy(room + length, s, n);
+    length += n;
+  }
+  void fill(char c, std::size_t n) {
+    if (writes(n)) std::memset(room + length, c, n);
+    length += n;
+  }
+};
+
+// One conversion as snprintf reads it (a '*' replaced by the number it took), and what %s needs of it.
+struct Conversion {
+  std::string spec;
+  std::string lengthMod;
+  char type = '\0';
+  bool leftAlign = false;
+  long long width = 0;
+  long long precision = -1;  // none
+};
+
+// Reads digits into a number that stops growing past the int range.
+long long readNumber(const char*& p) {
+  long long v = 0;
+  while (*p >= '0' && *p <= '9') v = std::min(v * 10 + (*p++ - '0'), static_cast<long long>(INT_MAX) + 1);
+  return v;
+}
+
+// Reads the conversion that starts at the '%' under `p`, taking the arguments of its '*'s; returns
+// the byte after it.
+const char* readConversion(const char* p, std::va_list* ap, Conversion& c) {
+  const char* start = p++;
+  while (*p != '\0' && std::strchr("-+ #0'I", *p)) c.leftAlign |= *p++ == '-';
+  c.spec.assign(start, static_cast<std::string::size_type>(p - start));
+  if (*p == '*') {
+    ++p;
+    c.width = va_arg(*ap, int);
+    // A negative width taken from the arguments is a '-' flag and its size.
+    if (c.width < 0) c.leftAlign = true, c.width = -c.width, c.spec += '-';
+    c.spec += std::to_string(c.width);
+  } else {
+    const char* digits = p;
+    c.width = readNumber(p);
+    c.spec.append(digits, static_cast<std::string::size_type>(p - digits));
+  }
+  if (*p == '.') {
+    ++p;
+    if (*p == '*') {
+      ++p;
+      int v = va_arg(*ap, int);
+      // A negative precision taken from the arguments is none at all.
+      c.precision = v < 0 ? -1 : v;
+      if (v >= 0) c.spec += "." + std::to_string(v);
+    } else {
+      const char* digits = p;
+      c.precision = readNumber(p);
+      c.spec += '.';
+      c.spec.append(digits, static_cast<std::string::size_type>(p - digits));
+    }
+  }
+  const char* mod = p;
+  while (*p != '\0' && std::strchr("hlLqjzt", *p)) ++p;
+  c.lengthMod.assign(mod, static_cast<std::string::size_type>(p - mod));
+  c.spec += c.lengthMod;
+  if (*p != '\0') c.type = *p++;
+  c.spec += c.type;
+  if (c.type == '\0') c.spec.pop_back();
+  return p;
+}
+
+// One conversion's output, formatted by snprintf: short, except for a width or precision of its own.
+template <typename T>
+void putFormatted(Sink& out, const Conversion& c, T value) {
+  char small[128];
+  int n = std::snprintf(small, sizeof small, c.spec.c_str(), value);
+  // snprintf refuses only what no message holds: widths past the int range, invalid wide text.
+  if (n < 0) return;
+  std::size_t len = static_cast<std::size_t>(n);
+  if (len < sizeof small) {
+    out.put(small, len);
+    return;
+  }
+  // snprintf adds a NUL after the piece: the next piece overwrites it, or it lands on the string's
+  // own terminator, which holds a NUL anyway.
+  if (out.writes(len)) std::snprintf(out.room + out.length, len + 1, c.spec.c_str(), value);
+  out.length += len;
+}
+
+// %s: the bytes up to the NUL, or up to the precision, padded with spaces to the width.
+void putText(Sink& out, const Conversion& c, const char* s) {
+  // glibc's text for a null pointer, shown only where the precision leaves room for all of it.
+  if (!s) s = c.precision < 0 || c.precision >= 6 ? "(null)" : "";
+  std::size_t len = c.precision < 0 ? std::strlen(s) : strnlen(s, static_cast<std::size_t>(c.precision));
+  std::size_t width = static_cast<std::size_t>(c.width);
+  std::size_t pad = width > len ? width - len : 0;
+  if (!c.leftAlign) out.fill(' ', pad);
+  out.put(s, len);
+  if (c.leftAlign) out.fill(' ', pad);
+}
+
+template <typename Signed, typename Unsigned>
+void putInteger(Sink& out, const Conversion& c, std::va_list* ap) {
+  if (c.type == 'd' || c.type == 'i')
+    putFormatted(out, c, va_arg(*ap, Signed));
+  else
+    putFormatted(out, c, va_arg(*ap, Unsigned));
+}
+
+void putConversion(Sink& out, const Conversion& c, std::va_list* ap) {
+  const std::string& m = c.lengthMod;
+  switch (c.type) {
+    case 's':
+      if (m == "l")
+        putFormatted(out, c, va_arg(*ap, const wchar_t*));
+      else
+        putText(out, c, va_arg(*ap, const char*));
+      return;
+    case '%':
+      out.put("%", 1);
+      return;
+    case 'd':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'X':
+      if (m == "l")
+        putInteger<long, unsigned long>(out, c, ap);
+      else if (m == "ll" || m == "q")
+        putInteger<long long, unsigned long long>(out, c, ap);
+      else if (m == "j")
+        putInteger<std::intmax_t, std::uintmax_t>(out, c, ap);
+      else if (m == "z")
+        putInteger<std::make_signed_t<std::size_t>, std::size_t>(out, c, ap);
+      else if (m == "t")
+        putInteger<std::ptrdiff_t, std::make_unsigned_t<std::ptrdiff_t>>(out, c, ap);
+      else
+        putInteger<int, unsigned>(out, c, ap);
+      return;
+    case 'c':
+      if (m == "l")
+        putFormatted(out, c, va_arg(*ap, std::wint_t));
+      else
+        putFormatted(out, c, va_arg(*ap, int));
+      return;
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A':
+      if (m == "L")
+        putFormatted(out, c, va_arg(*ap, long double));
+      else
+        putFormatted(out, c, va_arg(*ap, double));
+      return;
+    case 'p':
+      putFormatted(out, c, va_arg(*ap, void*));
+      return;
+    case 'n':
+      va_arg(*ap, void*);
+      return;
+    default:
+      // An unknown conversion is shown as written, as glibc does.
+      out.put(c.spec.data(), c.spec.size());
+  }
+}
+
+void formatInto(Sink& out, const char* fmt, std::va_list* ap) {
+  const char* p = fmt;
+  while (*p != '\0') {
+    const char* pct = std::strchr(p, '%');
+    if (!pct) {
+      out.put(p, std::strlen(p));
+      return;
+    }
+    out.put(p, static_cast<std::size_t>(pct - p));
+    Conversion c;
+    p = readConversion(pct, ap, c);
+    putConversion(out, c, ap);
+  }
+}
+
 }  // namespace
 
 int countchar(std::string s, char c) {
@@ -33,8 +240,9 @@ std::vector<std::string> bifurcate(std::string strg, char c, bool fromback) {
   return {strg.substr(0, eq), strg.substr(eq + 1)};
 }
 
-void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out) {
+void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out, std::size_t most) {
   out.clear();
+  if (most == 0) return;
   if (delim.size() == 1) {
     // Every caller cuts at one byte; a plain scan costs less than a search call per item.
     const char d = delim[0];
@@ -42,6 +250,7 @@ void splitViews(std::string_view s, std::string_view delim, std::vector<std::str
     for (std::string_view::size_type i = 0; i < s.size(); ++i) {
       if (s[i] != d) continue;
       out.push_back(s.substr(start, i - start));
+      if (out.size() == most) return;
       start = i + 1;
     }
     // The rest after the last delimiter, unless the delimiter ended the text; a text without one
@@ -61,6 +270,7 @@ void splitViews(std::string_view s, std::string_view delim, std::vector<std::str
       return;
     }
     out.push_back(s.substr(start, pos - start));
+    if (out.size() == most) return;
     start = pos + delim.size();
     // A delimiter at the very end adds no empty item after it.
     if (start >= s.size()) return;
@@ -97,22 +307,19 @@ std::string tostr(double t) {
 }
 
 std::string string_format(const char* fmt, ...) {
-  std::string::size_type fmtlen = std::char_traits<char>::length(fmt);
-  int size = static_cast<int>(2 * fmtlen + 50);
-  std::string result;
-  for (int attempt = 0; attempt < kMaxFormatAttempts; ++attempt) {
-    result.resize(static_cast<std::string::size_type>(size));
-    va_list ap;
-    va_start(ap, fmt);
-    int n = std::vsnprintf(&result[0], static_cast<std::size_t>(size), fmt, ap);
-    va_end(ap);
-    if (n >= 0 && n < size) {
-      result.resize(static_cast<std::string::size_type>(n));
-      return result;
-    }
-    size = n < 0 ? size * 2 : n + 1;
-  }
-  return std::string();
+  // The first pass counts, so that the text is made once at its whole length: a text that grew
+  // piece by piece would, at 2 GB, be copied into twice its size.
+  std::va_list ap, again;
+  va_start(ap, fmt);
+  va_copy(again, ap);
+  Sink count;
+  formatInto(count, fmt, &ap);
+  va_end(ap);
+  std::string result(count.length, '\0');
+  Sink write{&result[0], result.size()};
+  formatInto(write, fmt, &again);
+  va_end(again);
+  return result;
 }
 
 }  // namespace penrill

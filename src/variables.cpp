@@ -160,7 +160,8 @@ float evalString(Run& r, std::string_view expr) {
 
 void assign(Run& r, std::string_view stmt, std::string_view part) {
   std::vector<std::string_view>& pieces = r.items;
-  splitViews(stmt, "=", pieces);
+  // Whether there are exactly two pieces shows by the third; the cut stops there.
+  splitViews(stmt, "=", pieces, 3);
   if (pieces.size() != 2) {
     std::string shown(part);
     err(string_format("Line %d syntax error: malformed assignment (%s).", r.lineno, shown.c_str()));

@@ -206,6 +206,36 @@ TEST(GuardedPolygon, GivesLibgdPixels) {
   }
 }
 
+TEST(GuardedPolygon, FarCornersThatLibgdDrawsQuicklyKeepItsPixels) {
+  // The edges share one budget; edges that overflow libgd's clipping but cost it little all fit in
+  // it and keep libgd's own pixels, as a line of the same ends does.
+  std::mt19937 rng(23);
+  std::uniform_int_distribution<int> any(INT_MIN, INT_MAX), near(-50, 150);
+  int compared = 0;
+  for (int i = 0; i < 3000 && compared < 60; ++i) {
+    std::vector<gdPoint> pts(static_cast<std::size_t>(3 + i % 4));
+    for (gdPoint& p : pts) p = gdPoint{rng() % 2 ? near(rng) : any(rng), any(rng)};
+    Canvas probe = makeCanvas(100, 100);
+    bool quick = true;
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+      const gdPoint& a = pts[k];
+      const gdPoint& b = pts[(k + 1) % pts.size()];
+      LineClip c = libgdLineClip(probe.get(), a.x, a.y, b.x, b.y);
+      quick = quick && !(c.drawn && std::abs(static_cast<double>(c.x2) - c.x1) > 1e5);
+    }
+    if (!quick) continue;
+    ++compared;
+    for (int pen : {1, 3, 20}) {
+      SCOPED_TRACE("polygon " + std::to_string(i) + " pen " + std::to_string(pen));
+      expectSamePixels(
+          100, 100, pen,
+          [&](gdImagePtr im) { guardedPolygon(im, pts.data(), static_cast<int>(pts.size()), 0x00FFFFFF); },
+          [&](gdImagePtr im) { gdImagePolygon(im, pts.data(), static_cast<int>(pts.size()), 0x00FFFFFF); });
+    }
+  }
+  EXPECT_GE(compared, 60);
+}
+
 TEST(GuardedPolygon, PathologicalPolygonFinishes) {
   std::vector<gdPoint> pts = {{INT_MIN, INT_MIN}, {INT_MAX, 50}, {20, INT_MAX}, {10, 10}, {80, 30}};
   for (int pen : {1, 10000000, 1518500249, INT_MAX}) {

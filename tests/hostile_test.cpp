@@ -156,6 +156,48 @@ TEST(Hostile, HugeInputs) {
   });
 }
 
+TEST(Hostile, OutlinesWithFarCornersCostOneLine) {
+  // Each edge from (1,1) to (30,-2147483648) overflows libgd's clipping into about a tenth of a
+  // second of work at this pen, and so does each anti-aliased edge of the second pair at pen 46:
+  // a statement of 2,000 such edges took minutes when every edge had a line's budget of its own.
+  // Under the CPU limit (a hundred times what one statement now takes) that ends by a signal.
+  auto corners = [](const std::string& a, const std::string& b) {
+    return repeat("polypt(" + a + ")\npolypt(" + b + ")\n", 1000);
+  };
+  const std::string wide = "image(36,4)\npensize(366381)\n" + corners("1,1", "30,-2147483648");
+  const std::string antiAliased = "image(36,4)\npensize(46)\n" + corners("35,-2147483648", "-100000,35");
+  const std::string limit = "ulimit -t 20;";
+  runTable({
+      {"polygon", wide + "polygon\n", kSaved, 0, limit},
+      {"filledlinepoly", wide + "filledlinepoly\n", kSaved, 0, limit},
+      {"anti-aliased polygon", "image(36,4)\nlinecolor(-7)\n" + antiAliased + "polygon\n", kSaved, 0, limit},
+      {"outline of an anti-aliased filledpoly", "image(36,4)\nfillcolor(-7)\n" + antiAliased + "filledpoly\n", kSaved,
+       0, limit},
+      {"both anti-aliased outlines of filledlinepoly",
+       "image(36,4)\nfillcolor(-7)\nlinecolor(-7)\n" + antiAliased + "filledlinepoly\n", kSaved, 0, limit},
+  });
+}
+
+TEST(Hostile, ItemsNobodyReadsCostNoMemory) {
+#ifdef PENRILL_UNDER_ASAN
+  GTEST_SKIP() << "address-space limits cannot be tested under the sanitizer runtime";
+#else
+  // 20,000,000 items of which a command reads at most four: the script and its normalised text
+  // take 40 MB, a cut of every item took a gigabyte. The limit leaves room for four times the text.
+  const std::string commas = repeat(",", 20000000);
+  const std::string limit = "ulimit -v 400000;";
+  runTable({
+      {"line", "image(4,4)\nline(0,0,1,1" + commas + ")\n", kSaved, 0, limit},
+      {"polypt", "image(4,4)\npolypt(0,0" + commas + ")\n", kSaved, 0, limit},
+      {"image", "image(4,4" + commas + ")\n", kSaved, 0, limit},
+      {"pensize", "image(4,4)\npensize(3" + commas + ")\n", kSaved, 0, limit},
+      {"linecolor", "image(4,4)\nlinecolor(0xFF" + commas + ")\n", kSaved, 0, limit},
+      {"an assignment of many '=' is malformed, and shown whole", "$a=1" + repeat("=", 20000000) + "\n",
+       "Line 1 syntax error: malformed assignment ($a=1" + repeat("=", 20000000) + ").\n", 1, limit},
+  });
+#endif
+}
+
 TEST(Hostile, DeepAndLongExpressions) {
   const std::size_t kParens = 100000;
   const std::string nested = repeat("(", kParens) + "1" + repeat(")", kParens);

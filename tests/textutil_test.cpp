@@ -1,8 +1,21 @@
 // textutil_test.cpp: the text utilities against their tables of cases.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <fstream>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,6 +63,15 @@ TEST(TextUtil, Split) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text + " at " + c.delim);
     EXPECT_EQ(c.items, split(c.text, c.delim));
+    // A cut that stops after `most` items gives the first `most` of them, and all when fewer.
+    std::vector<std::string_view> views;
+    for (std::size_t most = 0; most <= c.items.size() + 1; ++most) {
+      SCOPED_TRACE("at most " + std::to_string(most));
+      penrill::splitViews(c.text, c.delim, views, most);
+      std::vector<std::string> first(c.items.begin(),
+                                     c.items.begin() + static_cast<std::ptrdiff_t>(std::min(most, c.items.size())));
+      EXPECT_EQ(first, std::vector<std::string>(views.begin(), views.end()));
+    }
   }
 }
 
@@ -105,6 +127,124 @@ TEST(TextUtil, StringFormat) {
   longText += "end";
   EXPECT_EQ("Line 1 syntax error: unknown keyword: " + longText + ".",
             penrill::string_format("Line %d syntax error: unknown keyword: %s.", 1, longText.c_str()));
+}
+
+namespace {
+
+// What glibc's own formatter makes of the arguments.
+std::string printfText(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string printfText(const char* fmt, ...) {
+  std::va_list ap, again;
+  va_start(ap, fmt);
+  va_copy(again, ap);
+  int n = std::vsnprintf(nullptr, 0, fmt, ap);
+  va_end(ap);
+  std::string out(static_cast<std::size_t>(std::max(n, 0)), '\0');
+  std::vsnprintf(&out[0], out.size() + 1, fmt, again);
+  va_end(again);
+  return out;
+}
+
+#define EXPECT_AS_PRINTF(...) EXPECT_EQ(printfText(__VA_ARGS__), penrill::string_format(__VA_ARGS__)) << #__VA_ARGS__
+
+}  // namespace
+
+TEST(TextUtil, StringFormatWritesWhatPrintfWrites) {
+  // The messages' own forms, and every conversion, flag, width, precision and size besides.
+  EXPECT_AS_PRINTF("Line %d '%s' error: invalid colour '%s'.", 12, "linecolor", "0xZZ");
+  EXPECT_AS_PRINTF("Line %d syntax error: unknown keyword: %s.", -2147483647 - 1, "");
+  EXPECT_AS_PRINTF("%s%s%%%s|100%%", "a", "", "c");
+  EXPECT_AS_PRINTF("[%5s|%-5s|%.2s|%.0s|%*s|%-*s|%*s|%.*s|%.*s|%*.*s]", "ab", "cd", "xyz", "gone", 4, "e", 4, "f", -4,
+                   "g", 1, "hi", -1, "jk", 6, 2, "lmn");
+  EXPECT_AS_PRINTF("[%05d|%-5d|%+d|% d|%.3d|%x|%#X|%#o|%u|%hhd|%hd|%hu]", 42, 7, 3, 4, 5, 0xbeefu, 255u, 8u,
+                   4000000000u, static_cast<signed char>(-3), static_cast<short>(-7000),
+                   static_cast<unsigned short>(65000));
+  EXPECT_AS_PRINTF("[%ld|%lld|%llu|%zu|%zd|%jd|%td|%lx]", -5L, -9000000000LL, 18000000000000000000ULL,
+                   static_cast<std::size_t>(77), static_cast<std::ptrdiff_t>(-3), static_cast<std::intmax_t>(-8),
+                   static_cast<std::ptrdiff_t>(9), 0xabcdefUL);
+  EXPECT_AS_PRINTF("[%.*d|%.*d|%*d|%.*f|%.f]", -1, 5, 3, 5, -4, 6, -1, 2.5, 2.5);
+  EXPECT_AS_PRINTF("[%c|%3c|%-3c|%lc]", 'x', 'y', 'z', static_cast<std::wint_t>(L'w'));
+  EXPECT_AS_PRINTF("[%g|%.3f|%e|%10.4f|%-10.1E|%a|%G|%Lg]", 1.5, 2.0 / 3, 1e-7, 3.14159, 2.5, 1.0, 1e20, 1.25L);
+  int local = 0;
+  EXPECT_AS_PRINTF("[%p|%ls]", static_cast<void*>(&local), L"wide");
+  // A null text, which glibc shows as (null) where the precision leaves room; the variable hides
+  // the null from the compiler's checks.
+  const char* none = std::getenv("PENRILL_TEST_NO_SUCH_VARIABLE");
+  EXPECT_AS_PRINTF("[%s|%.3s|%.6s|%8s]", none, none, none, none);
+  // Forms that the compiler's checks refuse to see written out: an unknown conversion is shown as
+  // written, as glibc shows it, and so is a lone '%' at the end, where glibc fails.
+  const std::string odd[] = {"[%y]", "[%5%]", "100%"};
+  EXPECT_AS_PRINTF(odd[0].c_str(), 0);
+  EXPECT_AS_PRINTF(odd[1].c_str(), 0);
+  EXPECT_EQ("100%", penrill::string_format(odd[2].c_str(), 0));
+}
+
+namespace {
+
+// A read-only text of `length` bytes of 'k' and its NUL that costs little memory: one 16 MiB
+// block of 'k' mapped again and again, then a private tail that holds the rest and the NUL.
+class LongText {
+ public:
+  explicit LongText(std::size_t length) : size_(length + 1 + kBlock) {
+    base_ = static_cast<char*>(mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    if (base_ == MAP_FAILED) throw std::runtime_error("no address space for the text");
+    int fd = memfd_create("long-text", 0);
+    if (fd < 0 || ftruncate(fd, kBlock) != 0) throw std::runtime_error("no memory file");
+    void* block = mmap(nullptr, kBlock, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    std::memset(block, 'k', kBlock);
+    munmap(block, kBlock);
+    std::size_t whole = length / kBlock;
+    for (std::size_t i = 0; i < whole; ++i)
+      if (mmap(base_ + i * kBlock, kBlock, PROT_READ, MAP_SHARED | MAP_FIXED, fd, 0) == MAP_FAILED)
+        throw std::runtime_error("cannot map the text");
+    close(fd);
+    char* tail = static_cast<char*>(
+        mmap(base_ + whole * kBlock, kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0));
+    std::size_t rest = length - whole * kBlock;
+    std::memset(tail, 'k', rest);
+    tail[rest] = '\0';
+  }
+  ~LongText() { munmap(base_, size_); }
+  LongText(const LongText&) = delete;
+  LongText& operator=(const LongText&) = delete;
+  const char* c_str() const { return base_; }
+
+ private:
+  static constexpr std::size_t kBlock = 16u << 20;
+  std::size_t size_;
+  char* base_;
+};
+
+// MemAvailable of /proc/meminfo, in bytes; 0 when unknown.
+double availableMemory() {
+  std::ifstream f("/proc/meminfo");
+  std::string key;
+  double kb = 0;
+  while (f >> key >> kb) {
+    if (key == "MemAvailable:") return kb * 1024;
+    f.ignore(256, '\n');
+  }
+  return 0;
+}
+
+}  // namespace
+
+TEST(TextUtil, StringFormatPastTheIntRange) {
+  // printf's formatters count in an int: a message of INT_MAX bytes overflowed the size of the
+  // next attempt, and a longer one came out empty. Each message here takes 2 GiB of memory.
+  if (availableMemory() < 5e9) GTEST_SKIP() << "needs 5 GB of free memory";
+  const std::size_t head = std::strlen("Line 7 syntax error: unknown keyword: ");
+  // A message of exactly INT_MAX bytes, and one past the range.
+  const std::size_t lengths[] = {2147483608, (std::size_t{1} << 31) + 100};
+  for (std::size_t length : lengths) {
+    SCOPED_TRACE(length);
+    LongText keyword(length);
+    std::string msg = penrill::string_format("Line %d syntax error: unknown keyword: %s.", 7, keyword.c_str());
+    ASSERT_EQ(head + length + 1, msg.size());
+    EXPECT_EQ("Line 7 syntax error: unknown keyword: kkk", msg.substr(0, head + 3));
+    EXPECT_EQ(0, std::memcmp(msg.data() + head, keyword.c_str(), length)) << "the keyword whole";
+    EXPECT_EQ('.', msg.back());
+  }
 }
 
 TEST(TextUtil, RemoveExtension) {

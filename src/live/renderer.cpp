@@ -1,0 +1,220 @@
+// renderer.cpp: running penrill in a child process that a time limit, a memory limit or a newer text stops.
+#include "renderer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "script_file.h"
+
+namespace penrill::live {
+
+namespace {
+
+// More output than this is dropped: the page shows messages, not megabytes of print output.
+constexpr std::size_t kMaxMessages = 1 << 20;
+
+std::string formatSeconds(double s) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", s);
+  return buf;
+}
+
+void writeFile(const std::string& path, const std::string& text, std::string& why) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return;
+  }
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = std::strerror(errno);
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+}
+
+}  // namespace
+
+Renderer::Renderer(std::string penrill, std::string workDir, RenderLimits limits)
+    : penrill_(std::move(penrill)),
+      script_(workDir + "/script.pen"),
+      picture_(workDir + "/picture.png"),
+      limits_(limits) {}
+
+void Renderer::reset() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cancelled_ = false;
+}
+
+void Renderer::cancel() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cancelled_ = true;
+  // The child is reaped only after child_ is cleared, so this pid cannot belong to another process.
+  if (child_ > 0) ::kill(child_, SIGKILL);
+}
+
+bool Renderer::spawn(pid_t& pid, int& out, std::string& why) {
+  int pipefd[2];
+  if (::pipe2(pipefd, O_CLOEXEC) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  int devnull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  // Everything the child uses is made before fork: between fork and exec, in a process with many
+  // threads, only async-signal-safe calls are allowed.
+  const char* argv[] = {penrill_.c_str(), script_.c_str(), picture_.c_str(), nullptr};
+  struct rlimit as;
+  as.rlim_cur = as.rlim_max = limits_.memoryBytes == 0 ? RLIM_INFINITY : static_cast<rlim_t>(limits_.memoryBytes);
+  struct rlimit core = {0, 0};
+  static const char kExecFailed[] = "Error: penrill-live cannot run penrill.\n";
+  pid = ::fork();
+  if (pid < 0) {
+    why = std::strerror(errno);
+    ::close(pipefd[0]);
+    ::close(pipefd[1]);
+    if (devnull >= 0) ::close(devnull);
+    return false;
+  }
+  if (pid == 0) {
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::signal(SIGPIPE, SIG_DFL);
+    if (devnull >= 0) ::dup2(devnull, 0);
+    ::dup2(pipefd[1], 1);
+    ::dup2(pipefd[1], 2);
+    ::close_range(3, ~0U, 0);
+    ::setrlimit(RLIMIT_AS, &as);
+    ::setrlimit(RLIMIT_CORE, &core);
+    ::execv(argv[0], const_cast<char* const*>(argv));
+    ssize_t ignored = ::write(2, kExecFailed, sizeof kExecFailed - 1);
+    (void)ignored;
+    ::_exit(127);
+  }
+  ::close(pipefd[1]);
+  if (devnull >= 0) ::close(devnull);
+  out = pipefd[0];
+  return true;
+}
+
+RenderResult Renderer::run(const std::string& text, std::uint64_t version) {
+  using Clock = std::chrono::steady_clock;
+  RenderResult res;
+  res.version = version;
+  Clock::time_point start = Clock::now();
+  auto finish = [&res, start](Outcome o) {
+    res.outcome = o;
+    res.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return res;
+  };
+
+  std::string why;
+  ::unlink(picture_.c_str());
+  writeFile(script_, text, why);
+  pid_t pid = 0;
+  int out = -1;
+  if (!why.empty() || !spawn(pid, out, why)) {
+    res.messages = "Error: penrill-live cannot start a run: " + why + "\n";
+    return finish(Outcome::kFailed);
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    child_ = pid;
+    if (cancelled_) ::kill(pid, SIGKILL);
+  }
+
+  Clock::time_point deadline =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits_.timeoutSeconds));
+  bool timedOut = false;
+  char buf[1 << 14];
+  for (;;) {
+    int wait = -1;
+    if (!timedOut) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      wait = left <= 0 ? 0 : static_cast<int>(std::min<long long>(left + 1, 60000));
+    }
+    struct pollfd p = {out, POLLIN, 0};
+    int ready = ::poll(&p, 1, wait);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) {
+      if (Clock::now() >= deadline) {
+        timedOut = true;
+        ::kill(pid, SIGKILL);
+      }
+      continue;
+    }
+    ssize_t n = ::read(out, buf, sizeof buf);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    std::size_t room = kMaxMessages - std::min(kMaxMessages, res.messages.size());
+    res.messages.append(buf, std::min(room, static_cast<std::size_t>(n)));
+  }
+  ::close(out);
+  bool cancelled;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    child_ = 0;
+    cancelled = cancelled_;
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+
+  // The "Saving" line names the renderer's own file, which means nothing to the page.
+  std::string saving = "Saving " + picture_ + "\n";
+  if (res.messages.size() >= saving.size() &&
+      res.messages.compare(res.messages.size() - saving.size(), saving.size(), saving) == 0)
+    res.messages.resize(res.messages.size() - saving.size());
+
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && (cancelled || timedOut)) {
+    res.messages += cancelled ? "Stopped: a newer text arrived.\n"
+                              : "Stopped: the run took longer than the time limit of " +
+                                    formatSeconds(limits_.timeoutSeconds) + " s.\n";
+    return finish(cancelled ? Outcome::kStopped : Outcome::kTimedOut);
+  }
+  if (WIFSIGNALED(status)) {
+    res.messages += "Error: penrill ended abnormally (" + std::string(strsignal(WTERMSIG(status))) + ").\n";
+    return finish(Outcome::kFailed);
+  }
+  res.line = errorLine(res.messages);
+  if (WEXITSTATUS(status) != 0) return finish(Outcome::kFailed);
+  bool missing = false;
+  if (!readWhole(picture_, res.png, why, missing)) {
+    res.messages += "Error: penrill wrote no picture: " + why + ".\n";
+    return finish(Outcome::kFailed);
+  }
+  return finish(Outcome::kPicture);
+}
+
+int errorLine(const std::string& messages) {
+  int line = 0;
+  std::string::size_type pos = 0;
+  while (pos < messages.size()) {
+    std::string::size_type end = messages.find('\n', pos);
+    if (end == std::string::npos) end = messages.size();
+    if (messages.compare(pos, 5, "Line ") == 0) {
+      long n = 0;
+      std::string::size_type i = pos + 5;
+      while (i < end && messages[i] >= '0' && messages[i] <= '9' && n < 1000000000L) n = n * 10 + (messages[i++] - '0');
+      if (i > pos + 5) line = static_cast<int>(n);
+    }
+    pos = end + 1;
+  }
+  return line;
+}
+
+}  // namespace penrill::live

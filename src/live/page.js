@@ -157,8 +157,13 @@ canvas.addEventListener("click", async (e) => {
 
 // ---- saving and the file on disk ----
 
-async function save() {
+function cancelSend() {
   clearTimeout(sendTimer);
+  sendTimer = 0;
+}
+
+async function save() {
+  cancelSend();
   const body = text.value;
   try {
     const r = await change("/save", body);
@@ -196,7 +201,7 @@ async function loadText() {
 
 $("load").addEventListener("click", async () => {
   $("notice").hidden = true;
-  clearTimeout(sendTimer);
+  cancelSend();
   const r = await change("/reload", "");
   if (r.ok) await loadText();
 });

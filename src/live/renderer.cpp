@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -176,9 +177,8 @@ RenderResult Renderer::run(const std::string& text, std::uint64_t version) {
 
   // The "Saving" line names the renderer's own file, which means nothing to the page.
   std::string saving = "Saving " + picture_ + "\n";
-  if (res.messages.size() >= saving.size() &&
-      res.messages.compare(res.messages.size() - saving.size(), saving.size(), saving) == 0)
-    res.messages.resize(res.messages.size() - saving.size());
+  std::string::size_type at = res.messages.find(saving);
+  if (at != std::string::npos && (at == 0 || res.messages[at - 1] == '\n')) res.messages.erase(at, saving.size());
 
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && (cancelled || timedOut)) {
     res.messages += cancelled ? "Stopped: a newer text arrived.\n"
@@ -207,10 +207,11 @@ int errorLine(const std::string& messages) {
     std::string::size_type end = messages.find('\n', pos);
     if (end == std::string::npos) end = messages.size();
     if (messages.compare(pos, 5, "Line ") == 0) {
-      long n = 0;
+      // A number too large for a line the page can show marks none.
+      unsigned long long n = 0;
       std::string::size_type i = pos + 5;
-      while (i < end && messages[i] >= '0' && messages[i] <= '9' && n < 1000000000L) n = n * 10 + (messages[i++] - '0');
-      if (i > pos + 5) line = static_cast<int>(n);
+      while (i < end && messages[i] >= '0' && messages[i] <= '9' && n <= INT_MAX) n = n * 10 + static_cast<unsigned>(messages[i++] - '0');
+      if (i > pos + 5) line = n <= INT_MAX ? static_cast<int>(n) : 0;
     }
     pos = end + 1;
   }

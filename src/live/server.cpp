@@ -2,7 +2,9 @@
 #include "server.h"
 
 #include <httplib.h>
+#include <fcntl.h>
 #include <sys/random.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -152,6 +154,15 @@ bool LiveServer::start(std::string& why) {
 
   http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   http_->set_payload_max_length(kMaxBody);
+  // Not the library's default SO_REUSEPORT, under which a second server could take the same port and
+  // share its connections; and not inherited by the renderer's children.
+  int listening = -1;
+  http_->set_socket_options([&listening](int sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    ::fcntl(sock, F_SETFD, FD_CLOEXEC);
+    listening = sock;
+  });
   routes();
   port_ = opt_.port == 0 ? http_->bind_to_any_port(opt_.host) : (http_->bind_to_port(opt_.host, opt_.port) ? opt_.port : -1);
   if (port_ <= 0) {
@@ -159,6 +170,10 @@ bool LiveServer::start(std::string& why) {
           std::strerror(errno);
     return false;
   }
+  // The library listens with a queue of 5 connections, too few when many clients connect at once
+  // (the kernel then drops connections it has half accepted); listening again enlarges the queue.
+  if (listening >= 0) ::listen(listening, SOMAXCONN);
+  http_->set_socket_options([](int sock) { ::fcntl(sock, F_SETFD, FD_CLOEXEC); });
   return true;
 }
 

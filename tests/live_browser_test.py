@@ -160,6 +160,7 @@ def main():
     ap.add_argument("--screenshot")
     ap.add_argument("--example")
     args = ap.parse_args()
+    args.live = os.path.abspath(args.live)
     if not os.access(CHROMIUM, os.X_OK) or not os.access(DRIVER, os.X_OK):
         print("SKIP: chromium or chromium-driver is not installed")
         sys.exit(77)
@@ -170,7 +171,7 @@ def main():
         if args.screenshot:
             shot = tempfile.mkdtemp(prefix="live-shot.")
             try:
-                screenshot(args.live, shot, args.example, args.screenshot)
+                screenshot(args.live, shot, args.example, os.path.abspath(args.screenshot))
             finally:
                 shutil.rmtree(shot)
     finally:

@@ -97,6 +97,7 @@ def check_page(binary, work):
         text.send_keys("linecolor(0xFF0000)", Keys.ENTER, "line(0,5,39,5)")
         until(driver, "the red line", lambda d: version(d) > first and pixel(d, 20, 5) == 0xFF0000)
         assert pixel(driver, 20, 6) == 0x336699, "the line is one pixel wide"
+        assert re.fullmatch(r"picture in [0-9.]+ ms", driver.find_element(By.ID, "time").text), "the render time is shown"
 
         # The pixel under the mouse, at 8x.
         driver.find_element(By.CSS_SELECTOR, "#zoom button[data-zoom='8']").click()
@@ -104,6 +105,12 @@ def check_page(binary, work):
         until(driver, "the readout of 12,5", lambda d: d.find_element(By.ID, "pixel").text.split() == ["12,", "5", "0xFF0000"])
         hover(driver, 3, 17, 8)
         until(driver, "the readout of 3,17", lambda d: d.find_element(By.ID, "pixel").text.split() == ["3,", "17", "0x336699"])
+        # A click copies x,y.
+        driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        ActionChains(driver).click().perform()
+        until(driver, "the copy", lambda d: d.find_element(By.ID, "status").text == "Copied 3,17")
+        assert driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], () => arguments[0](''))") == "3,17"
 
         # An error's line is marked in the gutter and named in the messages.
         text.send_keys(Keys.CONTROL, Keys.END)
@@ -129,6 +136,21 @@ def check_page(binary, work):
         until(driver, "the file from disk", lambda d: d.find_element(By.ID, "text").get_attribute("value").startswith("image(20,20)"))
         until(driver, "its picture", lambda d: d.execute_script("return document.getElementById('picture').width") == 20
               and pixel(d, 5, 5) == 0x00FF00)
+
+        # An error far below the caret is scrolled into view: removing a variable that line 205 uses.
+        text.send_keys(Keys.CONTROL, Keys.HOME)
+        text.send_keys("$q=3", Keys.ENTER, ("#" + Keys.ENTER) * 200)
+        text.send_keys(Keys.CONTROL, Keys.END)
+        text.send_keys("line($q,0,9,9)")
+        until(driver, "the long script drawn", lambda d: d.find_element(By.ID, "time").text.startswith("picture")
+              and pixel(d, 3, 0) == 0xFFFFFF)
+        text.send_keys(Keys.CONTROL, Keys.HOME)
+        until(driver, "the top in view", lambda d: d.execute_script("return arguments[0].scrollTop", text) < 18)
+        text.send_keys(Keys.SHIFT, Keys.END)
+        text.send_keys("#")
+        until(driver, "line 205 marked", lambda d: [e.text for e in d.find_elements(By.CSS_SELECTOR, "#gutter .error")] == ["205"])
+        assert driver.execute_script("return arguments[0].scrollTop", text) > 1000, "scrolled to the error"
+        assert driver.find_element(By.ID, "mark").is_displayed()
     finally:
         driver.quit()
         proc.terminate()

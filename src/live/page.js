@@ -19,6 +19,7 @@ let dirty = false;      // the editor's text differs from the file
 let errorLine = 0;
 let pixels = null;      // the picture's ImageData, for the colour under the mouse
 let zoom = "fit";
+let lineCount = 1;      // lines of the editor's text, counted once per change rather than per scroll
 
 function status(msg) { $("status").textContent = msg; }
 function setDirty(on) { dirty = on; $("dirty").classList.toggle("on", on); }
@@ -33,7 +34,7 @@ function lineHeight() { return parseFloat(getComputedStyle(text).lineHeight) || 
 
 function drawGutter() {
   const lh = lineHeight();
-  const lines = text.value.split("\n").length;
+  const lines = lineCount;
   const first = Math.floor(text.scrollTop / lh);
   const count = Math.ceil(text.clientHeight / lh) + 1;
   const frag = document.createDocumentFragment();
@@ -61,7 +62,14 @@ function markLine(n) {
 
 text.addEventListener("scroll", drawGutter);
 window.addEventListener("resize", () => { drawGutter(); applyZoom(); });
+function countLines() {
+  let n = 1;
+  for (let i = text.value.indexOf("\n"); i !== -1; i = text.value.indexOf("\n", i + 1)) n++;
+  lineCount = n;
+}
+
 text.addEventListener("input", () => {
+  countLines();
   setDirty(true);
   clearTimeout(sendTimer);
   sendTimer = setTimeout(sendText, kDebounceMs);
@@ -143,6 +151,21 @@ canvas.addEventListener("mousemove", (e) => {
   $("pixel").textContent = p ? p.x + ", " + p.y + "   " + p.color : "\u00a0";
 });
 canvas.addEventListener("mouseleave", () => { $("pixel").textContent = "\u00a0"; });
+// The older way, for browsers that refuse the clipboard interface to this page.
+function copyByCommand(s) {
+  const t = document.createElement("textarea");
+  t.value = s;
+  t.style.position = "fixed";
+  t.style.opacity = "0";
+  document.body.appendChild(t);
+  t.select();
+  let ok = false;
+  try { ok = document.execCommand("copy"); } catch (err) { ok = false; }
+  t.remove();
+  text.focus({ preventScroll: true });
+  return ok;
+}
+
 canvas.addEventListener("click", async (e) => {
   const p = pixelAt(e);
   if (!p) return;
@@ -151,7 +174,7 @@ canvas.addEventListener("click", async (e) => {
     await navigator.clipboard.writeText(pair);
     status("Copied " + pair);
   } catch (err) {
-    status(pair + " (the browser did not allow copying)");
+    status(copyByCommand(pair) ? "Copied " + pair : pair + " (the browser did not allow copying)");
   }
 });
 
@@ -196,6 +219,7 @@ async function loadText() {
   text.scrollTop = top;
   version = Math.max(version, v);
   setDirty(r.headers.get("X-Penrill-Unsaved") === "1");
+  countLines();
   drawGutter();
 }
 

@@ -131,7 +131,7 @@ def check_page(binary, work):
 
         # A change on disk, as another editor makes it, reaches the editor and the picture.
         with open(script + ".new", "w") as f:
-            f.write("image(20,20)\nfillcolor(0x00FF00)\nbackgroundfill\n")
+            f.write("image(20,20)\r\nfillcolor(0x00FF00)\r\nbackgroundfill\r\n")
         os.rename(script + ".new", script)
         until(driver, "the file from disk", lambda d: d.find_element(By.ID, "text").get_attribute("value").startswith("image(20,20)"))
         until(driver, "its picture", lambda d: d.execute_script("return document.getElementById('picture').width") == 20
@@ -151,6 +151,12 @@ def check_page(binary, work):
         until(driver, "line 205 marked", lambda d: [e.text for e in d.find_elements(By.CSS_SELECTOR, "#gutter .error")] == ["205"])
         assert driver.execute_script("return arguments[0].scrollTop", text) > 1000, "scrolled to the error"
         assert driver.find_element(By.ID, "mark").is_displayed()
+
+        # The file's CR LF line ends survive the editor.
+        driver.find_element(By.ID, "save").click()
+        until(driver, "the second save", lambda d: open(script, "rb").read().endswith(b"line($q,0,9,9)"))
+        saved = open(script, "rb").read()
+        assert saved.startswith(b"#\r\n#\r\n") and b"backgroundfill\r\n" in saved and b"\n" not in saved.replace(b"\r\n", b""), saved[:80]
     finally:
         driver.quit()
         proc.terminate()

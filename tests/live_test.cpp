@@ -263,6 +263,7 @@ TEST(LiveJson, QuotesAndReplacesBytesThatAreNoUtf8) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
     EXPECT_EQ(c.want, penrill::live::jsonString(c.in));
+    EXPECT_EQ(c.want.find("\\ufffd") == std::string::npos, penrill::live::isUtf8(c.in));
   }
 }
 
@@ -310,6 +311,15 @@ TEST(LiveHttp, ServesThePageWithNoExternalResources) {
     EXPECT_EQ(std::string::npos, r->body.find("http:"));
     EXPECT_EQ(std::string::npos, r->body.find("https:"));
     EXPECT_EQ(std::string::npos, r->body.find("//cdn"));
+  }
+  // The page is told when the text holds bytes that its editor would change.
+  for (const auto& [text, utf8] : {std::pair<std::string, const char*>{"# caf\xc3\xa9\n", "1"}, {"# caf\xe9\n", "0"}}) {
+    ASSERT_TRUE(live.post("/text", text));
+    auto t = c.Get("/text");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(text, t->body);
+    EXPECT_EQ(utf8, t->get_header_value("X-Penrill-Utf8"));
+    EXPECT_EQ("1", t->get_header_value("X-Penrill-Unsaved"));
   }
   auto missing = c.Get("/etc/passwd");
   ASSERT_TRUE(missing);

@@ -30,6 +30,15 @@ std::size_t utf8Length(std::string_view s) {
 
 }  // namespace
 
+bool isUtf8(std::string_view text) {
+  while (!text.empty()) {
+    std::size_t n = utf8Length(text);
+    if (n == 0) return false;
+    text.remove_prefix(n);
+  }
+  return true;
+}
+
 std::string jsonString(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);

@@ -19,6 +19,8 @@ let dirty = false;      // the editor's text differs from the file
 let errorLine = 0;
 let pixels = null;      // the picture's ImageData, for the colour under the mouse
 let zoom = "fit";
+let crlf = false;       // the file ends its lines with CR LF, and saves keep them so
+let exact = true;       // the editor holds the file's bytes as they are
 let lineCount = 1;      // lines of the editor's text, counted once per change rather than per scroll
 
 function status(msg) { $("status").textContent = msg; }
@@ -76,9 +78,12 @@ text.addEventListener("input", () => {
   drawGutter();
 });
 
+// The editor's text as the file holds it: a textarea turns every line end into LF.
+function wireText() { return crlf ? text.value.replace(/\n/g, "\r\n") : text.value; }
+
 function sendText() {
   sendTimer = 0;
-  const body = text.value;
+  const body = wireText();
   // Sends go one after another, so the server sees the edits in the order they were typed.
   sending = sending.then(() => change("/text", body)).then(async (r) => {
     if (!r.ok) { status(await r.text()); return; }
@@ -186,14 +191,17 @@ function cancelSend() {
 }
 
 async function save() {
+  if (!exact && !confirm("This file holds bytes the editor cannot keep (text that is not UTF-8, or a " +
+                         "CR on its own). Saving replaces them. Save anyway?")) return;
   cancelSend();
-  const body = text.value;
+  const shown = text.value, body = wireText();
   try {
     const r = await change("/save", body);
     if (!r.ok) { status(await r.text()); return; }
     const j = await r.json();
     version = Math.max(version, j.version);
-    if (text.value === body) setDirty(false);
+    if (text.value === shown) setDirty(false);
+    exact = true;
     $("notice").hidden = true;
     status("Saved");
   } catch (err) {
@@ -214,7 +222,10 @@ async function loadText() {
   const v = Number(r.headers.get("X-Penrill-Version"));
   const body = await r.text();
   const top = text.scrollTop, start = text.selectionStart, end = text.selectionEnd;
+  crlf = body.includes("\r\n");
   text.value = body;
+  exact = r.headers.get("X-Penrill-Utf8") !== "0" && wireText() === body;
+  if (!exact) status("Note: this file holds bytes the editor cannot keep; saving would replace them.");
   text.setSelectionRange(Math.min(start, body.length), Math.min(end, body.length));
   text.scrollTop = top;
   version = Math.max(version, v);

@@ -324,6 +324,8 @@ void LiveServer::routes() {
     std::lock_guard<std::mutex> lock(mutex_);
     res.set_header("X-Penrill-Version", std::to_string(version_));
     res.set_header("X-Penrill-Unsaved", text_ != diskText_ ? "1" : "0");
+    // The page's editor holds Unicode text; it is told when it cannot hold these bytes as they are.
+    res.set_header("X-Penrill-Utf8", isUtf8(text_) ? "1" : "0");
     res.set_content(text_, "text/plain; charset=utf-8");
   });
 

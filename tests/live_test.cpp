@@ -147,8 +147,8 @@ class Live {
     return client().Post(path.c_str(), {{"X-Penrill-Token", token()}}, body, "text/plain");
   }
 
-  /// Waits at most 20 s until the server has a child process: a run under way.
-  bool waitForChild() const {
+  /// Waits at most 20 s until the server has a child process (a run under way) and gives its pid; 0 for none.
+  pid_t waitForChild() const {
     auto deadline = Clock::now() + std::chrono::seconds(20);
     while (Clock::now() < deadline) {
       for (const std::string& entry : listDir("/proc")) {
@@ -158,11 +158,11 @@ class Live {
         std::string::size_type close = stat.rfind(')');
         int ppid = 0;
         if (close != std::string::npos && std::sscanf(stat.c_str() + close + 1, " %*c %d", &ppid) == 1 && ppid == pid_)
-          return true;
+          return static_cast<pid_t>(std::stol(entry));
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return false;
+    return 0;
   }
 
   /// The resident memory of the server, in KiB.
@@ -546,7 +546,7 @@ TEST(LiveHttp, ANewerTextStopsTheRunningOne) {
   auto slow = live.post("/text", kSlowScript);
   std::string slowVersion = versionOf(slow);
   ASSERT_FALSE(slowVersion.empty());
-  ASSERT_TRUE(live.waitForChild()) << "the slow run did not start";
+  ASSERT_NE(0, live.waitForChild()) << "the slow run did not start";
   ASSERT_TRUE(live.post("/text", "image(6,6)\n"));
   EXPECT_TRUE(events.waitFor("{\"version\":" + slowVersion + ",\"outcome\":\"stopped\"", std::chrono::seconds(30)));
   auto r = c.Get("/picture.png");
@@ -557,6 +557,25 @@ TEST(LiveHttp, ANewerTextStopsTheRunningOne) {
   ASSERT_TRUE(old);
   EXPECT_EQ(409, old->status);
   EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveHttp, AKilledServerLeavesNoRunBehind) {
+  Served served("image(10,10)\n", {"--timeout", "120"});
+  Live& live = served.live;
+  ASSERT_TRUE(live.post("/text", kSlowScript));
+  pid_t child = live.waitForChild();
+  ASSERT_NE(0, child);
+  ::kill(live.pid(), SIGKILL);
+  EXPECT_EQ(128 + SIGKILL, live.stop());
+  // Gone, or a zombie until init reaps it.
+  auto deadline = Clock::now() + std::chrono::seconds(10);
+  auto running = [child] {
+    std::string stat = readFile("/proc/" + std::to_string(child) + "/stat");
+    std::string::size_type close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+  };
+  while (running() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(running());
 }
 
 TEST(LiveHttp, AScriptPastTheMemoryLimitFails) {

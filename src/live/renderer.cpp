@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +83,7 @@ bool Renderer::spawn(pid_t& pid, int& out, std::string& why) {
   as.rlim_cur = as.rlim_max = limits_.memoryBytes == 0 ? RLIM_INFINITY : static_cast<rlim_t>(limits_.memoryBytes);
   struct rlimit core = {0, 0};
   static const char kExecFailed[] = "Error: penrill-live cannot run penrill.\n";
+  pid_t parent = ::getpid();
   pid = ::fork();
   if (pid < 0) {
     why = std::strerror(errno);
@@ -91,6 +93,9 @@ bool Renderer::spawn(pid_t& pid, int& out, std::string& why) {
     return false;
   }
   if (pid == 0) {
+    // A run outlives no server, even one that was killed: the child goes with the thread that made it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);

@@ -164,6 +164,32 @@ def check_page(binary, work):
     assert proc.returncode == 0, "penrill-live ends cleanly on SIGTERM"
 
 
+def check_findings(binary, work):
+    """A stand-in checker beside a copy of penrill-live: its findings are marked in the gutter and listed."""
+    bindir = os.path.join(work, "bin")
+    os.mkdir(bindir)
+    for name, src in (("penrill-live", binary), ("penrill", os.path.join(os.path.dirname(binary), "penrill"))):
+        shutil.copy2(src, os.path.join(bindir, name))
+    checker = os.path.join(bindir, "penrill-check")
+    with open(checker, "w") as f:
+        f.write('#!/bin/sh\ngrep -n TODO "$1" | while IFS=: read -r n rest; do echo "$1:$n:1: warning: a TODO is left"; done\n')
+    os.chmod(checker, 0o755)
+    script = os.path.join(work, "todo.pen")
+    with open(script, "w") as f:
+        f.write("image(10,10)\n# TODO: a roof\n")
+    proc, url = start_live(os.path.join(bindir, "penrill-live"), script)
+    driver = browser()
+    try:
+        driver.get(url)
+        until(driver, "the finding on line 2", lambda d: [(e.text, e.get_attribute("title")) for e in
+              d.find_elements(By.CSS_SELECTOR, "#gutter .finding")] == [("2", "1: warning: a TODO is left")])
+        assert driver.find_element(By.ID, "findings").text == "2:1: warning: a TODO is left"
+    finally:
+        driver.quit()
+        proc.terminate()
+        proc.wait(timeout=10)
+
+
 def screenshot(binary, work, example, out):
     name = os.path.basename(example)
     shutil.copyfile(example, os.path.join(work, name))
@@ -196,6 +222,11 @@ def main():
     work = tempfile.mkdtemp(prefix="live-browser.")
     try:
         check_page(args.live, work)
+        findings = tempfile.mkdtemp(prefix="live-check.")
+        try:
+            check_findings(args.live, findings)
+        finally:
+            shutil.rmtree(findings)
         if args.screenshot:
             shot = tempfile.mkdtemp(prefix="live-shot.")
             try:

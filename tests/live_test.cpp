@@ -67,10 +67,11 @@ std::string penrillPng(const std::string& script, std::string* messages = nullpt
 // One penrill-live process on the loopback address, stopped with SIGTERM when the object goes.
 class Live {
  public:
-  explicit Live(std::vector<std::string> args) : errPath_(dir_.file("stderr")) {
+  explicit Live(std::vector<std::string> args, std::string binary = PENRILL_LIVE_BINARY)
+      : errPath_(dir_.file("stderr")) {
     int out[2];
     if (::pipe(out) != 0) throw std::runtime_error("pipe");
-    std::vector<std::string> all = {PENRILL_LIVE_BINARY};
+    std::vector<std::string> all = {binary};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(&a[0]);
@@ -597,6 +598,38 @@ TEST(LiveHttp, AScriptPastTheMemoryLimitFails) {
   EXPECT_EQ(422, r->status);
   EXPECT_NE(std::string::npos, r->body.find("needs more memory")) << r->body;
   EXPECT_NE(std::string::npos, r->body.find("Image not created for saving.")) << r->body;
+  EXPECT_EQ(0, live.stop());
+}
+
+// A stand-in for the checker, found beside a copy of penrill-live: it reports each line holding TODO.
+TEST(LiveHttp, ShowsTheCheckersFindingsWhenItIsThere) {
+  TempDir bin;
+  for (const char* name : {"penrill-live", "penrill"}) {
+    std::string from = std::string(PENRILL_LIVE_BINARY).substr(0, std::string(PENRILL_LIVE_BINARY).rfind('/') + 1) + name;
+    writeFile(bin.file(name), readFile(from));
+    ASSERT_EQ(0, ::chmod(bin.file(name).c_str(), 0755));
+  }
+  writeFile(bin.file("penrill-check"),
+            "#!/bin/sh\n"
+            "echo 'a line that is no finding'\n"
+            "grep -n TODO \"$1\" | while IFS=: read -r n rest; do echo \"$1:$n:3: warning: a TODO is left\"; done\n");
+  ASSERT_EQ(0, ::chmod(bin.file("penrill-check").c_str(), 0755));
+  TempDir dir;
+  writeFile(dir.file("a.pen"), "image(10,10)\n# TODO: a roof\n");
+  Live live({dir.file("a.pen")}, bin.file("penrill-live"));
+  EventStream events(live);
+  ASSERT_TRUE(events.open());
+  const char* finding = R"({"line":2,"column":3,"severity":"warning","message":"a TODO is left"})";
+  auto run = live.client().Get("/run");
+  ASSERT_TRUE(run);
+  // The check follows the run; it may have ended before the stream opened.
+  if (run->body.find("findings") == std::string::npos) {
+    EXPECT_TRUE(events.waitFor("event: check", std::chrono::seconds(20)));
+  }
+  run = live.client().Get("/run");
+  EXPECT_NE(std::string::npos, run->body.find(std::string("\"findings\":[") + finding + "]")) << run->body;
+  ASSERT_TRUE(live.post("/text", "image(10,10)\n"));
+  EXPECT_TRUE(events.waitFor(R"({"version":2,"findings":[]})", std::chrono::seconds(20)));
   EXPECT_EQ(0, live.stop());
 }
 

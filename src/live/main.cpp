@@ -48,13 +48,13 @@ bool readNumber(const char* text, double low, double high, double& out) {
   return *text != '\0' && *end == '\0' && errno == 0 && out >= low && out <= high;
 }
 
-// The interpreter installed or built beside this program: the one that writes the same pictures.
-std::string penrillBeside() {
+// A program installed or built beside this one, such as the interpreter that writes the same pictures.
+std::string beside(const char* name) {
   char self[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return "";
   std::string path(self, static_cast<std::size_t>(n));
-  return path.substr(0, path.rfind('/') + 1) + "penrill";
+  return path.substr(0, path.rfind('/') + 1) + name;
 }
 
 std::string makeWorkDir() {
@@ -108,11 +108,14 @@ int main(int argc, char** argv) {
   }
   if (opt.script.empty()) return usage("no SCRIPT");
 
-  opt.penrill = penrillBeside();
+  opt.penrill = beside("penrill");
   if (opt.penrill.empty() || ::access(opt.penrill.c_str(), X_OK) != 0) {
     std::fprintf(stderr, "penrill-live: cannot find penrill beside this program (%s)\n", opt.penrill.c_str());
     return 1;
   }
+  // The checker is a companion that may not be built; its findings show when it is there.
+  opt.checker = beside("penrill-check");
+  if (::access(opt.checker.c_str(), X_OK) != 0) opt.checker.clear();
   if (hostGiven && opt.host != "127.0.0.1")
     std::fprintf(stderr,
                  "penrill-live: warning: listening on %s: whoever can reach that address can read %s and, "

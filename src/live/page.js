@@ -17,6 +17,7 @@ let sendTimer = 0;
 let sending = Promise.resolve();
 let dirty = false;      // the editor's text differs from the file
 let errorLine = 0;
+let findings = new Map(); // line -> the checker's findings on it, for the version on screen
 let pixels = null;      // the picture's ImageData, for the colour under the mouse
 let zoom = "fit";
 let crlf = false;       // the file ends its lines with CR LF, and saves keep them so
@@ -45,6 +46,11 @@ function drawGutter() {
     d.textContent = n;
     d.style.top = ((n - 1) * lh - text.scrollTop) + "px";
     if (n === errorLine) d.className = "error";
+    else if (findings.has(n)) {
+      const here = findings.get(n);
+      d.className = here.some((f) => f.severity === "error") ? "finding error-finding" : "finding";
+      d.title = here.map((f) => f.column + ": " + f.severity + ": " + f.message).join("\n");
+    }
     frag.appendChild(d);
   }
   gutter.replaceChildren(frag);
@@ -95,9 +101,41 @@ function sendText() {
 
 // ---- results: the picture, the messages, the time ----
 
+// The checker's findings for the version on screen: marks in the gutter and lines under the messages.
+function showFindings(ev) {
+  if (ev.version !== shownVersion) return;
+  findings = new Map();
+  const list = $("findings");
+  list.replaceChildren();
+  for (const f of ev.findings) {
+    if (!findings.has(f.line)) findings.set(f.line, []);
+    findings.get(f.line).push(f);
+    const item = document.createElement("div");
+    item.className = f.severity;
+    item.textContent = f.line + ":" + f.column + ": " + f.severity + ": " + f.message;
+    item.addEventListener("click", () => goToLine(f.line));
+    list.appendChild(item);
+  }
+  list.hidden = ev.findings.length === 0;
+  drawGutter();
+}
+
+function goToLine(n) {
+  let pos = 0;
+  for (let i = 1; i < n && pos !== -1; i++) pos = text.value.indexOf("\n", pos) + 1 || -1;
+  if (pos === -1) return;
+  const end = text.value.indexOf("\n", pos);
+  text.focus();
+  text.setSelectionRange(pos, end === -1 ? text.value.length : end);
+  markLine(errorLine);
+  const lh = lineHeight();
+  text.scrollTop = Math.max(0, (n - 1) * lh - text.clientHeight / 2);
+}
+
 async function showRun(run) {
   if (run.version < version || run.version < shownVersion) return;
   shownVersion = run.version;
+  showFindings({ version: run.version, findings: run.findings || [] });
   const box = $("messages");
   box.textContent = run.messages;
   box.classList.toggle("error", run.outcome !== "picture");
@@ -256,6 +294,7 @@ async function start() {
   const events = new EventSource("/events");
   events.addEventListener("run", (e) => showRun(JSON.parse(e.data)));
   events.addEventListener("file", (e) => fileChanged(JSON.parse(e.data)));
+  events.addEventListener("check", (e) => showFindings(JSON.parse(e.data)));
   events.onerror = () => status("Reconnecting to the server...");
   events.onopen = () => status("");
   const r = await fetch("/run");

@@ -69,7 +69,7 @@ void Renderer::cancel() {
   if (child_ > 0) ::kill(child_, SIGKILL);
 }
 
-bool Renderer::spawn(pid_t& pid, int& out, std::string& why) {
+bool Renderer::spawn(const char* const argv[], pid_t& pid, int& out, std::string& why) {
   int pipefd[2];
   if (::pipe2(pipefd, O_CLOEXEC) != 0) {
     why = std::strerror(errno);
@@ -78,11 +78,10 @@ bool Renderer::spawn(pid_t& pid, int& out, std::string& why) {
   int devnull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   // Everything the child uses is made before fork: between fork and exec, in a process with many
   // threads, only async-signal-safe calls are allowed.
-  const char* argv[] = {penrill_.c_str(), script_.c_str(), picture_.c_str(), nullptr};
   struct rlimit as;
   as.rlim_cur = as.rlim_max = limits_.memoryBytes == 0 ? RLIM_INFINITY : static_cast<rlim_t>(limits_.memoryBytes);
   struct rlimit core = {0, 0};
-  static const char kExecFailed[] = "Error: penrill-live cannot run penrill.\n";
+  static const char kExecFailed[] = "Error: penrill-live cannot run the program beside it.\n";
   pid_t parent = ::getpid();
   pid = ::fork();
   if (pid < 0) {
@@ -117,6 +116,59 @@ bool Renderer::spawn(pid_t& pid, int& out, std::string& why) {
   return true;
 }
 
+Renderer::ChildEnd Renderer::runChild(const char* const argv[]) {
+  using Clock = std::chrono::steady_clock;
+  ChildEnd end;
+  Clock::time_point start = Clock::now();
+  pid_t pid = 0;
+  int out = -1;
+  if (!spawn(argv, pid, out, end.why)) return end;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    child_ = pid;
+    if (cancelled_) ::kill(pid, SIGKILL);
+  }
+
+  Clock::time_point deadline =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits_.timeoutSeconds));
+  char buf[1 << 14];
+  for (;;) {
+    int wait = -1;
+    if (!end.timedOut) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      wait = left <= 0 ? 0 : static_cast<int>(std::min<long long>(left + 1, 60000));
+    }
+    struct pollfd p = {out, POLLIN, 0};
+    int ready = ::poll(&p, 1, wait);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) {
+      if (Clock::now() >= deadline) {
+        end.timedOut = true;
+        ::kill(pid, SIGKILL);
+      }
+      continue;
+    }
+    ssize_t n = ::read(out, buf, sizeof buf);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    std::size_t room = kMaxMessages - std::min(kMaxMessages, end.output.size());
+    end.output.append(buf, std::min(room, static_cast<std::size_t>(n)));
+  }
+  ::close(out);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    child_ = 0;
+    end.cancelled = cancelled_;
+  }
+  while (::waitpid(pid, &end.status, 0) < 0 && errno == EINTR) {
+  }
+  // Killed by this renderer, not ended by itself.
+  bool killed = WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGKILL;
+  end.cancelled = end.cancelled && killed;
+  end.timedOut = end.timedOut && killed && !end.cancelled;
+  return end;
+}
+
 RenderResult Renderer::run(const std::string& text, std::uint64_t version) {
   using Clock = std::chrono::steady_clock;
   RenderResult res;
@@ -131,78 +183,68 @@ RenderResult Renderer::run(const std::string& text, std::uint64_t version) {
   std::string why;
   ::unlink(picture_.c_str());
   writeFile(script_, text, why);
-  pid_t pid = 0;
-  int out = -1;
-  if (!why.empty() || !spawn(pid, out, why)) {
+  const char* argv[] = {penrill_.c_str(), script_.c_str(), picture_.c_str(), nullptr};
+  ChildEnd end;
+  if (why.empty()) {
+    end = runChild(argv);
+    why = end.why;
+  }
+  if (!why.empty()) {
     res.messages = "Error: penrill-live cannot start a run: " + why + "\n";
     return finish(Outcome::kFailed);
   }
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    child_ = pid;
-    if (cancelled_) ::kill(pid, SIGKILL);
-  }
-
-  Clock::time_point deadline =
-      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits_.timeoutSeconds));
-  bool timedOut = false;
-  char buf[1 << 14];
-  for (;;) {
-    int wait = -1;
-    if (!timedOut) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      wait = left <= 0 ? 0 : static_cast<int>(std::min<long long>(left + 1, 60000));
-    }
-    struct pollfd p = {out, POLLIN, 0};
-    int ready = ::poll(&p, 1, wait);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready == 0) {
-      if (Clock::now() >= deadline) {
-        timedOut = true;
-        ::kill(pid, SIGKILL);
-      }
-      continue;
-    }
-    ssize_t n = ::read(out, buf, sizeof buf);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) break;
-    std::size_t room = kMaxMessages - std::min(kMaxMessages, res.messages.size());
-    res.messages.append(buf, std::min(room, static_cast<std::size_t>(n)));
-  }
-  ::close(out);
-  bool cancelled;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    child_ = 0;
-    cancelled = cancelled_;
-  }
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  res.messages = std::move(end.output);
 
   // The "Saving" line names the renderer's own file, which means nothing to the page.
   std::string saving = "Saving " + picture_ + "\n";
   std::string::size_type at = res.messages.find(saving);
   if (at != std::string::npos && (at == 0 || res.messages[at - 1] == '\n')) res.messages.erase(at, saving.size());
 
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && (cancelled || timedOut)) {
-    res.messages += cancelled ? "Stopped: a newer text arrived.\n"
-                              : "Stopped: the run took longer than the time limit of " +
-                                    formatSeconds(limits_.timeoutSeconds) + " s.\n";
-    return finish(cancelled ? Outcome::kStopped : Outcome::kTimedOut);
+  if (end.cancelled || end.timedOut) {
+    res.messages += end.cancelled ? "Stopped: a newer text arrived.\n"
+                                  : "Stopped: the run took longer than the time limit of " +
+                                        formatSeconds(limits_.timeoutSeconds) + " s.\n";
+    return finish(end.cancelled ? Outcome::kStopped : Outcome::kTimedOut);
   }
-  if (WIFSIGNALED(status)) {
-    res.messages += "Error: penrill ended abnormally (" + std::string(strsignal(WTERMSIG(status))) + ").\n";
+  if (WIFSIGNALED(end.status)) {
+    res.messages += "Error: penrill ended abnormally (" + std::string(strsignal(WTERMSIG(end.status))) + ").\n";
     return finish(Outcome::kFailed);
   }
   res.line = errorLine(res.messages);
-  if (WEXITSTATUS(status) != 0) return finish(Outcome::kFailed);
+  if (WEXITSTATUS(end.status) != 0) return finish(Outcome::kFailed);
   bool missing = false;
   if (!readWhole(picture_, res.png, why, missing)) {
     res.messages += "Error: penrill wrote no picture: " + why + ".\n";
     return finish(Outcome::kFailed);
   }
   return finish(Outcome::kPicture);
+}
+
+bool Renderer::check(const std::string& checker, std::vector<Finding>& findings) {
+  findings.clear();
+  const char* argv[] = {checker.c_str(), script_.c_str(), nullptr};
+  ChildEnd end = runChild(argv);
+  if (!end.why.empty() || end.cancelled || end.timedOut || WIFSIGNALED(end.status)) return false;
+  // FILE:LINE:COL: error|warning: message, as compilers write them; other lines are not findings.
+  std::string prefix = script_ + ":";
+  std::string::size_type pos = 0;
+  while (pos < end.output.size()) {
+    std::string::size_type eol = end.output.find('\n', pos);
+    if (eol == std::string::npos) eol = end.output.size();
+    std::string line = end.output.substr(pos, eol - pos);
+    pos = eol + 1;
+    if (line.compare(0, prefix.size(), prefix) != 0) continue;
+    Finding f;
+    int used = 0;
+    char severity[16] = "";
+    if (std::sscanf(line.c_str() + prefix.size(), "%d:%d: %15[a-z]: %n", &f.line, &f.column, severity, &used) < 3 ||
+        used == 0 || f.line <= 0)
+      continue;
+    f.severity = severity;
+    f.message = line.substr(prefix.size() + static_cast<std::size_t>(used));
+    findings.push_back(std::move(f));
+  }
+  return true;
 }
 
 int errorLine(const std::string& messages) {

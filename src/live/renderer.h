@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace penrill::live {
 
@@ -27,6 +28,14 @@ struct RenderResult {
   double milliseconds = 0;    ///< wall-clock time of the run
 };
 
+/// One finding of the checker, as it reported it.
+struct Finding {
+  int line = 0;
+  int column = 0;
+  std::string severity;  ///< "error" or "warning"
+  std::string message;
+};
+
 /// Limits of every child.
 struct RenderLimits {
   double timeoutSeconds = 10;
@@ -43,13 +52,25 @@ class Renderer {
 
   /// Runs `text` and waits for its end; may be stopped from another thread by `cancel`.
   RenderResult run(const std::string& text, std::uint64_t version);
+  /// Runs the checker `checker` over the text of the last run, under the same limits; false when it
+  /// could not run or was stopped, else its findings in `findings`.
+  bool check(const std::string& checker, std::vector<Finding>& findings);
   /// Forgets an earlier `cancel`; called before the run it should not stop begins.
   void reset();
   /// Stops the run in progress, if any (its result is kStopped); the next run is not affected.
   void cancel();
 
  private:
-  bool spawn(pid_t& pid, int& out, std::string& why);
+  /// How a child ended.
+  struct ChildEnd {
+    std::string why;  ///< why it could not start; empty when it did
+    int status = 0;   ///< as waitpid gives it
+    bool timedOut = false;
+    bool cancelled = false;
+    std::string output;  ///< standard output and standard error, cut at a limit
+  };
+  bool spawn(const char* const argv[], pid_t& pid, int& out, std::string& why);
+  ChildEnd runChild(const char* const argv[]);
 
   std::string penrill_;
   std::string script_;

@@ -217,9 +217,25 @@ void LiveServer::publish(const std::string& name, const std::string& json) {
 std::string LiveServer::runJson(const RenderResult& r) const {
   char ms[32];
   std::snprintf(ms, sizeof ms, "%.1f", r.milliseconds);
+  std::string findings = checkedVersion_ == r.version ? ",\"findings\":" + findingsJson_ : "";
   return "{\"version\":" + std::to_string(r.version) + ",\"outcome\":\"" + outcomeName(r.outcome) +
-         "\",\"ms\":" + ms + ",\"line\":" + std::to_string(r.line) + ",\"messages\":" + jsonString(r.messages) + "}";
+         "\",\"ms\":" + ms + ",\"line\":" + std::to_string(r.line) + ",\"messages\":" + jsonString(r.messages) +
+         findings + "}";
 }
+
+namespace {
+
+std::string findingsJson(const std::vector<Finding>& findings) {
+  std::string out = "[";
+  for (const Finding& f : findings) {
+    if (out.size() > 1) out += ',';
+    out += "{\"line\":" + std::to_string(f.line) + ",\"column\":" + std::to_string(f.column) +
+           ",\"severity\":" + jsonString(f.severity) + ",\"message\":" + jsonString(f.message) + "}";
+  }
+  return out + "]";
+}
+
+}  // namespace
 
 void LiveServer::renderLoop() {
   std::unique_lock<std::mutex> lock(mutex_);
@@ -236,6 +252,18 @@ void LiveServer::renderLoop() {
     running_ = 0;
     last_ = result;
     publish("run", runJson(*result));
+    // The checker looks at the text the picture came from, unless a newer text is already waiting.
+    if (opt_.checker.empty() || result->outcome == Outcome::kStopped || version_ != v) continue;
+    running_ = v;
+    lock.unlock();
+    std::vector<Finding> findings;
+    bool checked = renderer_.check(opt_.checker, findings);
+    lock.lock();
+    running_ = 0;
+    if (!checked) continue;
+    checkedVersion_ = v;
+    findingsJson_ = findingsJson(findings);
+    publish("check", "{\"version\":" + std::to_string(v) + ",\"findings\":" + findingsJson_ + "}");
   }
 }
 
@@ -333,6 +361,7 @@ void LiveServer::routes() {
     bool superseded = false;
     auto r = waitFor(versionParam(req), superseded);
     if (!r) return plain(res, 503, "No run finished in time.\n");
+    std::lock_guard<std::mutex> lock(mutex_);
     res.set_content(runJson(*r), "application/json");
   });
 

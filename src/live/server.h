@@ -25,6 +25,7 @@ struct Options {
   int port = 0;                    ///< 0 for a free one
   RenderLimits limits;
   std::string penrill;             ///< the interpreter's binary
+  std::string checker;            ///< the checker's binary; empty when there is none
   std::string workDir;             ///< a private folder for the renderer's files
 };
 
@@ -78,6 +79,8 @@ class LiveServer {
   std::uint64_t version_ = 0;
   std::uint64_t running_ = 0;  ///< the version being run; 0 when none
   std::shared_ptr<const RenderResult> last_;
+  std::uint64_t checkedVersion_ = 0;  ///< the version the checker last looked at
+  std::string findingsJson_;          ///< its findings, as a JSON array
   std::string diskText_;  ///< the file's content as last read or saved
   FileStamp stamp_;       ///< the file as last seen
   std::deque<Event> events_;

@@ -371,6 +371,9 @@ TEST(LiveHttp, PictureIsPenrillsOwnPngAndAFailureItsMessage) {
     ASSERT_TRUE(run);
     EXPECT_NE(std::string::npos, run->body.find("\"outcome\":\"failed\"")) << run->body;
   }
+  auto future = c.Get("/picture.png?v=999999");
+  ASSERT_TRUE(future);
+  EXPECT_EQ(404, future->status);
   // Print output of a run that succeeds is kept; the renderer's own "Saving" line is not.
   ASSERT_TRUE(live.post("/text", "image(2,2)\nprint(hello)\n"));
   auto run = c.Get("/run");
@@ -677,6 +680,16 @@ TEST(LiveCli, AnotherHostIsWarnedOfAndServed) {
   EXPECT_NE(std::string::npos, other.errText().find("penrill-live: warning: listening on 127.0.0.2"));
   EXPECT_EQ(0, def.stop());
   EXPECT_EQ("", def.errText());
+}
+
+TEST(LiveCli, EndsCleanlyOnASignalRightAfterStarting) {
+  Served served("image(10,10)\n");
+  EXPECT_EQ(0, served.live.stop());
+  for (int i = 0; i < 5; ++i) {
+    Live again({served.path});
+    EXPECT_NE(0, again.port());
+    EXPECT_EQ(0, again.stop());
+  }
 }
 
 // 50 clients edit, ask for pictures and pages for 10 s: every answer is one the interface promises,

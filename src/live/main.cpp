@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -149,12 +151,19 @@ int main(int argc, char** argv) {
       std::printf("penrill-live: serving %s at http://%s:%d/\n", opt.script.c_str(), server.urlHost().c_str(),
                   server.port());
       std::fflush(stdout);
-      std::thread signals([&server, stopSignals] {
+      // A signal may come before the server listens, when stopping it does nothing yet: it is
+      // stopped again until it has ended.
+      std::atomic<bool> finished{false};
+      std::thread signals([&server, &finished, stopSignals] {
         int sig = 0;
         sigwait(&stopSignals, &sig);
-        server.stop();
+        while (!finished) {
+          server.stop();
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
       });
       server.serve();
+      finished = true;
       pthread_kill(signals.native_handle(), SIGTERM);
       signals.join();
     }

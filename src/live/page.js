@@ -296,9 +296,12 @@ async function start() {
   events.addEventListener("file", (e) => fileChanged(JSON.parse(e.data)));
   events.addEventListener("check", (e) => showFindings(JSON.parse(e.data)));
   events.onerror = () => status("Reconnecting to the server...");
-  events.onopen = () => status("");
-  const r = await fetch("/run");
-  if (r.ok) showRun(await r.json());
+  // On every (re)connection: events missed meanwhile are not sent again, so the last run is asked for.
+  events.onopen = async () => {
+    status("");
+    const r = await fetch("/run");
+    if (r.ok) showRun(await r.json());
+  };
   text.focus();
 }
 

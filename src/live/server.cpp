@@ -267,9 +267,11 @@ void LiveServer::renderLoop() {
   }
 }
 
-std::shared_ptr<const RenderResult> LiveServer::waitFor(std::uint64_t v, bool& superseded) {
+std::shared_ptr<const RenderResult> LiveServer::waitFor(std::uint64_t v, bool& superseded, bool& unknown) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (v == 0) v = version_;
+  unknown = v > version_;
+  if (unknown) return nullptr;
   // A run ends by the time limit at the latest; a run queued behind it waits once more.
   auto limit = std::chrono::duration<double>(2 * opt_.limits.timeoutSeconds + 5);
   bool done = changed_.wait_for(lock, limit, [&] { return stopping_ || (last_ && last_->version >= v); });
@@ -358,17 +360,17 @@ void LiveServer::routes() {
   });
 
   s.Get("/run", [this](const httplib::Request& req, httplib::Response& res) {
-    bool superseded = false;
-    auto r = waitFor(versionParam(req), superseded);
-    if (!r) return plain(res, 503, "No run finished in time.\n");
+    bool superseded = false, unknown = false;
+    auto r = waitFor(versionParam(req), superseded, unknown);
+    if (!r) return unknown ? plain(res, 404, "No such version yet.\n") : plain(res, 503, "No run finished in time.\n");
     std::lock_guard<std::mutex> lock(mutex_);
     res.set_content(runJson(*r), "application/json");
   });
 
   s.Get("/picture.png", [this](const httplib::Request& req, httplib::Response& res) {
-    bool superseded = false;
-    auto r = waitFor(versionParam(req), superseded);
-    if (!r) return plain(res, 503, "No run finished in time.\n");
+    bool superseded = false, unknown = false;
+    auto r = waitFor(versionParam(req), superseded, unknown);
+    if (!r) return unknown ? plain(res, 404, "No such version yet.\n") : plain(res, 503, "No run finished in time.\n");
     res.set_header("X-Penrill-Version", std::to_string(r->version));
     if (superseded) return plain(res, 409, "Stopped: a newer text arrived.\n");
     char ms[32];

@@ -63,8 +63,9 @@ class LiveServer {
   void setText(std::string text);  // with mutex_ held
   void publish(const std::string& name, const std::string& json);  // with mutex_ held
   std::string runJson(const RenderResult& r) const;
-  /// Waits for the result of version `v`; null when none came in time.
-  std::shared_ptr<const RenderResult> waitFor(std::uint64_t v, bool& superseded);
+  /// Waits for the result of version `v` (0: the current one); null when none came in time or `v` is
+  /// a version still to come, with `unknown` set then.
+  std::shared_ptr<const RenderResult> waitFor(std::uint64_t v, bool& superseded, bool& unknown);
 
   Options opt_;
   std::unique_ptr<httplib::Server> http_;

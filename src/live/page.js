@@ -287,6 +287,14 @@ async function fileChanged(ev) {
   status("Loaded the file from disk");
 }
 
+// The server keeps unsaved text while it runs, but not after; closing the page asks first.
+window.addEventListener("beforeunload", (e) => {
+  if (dirty) {
+    e.preventDefault();
+    e.returnValue = "";
+  }
+});
+
 // ---- start ----
 
 async function start() {

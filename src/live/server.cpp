@@ -165,15 +165,16 @@ bool LiveServer::start(std::string& why) {
   });
   routes();
   port_ = opt_.port == 0 ? http_->bind_to_any_port(opt_.host) : (http_->bind_to_port(opt_.host, opt_.port) ? opt_.port : -1);
+  int bindErrno = errno;
+  http_->set_socket_options([](int sock) { ::fcntl(sock, F_SETFD, FD_CLOEXEC); });  // drops the reference
   if (port_ <= 0) {
     why = "cannot listen on " + urlHost() + (opt_.port == 0 ? "" : ":" + std::to_string(opt_.port)) + ": " +
-          std::strerror(errno);
+          std::strerror(bindErrno);
     return false;
   }
   // The library listens with a queue of 5 connections, too few when many clients connect at once
   // (the kernel then drops connections it has half accepted); listening again enlarges the queue.
   if (listening >= 0) ::listen(listening, SOMAXCONN);
-  http_->set_socket_options([](int sock) { ::fcntl(sock, F_SETFD, FD_CLOEXEC); });
   return true;
 }
 

@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libgd-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-14-dev graphviz groff-base file dpkg-dev)
+          clang libclang-rt-14-dev graphviz groff-base file dpkg-dev
+          libcpp-httplib-dev chromium chromium-driver python3-selenium)
 
 install_missing() {
   local missing=()

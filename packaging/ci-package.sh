@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # ci-package.sh: builds the Debian package, installs it, renders an example with the installed penrill,
-# checks the manual and penrill-expr, and removes the package again so that the machine stays clean.
+# checks the manual, penrill-expr and penrill-live, and removes the package again so that the machine stays clean.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +10,7 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DPENRILL_TESTS=OFF -DPENRILL_BENCH=OFF >/dev/null
-cmake --build "$dir" -j "$jobs" --target penrill penrill-expr
+cmake --build "$dir" -j "$jobs" --target penrill penrill-expr penrill-live
 rm -f "$dir"/penrill_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
 deb=$(ls "$dir"/penrill_*.deb)
@@ -42,12 +42,28 @@ cp /usr/share/doc/penrill/examples/house.pen "$work/"
 (cd "$work" && /usr/bin/penrill house.pen) | grep -qx "Saving house.png" || fail "penrill did not save"
 file "$work/house.png" | grep -q "PNG image data, 400 x 300" || fail "house.png is no 400 x 300 PNG"
 [ "$(/usr/bin/penrill-expr 8-3-2)" = 7 ] || fail "penrill-expr 8-3-2 is not 7"
+[ -x /usr/bin/penrill-live ] || fail "no /usr/bin/penrill-live"
+# The installed penrill-live serves the picture that the installed penrill draws.
+(cd "$work" && exec /usr/bin/penrill-live house.pen >live.out 2>live.err) &
+live=$!
+for _ in $(seq 100); do [ -s "$work/live.out" ] && break; sleep 0.1; done
+port=$(sed -n 's|^penrill-live: serving house.pen at http://127.0.0.1:\([0-9]*\)/$|\1|p' "$work/live.out")
+[ -n "$port" ] || { kill "$live"; fail "penrill-live printed no address: $(cat "$work/live.out" "$work/live.err")"; }
+exec 3<>"/dev/tcp/127.0.0.1/$port"
+printf 'GET /picture.png HTTP/1.1\r\nHost: 127.0.0.1:%s\r\nConnection: close\r\n\r\n' "$port" >&3
+status=$(head -n 1 <&3 | tr -d '\r')
+exec 3<&-
+kill "$live"
+wait "$live" || fail "penrill-live did not end cleanly"
+[ "$status" = "HTTP/1.1 200 OK" ] || fail "penrill-live answered '$status' for the picture"
 if command -v man >/dev/null 2>&1; then
   man -w penrill >/dev/null || fail "man -w penrill finds no page"
   man -w penrill-expr >/dev/null || fail "man -w penrill-expr finds no page"
+  man -w penrill-live >/dev/null || fail "man -w penrill-live finds no page"
 else
-  ls /usr/share/man/man1/penrill.1* /usr/share/man/man1/penrill-expr.1* >/dev/null || fail "no manual pages"
+  ls /usr/share/man/man1/penrill.1* /usr/share/man/man1/penrill-expr.1* /usr/share/man/man1/penrill-live.1* >/dev/null ||
+    fail "no manual pages"
 fi
 [ -f /usr/share/vim/vimfiles/syntax/penrill.vim ] || fail "no Vim syntax file"
 [ -f /usr/share/penrill/vscode/package.json ] || fail "no VS Code extension"
-echo "Package installs, renders examples/house.pen, and is removed again."
+echo "Package installs, renders examples/house.pen, serves its picture live, and is removed again."

@@ -1,0 +1,175 @@
+// main.cpp: the penrill-live program: the command line, the work folder, signals, and the server.
+#include <limits.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "server.h"
+
+namespace {
+
+using penrill::live::LiveServer;
+using penrill::live::Options;
+
+// An address-space limit cannot apply where the sanitizers reserve terabytes of shadow memory for
+// the interpreter built beside this program.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned long long kDefaultMemoryMiB = 0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr unsigned long long kDefaultMemoryMiB = 0;
+#else
+constexpr unsigned long long kDefaultMemoryMiB = 2048;
+#endif
+#else
+constexpr unsigned long long kDefaultMemoryMiB = 2048;
+#endif
+
+constexpr const char* kUsage =
+    "usage: penrill-live [--host ADDR] [--port N] [--timeout SECONDS] [--memory MIB] SCRIPT\n";
+
+int usage(const std::string& why) {
+  if (!why.empty()) std::fprintf(stderr, "penrill-live: %s\n", why.c_str());
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+bool readNumber(const char* text, double low, double high, double& out) {
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(text, &end);
+  return *text != '\0' && *end == '\0' && errno == 0 && out >= low && out <= high;
+}
+
+// A program installed or built beside this one, such as the interpreter that writes the same pictures.
+std::string beside(const char* name) {
+  char self[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return "";
+  std::string path(self, static_cast<std::size_t>(n));
+  return path.substr(0, path.rfind('/') + 1) + name;
+}
+
+std::string makeWorkDir() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/penrill-live.XXXXXX";
+  return ::mkdtemp(&dir[0]) ? dir : "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  opt.limits.memoryBytes = kDefaultMemoryMiB << 20;
+  bool hostGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char*& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    const char* v = nullptr;
+    double n = 0;
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--version") {
+      std::printf("penrill-live %s\n", PENRILL_VERSION);
+      return 0;
+    } else if (a == "--host") {
+      if (!value(v) || *v == '\0') return usage("--host needs an address");
+      opt.host = v;
+      hostGiven = true;
+    } else if (a == "--port") {
+      if (!value(v) || !readNumber(v, 0, 65535, n) || n != static_cast<int>(n)) return usage("--port needs a number from 0 to 65535");
+      opt.port = static_cast<int>(n);
+    } else if (a == "--timeout") {
+      if (!value(v) || !readNumber(v, 0.001, 86400, n)) return usage("--timeout needs a number of seconds above 0 and up to 86400");
+      opt.limits.timeoutSeconds = n;
+    } else if (a == "--memory") {
+      if (!value(v) || !readNumber(v, 0, 1 << 24, n) || n != static_cast<double>(static_cast<unsigned long long>(n)))
+        return usage("--memory needs a whole number of MiB (0 for no limit)");
+      opt.limits.memoryBytes = static_cast<unsigned long long>(n) << 20;
+    } else if (a.size() > 1 && a[0] == '-') {
+      return usage("unknown option " + a);
+    } else if (opt.script.empty()) {
+      opt.script = a;
+    } else {
+      return usage("only one SCRIPT");
+    }
+  }
+  if (opt.script.empty()) return usage("no SCRIPT");
+
+  opt.penrill = beside("penrill");
+  if (opt.penrill.empty() || ::access(opt.penrill.c_str(), X_OK) != 0) {
+    std::fprintf(stderr, "penrill-live: cannot find penrill beside this program (%s)\n", opt.penrill.c_str());
+    return 1;
+  }
+  // The checker is a companion that may not be built; its findings show when it is there.
+  opt.checker = beside("penrill-check");
+  if (::access(opt.checker.c_str(), X_OK) != 0) opt.checker.clear();
+  if (hostGiven && opt.host != "127.0.0.1")
+    std::fprintf(stderr,
+                 "penrill-live: warning: listening on %s: whoever can reach that address can read %s and, "
+                 "through the page, change it\n",
+                 opt.host.c_str(), opt.script.c_str());
+
+  // Signals are taken by one thread that stops the server, so every other thread runs undisturbed
+  // and the work folder is removed at the end.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGHUP);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  ::signal(SIGPIPE, SIG_IGN);
+
+  opt.workDir = makeWorkDir();
+  if (opt.workDir.empty()) {
+    std::fprintf(stderr, "penrill-live: cannot make a work folder: %s\n", std::strerror(errno));
+    return 1;
+  }
+  std::string workDir = opt.workDir;
+  int status = 0;
+  {
+    LiveServer server(opt);
+    std::string why;
+    if (!server.start(why)) {
+      std::fprintf(stderr, "penrill-live: %s\n", why.c_str());
+      status = 1;
+    } else {
+      std::printf("penrill-live: serving %s at http://%s:%d/\n", opt.script.c_str(), server.urlHost().c_str(),
+                  server.port());
+      std::fflush(stdout);
+      // A signal may come before the server listens, when stopping it does nothing yet: it is
+      // stopped again until it has ended.
+      std::atomic<bool> finished{false};
+      std::thread signals([&server, &finished, stopSignals] {
+        int sig = 0;
+        sigwait(&stopSignals, &sig);
+        while (!finished) {
+          server.stop();
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+      });
+      server.serve();
+      finished = true;
+      pthread_kill(signals.native_handle(), SIGTERM);
+      signals.join();
+    }
+  }
+  ::unlink((workDir + "/script.pen").c_str());
+  ::unlink((workDir + "/picture.png").c_str());
+  ::rmdir(workDir.c_str());
+  return status;
+}

@@ -1,0 +1,268 @@
+// renderer.cpp: running penrill in a child process that a time limit, a memory limit or a newer text stops.
+#include "renderer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "script_file.h"
+
+namespace penrill::live {
+
+namespace {
+
+// More output than this is dropped: the page shows messages, not megabytes of print output.
+constexpr std::size_t kMaxMessages = 1 << 20;
+
+std::string formatSeconds(double s) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", s);
+  return buf;
+}
+
+void writeFile(const std::string& path, const std::string& text, std::string& why) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return;
+  }
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = std::strerror(errno);
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+}
+
+}  // namespace
+
+Renderer::Renderer(std::string penrill, std::string workDir, RenderLimits limits)
+    : penrill_(std::move(penrill)),
+      script_(workDir + "/script.pen"),
+      picture_(workDir + "/picture.png"),
+      limits_(limits) {}
+
+void Renderer::reset() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cancelled_ = false;
+}
+
+void Renderer::cancel() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cancelled_ = true;
+  // The child is reaped only after child_ is cleared, so this pid cannot belong to another process.
+  if (child_ > 0) ::kill(child_, SIGKILL);
+}
+
+bool Renderer::spawn(const char* const argv[], pid_t& pid, int& out, std::string& why) {
+  int pipefd[2];
+  if (::pipe2(pipefd, O_CLOEXEC) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  int devnull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  // Everything the child uses is made before fork: between fork and exec, in a process with many
+  // threads, only async-signal-safe calls are allowed.
+  struct rlimit as;
+  as.rlim_cur = as.rlim_max = limits_.memoryBytes == 0 ? RLIM_INFINITY : static_cast<rlim_t>(limits_.memoryBytes);
+  struct rlimit core = {0, 0};
+  static const char kExecFailed[] = "Error: penrill-live cannot run the program beside it.\n";
+  pid_t parent = ::getpid();
+  pid = ::fork();
+  if (pid < 0) {
+    why = std::strerror(errno);
+    ::close(pipefd[0]);
+    ::close(pipefd[1]);
+    if (devnull >= 0) ::close(devnull);
+    return false;
+  }
+  if (pid == 0) {
+    // A run outlives no server, even one that was killed: the child goes with the thread that made it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::signal(SIGPIPE, SIG_DFL);
+    if (devnull >= 0) ::dup2(devnull, 0);
+    ::dup2(pipefd[1], 1);
+    ::dup2(pipefd[1], 2);
+    ::close_range(3, ~0U, 0);
+    ::setrlimit(RLIMIT_AS, &as);
+    ::setrlimit(RLIMIT_CORE, &core);
+    ::execv(argv[0], const_cast<char* const*>(argv));
+    ssize_t ignored = ::write(2, kExecFailed, sizeof kExecFailed - 1);
+    (void)ignored;
+    ::_exit(127);
+  }
+  ::close(pipefd[1]);
+  if (devnull >= 0) ::close(devnull);
+  out = pipefd[0];
+  return true;
+}
+
+Renderer::ChildEnd Renderer::runChild(const char* const argv[]) {
+  using Clock = std::chrono::steady_clock;
+  ChildEnd end;
+  Clock::time_point start = Clock::now();
+  pid_t pid = 0;
+  int out = -1;
+  if (!spawn(argv, pid, out, end.why)) return end;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    child_ = pid;
+    if (cancelled_) ::kill(pid, SIGKILL);
+  }
+
+  Clock::time_point deadline =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits_.timeoutSeconds));
+  char buf[1 << 14];
+  for (;;) {
+    int wait = -1;
+    if (!end.timedOut) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      wait = left <= 0 ? 0 : static_cast<int>(std::min<long long>(left + 1, 60000));
+    }
+    struct pollfd p = {out, POLLIN, 0};
+    int ready = ::poll(&p, 1, wait);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) {
+      if (Clock::now() >= deadline) {
+        end.timedOut = true;
+        ::kill(pid, SIGKILL);
+      }
+      continue;
+    }
+    ssize_t n = ::read(out, buf, sizeof buf);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    std::size_t room = kMaxMessages - std::min(kMaxMessages, end.output.size());
+    end.output.append(buf, std::min(room, static_cast<std::size_t>(n)));
+  }
+  ::close(out);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    child_ = 0;
+    end.cancelled = cancelled_;
+  }
+  while (::waitpid(pid, &end.status, 0) < 0 && errno == EINTR) {
+  }
+  // Killed by this renderer, not ended by itself.
+  bool killed = WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGKILL;
+  end.cancelled = end.cancelled && killed;
+  end.timedOut = end.timedOut && killed && !end.cancelled;
+  return end;
+}
+
+RenderResult Renderer::run(const std::string& text, std::uint64_t version) {
+  using Clock = std::chrono::steady_clock;
+  RenderResult res;
+  res.version = version;
+  Clock::time_point start = Clock::now();
+  auto finish = [&res, start](Outcome o) {
+    res.outcome = o;
+    res.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return res;
+  };
+
+  std::string why;
+  ::unlink(picture_.c_str());
+  writeFile(script_, text, why);
+  const char* argv[] = {penrill_.c_str(), script_.c_str(), picture_.c_str(), nullptr};
+  ChildEnd end;
+  if (why.empty()) {
+    end = runChild(argv);
+    why = end.why;
+  }
+  if (!why.empty()) {
+    res.messages = "Error: penrill-live cannot start a run: " + why + "\n";
+    return finish(Outcome::kFailed);
+  }
+  res.messages = std::move(end.output);
+
+  // The "Saving" line names the renderer's own file, which means nothing to the page.
+  std::string saving = "Saving " + picture_ + "\n";
+  std::string::size_type at = res.messages.find(saving);
+  if (at != std::string::npos && (at == 0 || res.messages[at - 1] == '\n')) res.messages.erase(at, saving.size());
+
+  if (end.cancelled || end.timedOut) {
+    res.messages += end.cancelled ? "Stopped: a newer text arrived.\n"
+                                  : "Stopped: the run took longer than the time limit of " +
+                                        formatSeconds(limits_.timeoutSeconds) + " s.\n";
+    return finish(end.cancelled ? Outcome::kStopped : Outcome::kTimedOut);
+  }
+  if (WIFSIGNALED(end.status)) {
+    res.messages += "Error: penrill ended abnormally (" + std::string(strsignal(WTERMSIG(end.status))) + ").\n";
+    return finish(Outcome::kFailed);
+  }
+  res.line = errorLine(res.messages);
+  if (WEXITSTATUS(end.status) != 0) return finish(Outcome::kFailed);
+  bool missing = false;
+  if (!readWhole(picture_, res.png, why, missing)) {
+    res.messages += "Error: penrill wrote no picture: " + why + ".\n";
+    return finish(Outcome::kFailed);
+  }
+  return finish(Outcome::kPicture);
+}
+
+bool Renderer::check(const std::string& checker, std::vector<Finding>& findings) {
+  findings.clear();
+  const char* argv[] = {checker.c_str(), script_.c_str(), nullptr};
+  ChildEnd end = runChild(argv);
+  if (!end.why.empty() || end.cancelled || end.timedOut || WIFSIGNALED(end.status)) return false;
+  // FILE:LINE:COL: error|warning: message, as compilers write them; other lines are not findings.
+  std::string prefix = script_ + ":";
+  std::string::size_type pos = 0;
+  while (pos < end.output.size()) {
+    std::string::size_type eol = end.output.find('\n', pos);
+    if (eol == std::string::npos) eol = end.output.size();
+    std::string line = end.output.substr(pos, eol - pos);
+    pos = eol + 1;
+    if (line.compare(0, prefix.size(), prefix) != 0) continue;
+    Finding f;
+    int used = 0;
+    char severity[16] = "";
+    if (std::sscanf(line.c_str() + prefix.size(), "%d:%d: %15[a-z]: %n", &f.line, &f.column, severity, &used) < 3 ||
+        used == 0 || f.line <= 0)
+      continue;
+    f.severity = severity;
+    f.message = line.substr(prefix.size() + static_cast<std::size_t>(used));
+    findings.push_back(std::move(f));
+  }
+  return true;
+}
+
+int errorLine(const std::string& messages) {
+  int line = 0;
+  std::string::size_type pos = 0;
+  while (pos < messages.size()) {
+    std::string::size_type end = messages.find('\n', pos);
+    if (end == std::string::npos) end = messages.size();
+    if (messages.compare(pos, 5, "Line ") == 0) {
+      // A number too large for a line the page can show marks none.
+      unsigned long long n = 0;
+      std::string::size_type i = pos + 5;
+      while (i < end && messages[i] >= '0' && messages[i] <= '9' && n <= INT_MAX) n = n * 10 + static_cast<unsigned>(messages[i++] - '0');
+      if (i > pos + 5) line = n <= INT_MAX ? static_cast<int>(n) : 0;
+    }
+    pos = end + 1;
+  }
+  return line;
+}
+
+}  // namespace penrill::live

@@ -1,0 +1,87 @@
+// renderer.h: one run of a script by penrill itself, in a child process with a time and memory limit.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace penrill::live {
+
+/// How a run ended.
+enum class Outcome {
+  kPicture,   ///< penrill wrote the picture
+  kFailed,    ///< penrill stopped with an error, or ended abnormally
+  kTimedOut,  ///< stopped at the wall-clock limit
+  kStopped,   ///< stopped because a newer text arrived
+};
+
+/// The result of one run.
+struct RenderResult {
+  std::uint64_t version = 0;  ///< the version of the text that was run
+  Outcome outcome = Outcome::kFailed;
+  std::string png;            ///< the picture's bytes, as penrill wrote them; empty unless kPicture
+  std::string messages;       ///< what penrill printed (print output, the error), or why it was stopped
+  int line = 0;               ///< the script line an error names; 0 when none does
+  double milliseconds = 0;    ///< wall-clock time of the run
+};
+
+/// One finding of the checker, as it reported it.
+struct Finding {
+  int line = 0;
+  int column = 0;
+  std::string severity;  ///< "error" or "warning"
+  std::string message;
+};
+
+/// Limits of every child.
+struct RenderLimits {
+  double timeoutSeconds = 10;
+  std::uint64_t memoryBytes = 0;  ///< address-space limit; 0 for none
+};
+
+/// Runs scripts through the penrill binary, one at a time, in a private work folder.
+class Renderer {
+ public:
+  /// `penrill` is the interpreter's path; `workDir` an existing folder only this renderer uses.
+  Renderer(std::string penrill, std::string workDir, RenderLimits limits);
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// Runs `text` and waits for its end; may be stopped from another thread by `cancel`.
+  RenderResult run(const std::string& text, std::uint64_t version);
+  /// Runs the checker `checker` over the text of the last run, under the same limits; false when it
+  /// could not run or was stopped, else its findings in `findings`.
+  bool check(const std::string& checker, std::vector<Finding>& findings);
+  /// Forgets an earlier `cancel`; called before the run it should not stop begins.
+  void reset();
+  /// Stops the run in progress, if any (its result is kStopped); the next run is not affected.
+  void cancel();
+
+ private:
+  /// How a child ended.
+  struct ChildEnd {
+    std::string why;  ///< why it could not start; empty when it did
+    int status = 0;   ///< as waitpid gives it
+    bool timedOut = false;
+    bool cancelled = false;
+    std::string output;  ///< standard output and standard error, cut at a limit
+  };
+  bool spawn(const char* const argv[], pid_t& pid, int& out, std::string& why);
+  ChildEnd runChild(const char* const argv[]);
+
+  std::string penrill_;
+  std::string script_;
+  std::string picture_;
+  RenderLimits limits_;
+  std::mutex mutex_;
+  pid_t child_ = 0;  ///< the running child, not yet reaped; 0 when none
+  bool cancelled_ = false;
+};
+
+/// The line number of the last "Line N" message in `messages`; 0 when there is none.
+int errorLine(const std::string& messages);
+
+}  // namespace penrill::live

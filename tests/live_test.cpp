@@ -1,0 +1,756 @@
+// live_test.cpp: penrill-live through an HTTP client: the page, the picture against penrill's own, the
+// file followed on disk, saving, the refused requests, the limits of a run, and many clients at once.
+#include <fcntl.h>
+#include <httplib.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <mutex>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "json.h"
+#include "renderer.h"
+#include "script_harness.h"
+
+namespace {
+
+using penrill_test::readFile;
+using penrill_test::TempDir;
+using penrill_test::writeFile;
+using Clock = std::chrono::steady_clock;
+
+const char* const kSlowScript =  // a wide pen on a filled polygon: libgd takes over a minute
+    "image(3000,3000)\npensize(10000000)\npolypt(0,0)\npolypt(2999,100)\npolypt(1500,2999)\nfilledpoly\n";
+
+std::vector<std::string> listDir(const std::string& path) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(path.c_str());
+  if (!d) return names;
+  while (struct dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..") names.push_back(n);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// penrill's own picture of `script`, as the binary writes it, and its messages without the "Saving" line.
+std::string penrillPng(const std::string& script, std::string* messages = nullptr) {
+  TempDir dir;
+  writeFile(dir.file("s.pen"), script);
+  auto o = penrill_test::runPenrill(dir, {"s.pen", "s.png"});
+  if (messages) {
+    *messages = o.out;
+    std::string::size_type at = messages->find("Saving s.png\n");
+    if (at != std::string::npos) messages->erase(at, 13);
+  }
+  return readFile(dir.file("s.png"));
+}
+
+// One penrill-live process on the loopback address, stopped with SIGTERM when the object goes.
+class Live {
+ public:
+  explicit Live(std::vector<std::string> args, std::string binary = PENRILL_LIVE_BINARY)
+      : errPath_(dir_.file("stderr")) {
+    int out[2];
+    if (::pipe(out) != 0) throw std::runtime_error("pipe");
+    std::vector<std::string> all = {binary};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    // The server's work folder goes inside this one, so even a killed server leaves nothing behind.
+    std::vector<std::string> env = {"TMPDIR=" + dir_.path};
+    for (char** e = environ; *e; ++e)
+      if (std::strncmp(*e, "TMPDIR=", 7) != 0) env.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(&e[0]);
+    envp.push_back(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      int err = ::open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(out[1], 1);
+      ::dup2(err, 2);
+      ::close(out[0]);
+      ::execve(argv[0], argv.data(), envp.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    out_ = out[0];
+    // The first line, waited for at most 20 s.
+    auto deadline = Clock::now() + std::chrono::seconds(20);
+    char c;
+    while (Clock::now() < deadline) {
+      struct pollfd p = {out_, POLLIN, 0};
+      if (::poll(&p, 1, 200) <= 0) continue;
+      if (::read(out_, &c, 1) != 1) break;
+      if (c == '\n') break;
+      line_ += c;
+    }
+    std::smatch m;
+    if (std::regex_match(line_, m, std::regex(R"(penrill-live: serving .* at http://[^/]*:(\d+)/)")))
+      port_ = std::stoi(m[1]);
+  }
+  ~Live() { stop(); }
+
+  /// Stops the server with SIGTERM and returns its exit status (128 + signal when killed).
+  int stop() {
+    if (pid_ <= 0) return status_;
+    ::kill(pid_, SIGTERM);
+    auto deadline = Clock::now() + std::chrono::seconds(20);
+    int st = 0;
+    while (::waitpid(pid_, &st, WNOHANG) == 0) {
+      if (Clock::now() > deadline) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, &st, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::close(out_);
+    pid_ = 0;
+    status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    return status_;
+  }
+
+  int port() const { return port_; }
+  const std::string& line() const { return line_; }
+  std::string errText() const { return readFile(errPath_); }
+  pid_t pid() const { return pid_; }
+
+  httplib::Client client() const {
+    httplib::Client c("127.0.0.1", port_);
+    c.set_read_timeout(std::chrono::seconds(60));
+    c.set_connection_timeout(std::chrono::seconds(5));
+    return c;
+  }
+
+  /// The token the page carries.
+  std::string token() const {
+    auto r = client().Get("/");
+    std::smatch m;
+    std::string body = r ? r->body : "";
+    if (std::regex_search(body, m, std::regex(R"re(name="penrill-token" content="([0-9a-f]+)")re"))) return m[1];
+    return "";
+  }
+
+  /// A POST that carries the token.
+  httplib::Result post(const std::string& path, const std::string& body) const {
+    return client().Post(path.c_str(), {{"X-Penrill-Token", token()}}, body, "text/plain");
+  }
+
+  /// Waits at most 20 s until the server has a child process (a run under way) and gives its pid; 0 for none.
+  pid_t waitForChild() const {
+    auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (Clock::now() < deadline) {
+      for (const std::string& entry : listDir("/proc")) {
+        if (entry.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string stat = readFile("/proc/" + entry + "/stat");
+        // pid (comm) state ppid ...; the command name may hold spaces, so read after its ')'.
+        std::string::size_type close = stat.rfind(')');
+        int ppid = 0;
+        if (close != std::string::npos && std::sscanf(stat.c_str() + close + 1, " %*c %d", &ppid) == 1 && ppid == pid_)
+          return static_cast<pid_t>(std::stol(entry));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return 0;
+  }
+
+  /// The resident memory of the server, in KiB.
+  long rssKiB() const {
+    std::ifstream f("/proc/" + std::to_string(pid_) + "/status");
+    std::string key;
+    long v = 0;
+    while (f >> key) {
+      if (key == "VmRSS:") {
+        f >> v;
+        return v;
+      }
+      f.ignore(1 << 12, '\n');
+    }
+    return 0;
+  }
+
+ private:
+  TempDir dir_;
+  std::string errPath_;
+  pid_t pid_ = 0;
+  int out_ = -1;
+  int status_ = -1;
+  std::string line_;
+  int port_ = 0;
+};
+
+// Collects the server-sent events of one stream in a thread of its own.
+class EventStream {
+ public:
+  explicit EventStream(const Live& live) : client_(live.client()) {
+    thread_ = std::thread([this] {
+      client_.Get("/events", [this](const char* data, std::size_t len) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        text_.append(data, len);
+        arrived_.notify_all();
+        return !done_;
+      });
+    });
+  }
+  ~EventStream() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    client_.stop();
+    thread_.join();
+  }
+  /// Waits at most `limit` for `needle` to appear in the stream.
+  bool waitFor(const std::string& needle, std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return arrived_.wait_for(lock, limit, [&] { return text_.find(needle) != std::string::npos; });
+  }
+  /// Waits until the stream is open (its first bytes came).
+  bool open() { return waitFor("retry:", std::chrono::seconds(20)); }
+
+ private:
+  httplib::Client client_;
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::string text_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+// A script in a fresh folder and a penrill-live serving it with `options`.
+struct Served {
+  explicit Served(const std::string& text, std::vector<std::string> options = {})
+      : path(dir.file("a.pen")), live((writeFile(path, text), options.push_back(path), options)) {}
+  TempDir dir;
+  std::string path;
+  Live live;
+};
+
+std::string versionOf(const httplib::Result& r) {
+  std::smatch m;
+  std::string body = r ? r->body : "";
+  return std::regex_search(body, m, std::regex(R"("version":(\d+))")) ? std::string(m[1]) : "";
+}
+
+// ---- the pure parts ----
+
+TEST(LiveJson, QuotesAndReplacesBytesThatAreNoUtf8) {
+  struct Case {
+    std::string in, want;
+  } cases[] = {
+      {"", "\"\""},
+      {"Line 3 'line' error\n", "\"Line 3 'line' error\\n\""},
+      {"a\"b\\c\td\r", "\"a\\\"b\\\\c\\td\\r\""},
+      {std::string("\x01\x7f", 2), "\"\\u0001\\u007f\""},
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xa8", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xa8\""},
+      {"\xff", "\"\\ufffd\""},
+      {"\xc3", "\"\\ufffd\""},                 // cut short
+      {"\xc0\xaf", "\"\\ufffd\\ufffd\""},       // overlong
+      {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // a surrogate half
+      {"\xf4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},  // beyond U+10FFFF
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(c.want, penrill::live::jsonString(c.in));
+    EXPECT_EQ(c.want.find("\\ufffd") == std::string::npos, penrill::live::isUtf8(c.in));
+  }
+}
+
+TEST(LiveRenderer, ErrorLineIsTheLastLineMessage) {
+  struct Case {
+    const char* messages;
+    int line;
+  } cases[] = {
+      {"", 0},
+      {"hello\n", 0},
+      {"Line 12 'line' syntax error: not enough parameters - 3\n", 12},
+      {"Line 1 print\nLine 7 'image' error\n", 7},
+      {"Saving x.png\nImage not created for saving.\n", 0},
+      {"Lines 4\n", 0},
+      {"Line 2147483647 x\n", 2147483647},
+      {"Line 3 x\nLine 99999999999999 x\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.messages);
+    EXPECT_EQ(c.line, penrill::live::errorLine(c.messages));
+  }
+}
+
+// ---- the program ----
+
+TEST(LiveHttp, ServesThePageWithNoExternalResources) {
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  ASSERT_EQ("penrill-live: serving " + served.path + " at http://127.0.0.1:" + std::to_string(live.port()) + "/",
+            live.line());
+  auto c = live.client();
+  auto page = c.Get("/");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(200, page->status);
+  EXPECT_EQ("text/html; charset=utf-8", page->get_header_value("Content-Type"));
+  EXPECT_NE(std::string::npos, page->body.find("<textarea"));
+  EXPECT_EQ(32u, live.token().size());
+  EXPECT_NE(std::string::npos, page->get_header_value("Content-Security-Policy").find("default-src 'none'"));
+  for (const char* path : {"/", "/page.js", "/page.css"}) {
+    SCOPED_TRACE(path);
+    auto r = c.Get(path);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(200, r->status);
+    EXPECT_GT(r->body.size(), 100u);
+    EXPECT_EQ(std::string::npos, r->body.find("http:"));
+    EXPECT_EQ(std::string::npos, r->body.find("https:"));
+    EXPECT_EQ(std::string::npos, r->body.find("//cdn"));
+  }
+  // The page is told when the text holds bytes that its editor would change.
+  for (const auto& [text, utf8] : {std::pair<std::string, const char*>{"# caf\xc3\xa9\n", "1"}, {"# caf\xe9\n", "0"}}) {
+    ASSERT_TRUE(live.post("/text", text));
+    auto t = c.Get("/text");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(text, t->body);
+    EXPECT_EQ(utf8, t->get_header_value("X-Penrill-Utf8"));
+    EXPECT_EQ("1", t->get_header_value("X-Penrill-Unsaved"));
+  }
+  auto missing = c.Get("/etc/passwd");
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(404, missing->status);
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveHttp, PictureIsPenrillsOwnPngAndAFailureItsMessage) {
+  TempDir dir;
+  std::string house = readFile(std::string(PENRILL_SOURCE_DIR) + "/examples/house.pen");
+  ASSERT_FALSE(house.empty());
+  writeFile(dir.file("house.pen"), house);
+  Live live({dir.file("house.pen")});
+  auto c = live.client();
+  auto r = c.Get("/picture.png");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(200, r->status);
+  EXPECT_EQ("image/png", r->get_header_value("Content-Type"));
+  EXPECT_TRUE(r->body == penrillPng(house)) << "the bytes differ from penrill's own picture";
+
+  struct Case {
+    const char* script;
+    const char* line;
+  } cases[] = {
+      {"image(10,10)\nprint(hi)\nline(1,2)\n", "3"},
+      {"print(no canvas)\n", ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.script);
+    std::string messages;
+    penrillPng(k.script, &messages);
+    ASSERT_NE("", messages);
+    ASSERT_TRUE(live.post("/text", k.script));
+    auto f = c.Get("/picture.png");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(422, f->status);
+    EXPECT_EQ(messages, f->body);
+    EXPECT_EQ(k.line, f->get_header_value("X-Penrill-Line"));
+    auto run = c.Get("/run");
+    ASSERT_TRUE(run);
+    EXPECT_NE(std::string::npos, run->body.find("\"outcome\":\"failed\"")) << run->body;
+  }
+  auto future = c.Get("/picture.png?v=999999");
+  ASSERT_TRUE(future);
+  EXPECT_EQ(404, future->status);
+  // Print output of a run that succeeds is kept; the renderer's own "Saving" line is not.
+  ASSERT_TRUE(live.post("/text", "image(2,2)\nprint(hello)\n"));
+  auto run = c.Get("/run");
+  ASSERT_TRUE(run);
+  EXPECT_NE(std::string::npos, run->body.find("\"outcome\":\"picture\""));
+  EXPECT_NE(std::string::npos, run->body.find("\"messages\":\"hello\\n\"")) << run->body;
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveHttp, FollowsTheFileOnDiskWithinASecond) {
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  const std::string& path = served.path;
+  EventStream events(live);
+  ASSERT_TRUE(events.open());
+  auto c = live.client();
+  std::string changed = "image(7,5)\nfillcolor(0x123456)\nbackgroundfill\n";
+  // As editors save: a new file renamed over the old.
+  writeFile(path + ".tmp", changed);
+  ASSERT_EQ(0, ::rename((path + ".tmp").c_str(), path.c_str()));
+  EXPECT_TRUE(events.waitFor("event: file", std::chrono::seconds(1)));
+  auto text = c.Get("/text");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(changed, text->body);
+  auto pic = c.Get("/picture.png");
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(200, pic->status);
+  EXPECT_TRUE(pic->body == penrillPng(changed));
+
+  // Written in place too.
+  writeFile(path, "image(3,3)\n");
+  EXPECT_TRUE(events.waitFor("\"version\":3,\"replaced\":true", std::chrono::seconds(1)));
+
+  // Text sent by the page and not saved is kept; the page is told and may load the file.
+  ASSERT_TRUE(live.post("/text", "image(4,4)\n"));
+  writeFile(path, "image(5,5)\n");
+  EXPECT_TRUE(events.waitFor("\"replaced\":false", std::chrono::seconds(1)));
+  EXPECT_EQ("image(4,4)\n", c.Get("/text")->body);
+  ASSERT_TRUE(live.post("/reload", ""));
+  EXPECT_EQ("image(5,5)\n", c.Get("/text")->body);
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveHttp, SavesThroughATemporaryKeepingTheMode) {
+  TempDir dir;
+  std::string path = dir.file("a.pen");
+  writeFile(path, "image(10,10)\n");
+  ASSERT_EQ(0, ::chmod(path.c_str(), 0604));
+  Live live({path});
+  EventStream events(live);
+  ASSERT_TRUE(events.open());
+  std::string text = "image(20,10)\n# saved\n";
+  auto r = live.post("/save", text);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(200, r->status);
+  EXPECT_EQ(text, readFile(path));
+  struct stat st;
+  ASSERT_EQ(0, ::stat(path.c_str(), &st));
+  EXPECT_EQ(0604u, st.st_mode & 07777);
+  EXPECT_EQ(std::vector<std::string>{"a.pen"}, listDir(dir.path));
+  EXPECT_EQ(text, live.client().Get("/text")->body);
+  // The server's own save is no change on disk for the page.
+  EXPECT_FALSE(events.waitFor("event: file", std::chrono::milliseconds(500)));
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveHttp, SaveCreatesAMissingScriptAndKeepsALink) {
+  TempDir dir;
+  Live fresh({dir.file("new.pen")});
+  auto c = fresh.client();
+  EXPECT_EQ("", c.Get("/text")->body);
+  EXPECT_EQ(422, c.Get("/picture.png")->status);
+  auto r = fresh.post("/save", "image(1,1)\n");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(200, r->status);
+  EXPECT_EQ("image(1,1)\n", readFile(dir.file("new.pen")));
+  EXPECT_EQ(0, fresh.stop());
+
+  writeFile(dir.file("target.pen"), "image(2,2)\n");
+  ASSERT_EQ(0, ::symlink("target.pen", dir.file("link.pen").c_str()));
+  Live linked({dir.file("link.pen")});
+  ASSERT_TRUE(linked.post("/save", "image(3,3)\n"));
+  struct stat st;
+  ASSERT_EQ(0, ::lstat(dir.file("link.pen").c_str(), &st));
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ("image(3,3)\n", readFile(dir.file("target.pen")));
+  EXPECT_EQ((std::vector<std::string>{"link.pen", "new.pen", "target.pen"}), listDir(dir.path));
+  EXPECT_EQ(0, linked.stop());
+}
+
+TEST(LiveHttp, RefusesForeignHostsAndChangesWithoutTheToken) {
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  const std::string& path = served.path;
+  std::string port = std::to_string(live.port());
+  std::string token = live.token();
+  ASSERT_FALSE(token.empty());
+  struct Case {
+    const char* name;
+    const char* method;
+    const char* path;
+    std::string host;  // empty: the client's own
+    std::string token;
+    int status;
+  } cases[] = {
+      {"the page", "GET", "/", "", "", 200},
+      {"localhost", "GET", "/", "localhost:" + port, "", 200},
+      {"LocalHost", "GET", "/text", "LocalHost:" + port, "", 200},
+      {"a rebound name", "GET", "/", "evil.example:" + port, "", 403},
+      {"a rebound name reading", "GET", "/text", "evil.example:" + port, "", 403},
+      {"a name ending like ours", "GET", "/", "127.0.0.1.evil.example:" + port, "", 403},
+      {"no port", "GET", "/", "127.0.0.1", "", 403},
+      {"another port", "GET", "/", "127.0.0.1:1", "", 403},
+      {"save without token", "POST", "/save", "", "", 403},
+      {"save with a wrong token", "POST", "/save", "", std::string(32, '0'), 403},
+      {"save with a token cut short", "POST", "/save", "", token.substr(0, 31), 403},
+      {"edit without token", "POST", "/text", "", "", 403},
+      {"reload without token", "POST", "/reload", "", "", 403},
+      {"save with token, foreign host", "POST", "/save", "evil.example:" + port, token, 403},
+      {"put", "PUT", "/save", "", "", 403},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    httplib::Headers h;
+    if (!k.host.empty()) h.emplace("Host", k.host);
+    if (!k.token.empty()) h.emplace("X-Penrill-Token", k.token);
+    httplib::Request req;
+    req.method = k.method;
+    req.path = k.path;
+    req.headers = h;
+    if (req.method != "GET") req.body = "image(99,99)\n";
+    auto c = live.client();
+    auto r = c.send(req);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(k.status, r->status);
+  }
+  EXPECT_EQ("image(10,10)\n", readFile(path));
+  EXPECT_EQ("image(10,10)\n", live.client().Get("/text")->body);
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveHttp, RefusesABodyOverTheLimit) {
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  std::string big(64u * 1024 * 1024 + 1, '#');
+  auto r = live.post("/text", big);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(413, r->status);
+  r = live.post("/save", big);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(413, r->status);
+  EXPECT_EQ("image(10,10)\n", readFile(served.path));
+  EXPECT_EQ("image(10,10)\n", live.client().Get("/text")->body);
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveHttp, StopsAScriptPastTheTimeLimitAndKeepsAnswering) {
+  Served served("image(10,10)\n", {"--timeout", "1"});
+  Live& live = served.live;
+  auto c = live.client();
+  ASSERT_EQ(200, c.Get("/picture.png")->status);
+  ASSERT_TRUE(live.post("/text", kSlowScript));
+  // While the run goes on, the page and the text are served.
+  auto page = c.Get("/");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(200, page->status);
+  EXPECT_EQ(kSlowScript, c.Get("/text")->body);
+  auto r = c.Get("/picture.png");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(422, r->status);
+  EXPECT_EQ("Stopped: the run took longer than the time limit of 1 s.\n", r->body);
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveHttp, ANewerTextStopsTheRunningOne) {
+  Served served("image(10,10)\n", {"--timeout", "120"});
+  Live& live = served.live;
+  EventStream events(live);
+  ASSERT_TRUE(events.open());
+  auto c = live.client();
+  ASSERT_EQ(200, c.Get("/picture.png")->status);
+  auto slow = live.post("/text", kSlowScript);
+  std::string slowVersion = versionOf(slow);
+  ASSERT_FALSE(slowVersion.empty());
+  ASSERT_NE(0, live.waitForChild()) << "the slow run did not start";
+  ASSERT_TRUE(live.post("/text", "image(6,6)\n"));
+  EXPECT_TRUE(events.waitFor("{\"version\":" + slowVersion + ",\"outcome\":\"stopped\"", std::chrono::seconds(30)));
+  auto r = c.Get("/picture.png");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(200, r->status);
+  EXPECT_TRUE(r->body == penrillPng("image(6,6)\n"));
+  auto old = c.Get(("/picture.png?v=" + slowVersion).c_str());
+  ASSERT_TRUE(old);
+  EXPECT_EQ(409, old->status);
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveHttp, AKilledServerLeavesNoRunBehind) {
+  Served served("image(10,10)\n", {"--timeout", "120"});
+  Live& live = served.live;
+  ASSERT_TRUE(live.post("/text", kSlowScript));
+  pid_t child = live.waitForChild();
+  ASSERT_NE(0, child);
+  ::kill(live.pid(), SIGKILL);
+  EXPECT_EQ(128 + SIGKILL, live.stop());
+  // Gone, or a zombie until init reaps it.
+  auto deadline = Clock::now() + std::chrono::seconds(10);
+  auto running = [child] {
+    std::string stat = readFile("/proc/" + std::to_string(child) + "/stat");
+    std::string::size_type close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+  };
+  while (running() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(running());
+}
+
+TEST(LiveHttp, AScriptPastTheMemoryLimitFails) {
+#ifdef PENRILL_UNDER_ASAN
+  GTEST_SKIP() << "the sanitizers' shadow memory leaves no room for an address-space limit";
+#endif
+  Served served("image(6000,6000)\nprint(drawn)\n", {"--memory", "64"});
+  Live& live = served.live;
+  auto r = live.client().Get("/picture.png");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(422, r->status);
+  EXPECT_NE(std::string::npos, r->body.find("needs more memory")) << r->body;
+  EXPECT_NE(std::string::npos, r->body.find("Image not created for saving.")) << r->body;
+  EXPECT_EQ(0, live.stop());
+}
+
+// A stand-in for the checker, found beside a copy of penrill-live: it reports each line holding TODO.
+TEST(LiveHttp, ShowsTheCheckersFindingsWhenItIsThere) {
+  TempDir bin;
+  for (const char* name : {"penrill-live", "penrill"}) {
+    std::string from = std::string(PENRILL_LIVE_BINARY).substr(0, std::string(PENRILL_LIVE_BINARY).rfind('/') + 1) + name;
+    writeFile(bin.file(name), readFile(from));
+    ASSERT_EQ(0, ::chmod(bin.file(name).c_str(), 0755));
+  }
+  writeFile(bin.file("penrill-check"),
+            "#!/bin/sh\n"
+            "echo 'a line that is no finding'\n"
+            "grep -n TODO \"$1\" | while IFS=: read -r n rest; do echo \"$1:$n:3: warning: a TODO is left\"; done\n");
+  ASSERT_EQ(0, ::chmod(bin.file("penrill-check").c_str(), 0755));
+  TempDir dir;
+  writeFile(dir.file("a.pen"), "image(10,10)\n# TODO: a roof\n");
+  Live live({dir.file("a.pen")}, bin.file("penrill-live"));
+  EventStream events(live);
+  ASSERT_TRUE(events.open());
+  const char* finding = R"({"line":2,"column":3,"severity":"warning","message":"a TODO is left"})";
+  auto run = live.client().Get("/run");
+  ASSERT_TRUE(run);
+  // The check follows the run; it may have ended before the stream opened.
+  if (run->body.find("findings") == std::string::npos) {
+    EXPECT_TRUE(events.waitFor("event: check", std::chrono::seconds(20)));
+  }
+  run = live.client().Get("/run");
+  EXPECT_NE(std::string::npos, run->body.find(std::string("\"findings\":[") + finding + "]")) << run->body;
+  ASSERT_TRUE(live.post("/text", "image(10,10)\n"));
+  EXPECT_TRUE(events.waitFor(R"({"version":2,"findings":[]})", std::chrono::seconds(20)));
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveCli, CommandLine) {
+  TempDir dir;
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* err;
+  } cases[] = {
+      {{}, 2, "penrill-live: no SCRIPT\nusage: penrill-live"},
+      {{"--port", "x", "a.pen"}, 2, "--port needs a number"},
+      {{"--port", "70000", "a.pen"}, 2, "--port needs a number"},
+      {{"--timeout", "0", "a.pen"}, 2, "--timeout needs a number"},
+      {{"--memory", "-1", "a.pen"}, 2, "--memory needs"},
+      {{"--colour", "a.pen"}, 2, "unknown option --colour"},
+      {{"a.pen", "b.pen"}, 2, "only one SCRIPT"},
+  };
+  for (const Case& k : cases) {
+    auto o = penrill_test::runProgram(PENRILL_LIVE_BINARY, k.args, dir.path, "timeout 20");
+    SCOPED_TRACE(o.errText);
+    EXPECT_EQ(k.status, o.status);
+    EXPECT_NE(std::string::npos, o.errText.find(k.err));
+    EXPECT_EQ("", o.out);
+  }
+}
+
+TEST(LiveCli, AnotherHostIsWarnedOfAndServed) {
+  TempDir dir;
+  writeFile(dir.file("a.pen"), "image(10,10)\n");
+  Live def({dir.file("a.pen")});
+  Live other({"--host", "127.0.0.2", dir.file("a.pen")});
+  ASSERT_NE(0, other.port());
+  EXPECT_EQ("penrill-live: serving " + dir.file("a.pen") + " at http://127.0.0.2:" + std::to_string(other.port()) + "/",
+            other.line());
+  httplib::Client c("127.0.0.2", other.port());
+  auto r = c.Get("/");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(200, r->status);
+  // The same port taken a second time is an error.
+  auto busy = penrill_test::runProgram(PENRILL_LIVE_BINARY, {"--port", std::to_string(def.port()), "a.pen"}, dir.path, "timeout 20");
+  EXPECT_EQ(1, busy.status);
+  EXPECT_NE(std::string::npos, busy.errText.find("cannot listen on 127.0.0.1:" + std::to_string(def.port())));
+  EXPECT_EQ(0, other.stop());
+  EXPECT_NE(std::string::npos, other.errText().find("penrill-live: warning: listening on 127.0.0.2"));
+  EXPECT_EQ(0, def.stop());
+  EXPECT_EQ("", def.errText());
+}
+
+TEST(LiveCli, EndsCleanlyOnASignalRightAfterStarting) {
+  Served served("image(10,10)\n");
+  EXPECT_EQ(0, served.live.stop());
+  for (int i = 0; i < 5; ++i) {
+    Live again({served.path});
+    EXPECT_NE(0, again.port());
+    EXPECT_EQ(0, again.stop());
+  }
+}
+
+// 50 clients edit, ask for pictures and pages for 10 s: every answer is one the interface promises,
+// and the server's memory does not keep growing.
+TEST(LiveSoak, FiftyClientsForTenSeconds) {
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  std::string token = live.token();
+  ASSERT_FALSE(token.empty());
+  constexpr int kClients = 50;
+  const auto kRun = std::chrono::seconds(10);
+  std::atomic<long> requests{0}, failures{0};
+  std::atomic<bool> stop{false};
+  std::mutex m;
+  std::string firstFailure;
+  auto fail = [&](const std::string& what) {
+    ++failures;
+    std::lock_guard<std::mutex> lock(m);
+    if (firstFailure.empty()) firstFailure = what;
+  };
+  std::vector<std::thread> clients;
+  for (int i = 0; i < kClients; ++i) {
+    clients.emplace_back([&, i] {
+      auto c = live.client();
+      c.set_keep_alive(true);
+      for (int n = 0; !stop && n < 100000; ++n) {
+        std::string script = "image(" + std::to_string(10 + i) + "," + std::to_string(5 + n % 50) +
+                             ")\nfillcolor(" + std::to_string(i * 1000 + n) + ")\nbackgroundfill\nprint(" +
+                             std::to_string(i) + ")\n";
+        auto e = c.Post("/text", {{"X-Penrill-Token", token}}, script, "text/plain");
+        if (!e || e->status != 200) {
+          fail("edit " + std::to_string(n) + ": " + (e ? std::to_string(e->status) : httplib::to_string(e.error())));
+          continue;
+        }
+        auto p = c.Get(("/picture.png?v=" + versionOf(e)).c_str());
+        // The picture of this text, or word that a newer text took its place.
+        if (!p || (p->status != 200 && p->status != 409))
+          fail("picture: " + (p ? std::to_string(p->status) + " " + p->body : httplib::to_string(p.error())));
+        if (n % 10 == 0) {
+          auto g = c.Get("/");
+          if (!g || g->status != 200) fail("page");
+        }
+        requests += 2;
+      }
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  long rssEarly = live.rssKiB();
+  std::this_thread::sleep_for(kRun - std::chrono::seconds(2));
+  long rssLate = live.rssKiB();
+  stop = true;
+  for (std::thread& t : clients) t.join();
+  EXPECT_EQ(0, failures.load()) << firstFailure;
+  EXPECT_GT(requests.load(), 2L * kClients);
+#ifndef PENRILL_UNDER_ASAN
+  // The sanitizer keeps freed memory in quarantine, so there the leak check at exit speaks instead.
+  EXPECT_LT(rssLate, rssEarly + rssEarly / 2 + 8 * 1024) << "RSS " << rssEarly << " KiB after 2 s, " << rssLate
+                                                          << " KiB after 10 s";
+#endif
+  std::printf("%ld requests; RSS %ld KiB after 2 s, %ld KiB after 10 s\n", requests.load(), rssEarly, rssLate);
+  EXPECT_EQ(0, live.stop());
+}
+
+}  // namespace

@@ -1,0 +1,478 @@
+// check.cpp: the checker: what the interpreter tells it while it runs a script without drawing, and the findings it makes of that.
+#include "check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace penrill {
+
+namespace {
+
+const char* const kWarningNames[kWarningCount] = {
+    "unread", "number-form", "stored-value", "unreadable-name", "extra-items",
+    "pixel-range", "alpha", "undrawn-polygon", "bom", "suggest",
+};
+
+// Keywords this close to an unknown one are offered in its place.
+constexpr std::size_t kSuggestEdits = 2;
+// Longest piece of script text quoted in a message; longer ones are shortened with "...".
+constexpr std::size_t kMaxQuoted = 60;
+
+const std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+bool isSpaceByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// `text` between single quotes, shortened when it is long.
+std::string quoted(std::string_view text) {
+  if (text.size() > kMaxQuoted) return "'" + std::string(text.substr(0, kMaxQuoted)) + "...'";
+  return "'" + std::string(text) + "'";
+}
+
+bool finitePixel(float f) { return f >= -2147483648.0f && f < 2147483648.0f; }
+
+// The end of the reference that starts with the '$' at `i`: the name runs over letters and digits.
+std::size_t referenceEnd(std::string_view text, std::size_t i) {
+  std::size_t k = i + 1;
+  while (k < text.size() && isNameChar(text[k])) ++k;
+  return k;
+}
+
+// A number written with an exponent, as a decimal without one ("1e-05" gives "0.00001"); empty
+// when that would be unreasonably long.
+std::string withoutExponent(const std::string& form) {
+  double v = std::strtod(form.c_str(), nullptr);
+  if (!(std::fabs(v) < 1e15) || (v != 0 && std::fabs(v) < 1e-12)) return std::string();
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.12f", v);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+const char* warningName(Warning w) { return w < kWarningCount ? kWarningNames[w] : "?"; }
+
+bool findWarning(std::string_view name, Warning& w) {
+  for (unsigned i = 0; i < kWarningCount; ++i) {
+    if (name == kWarningNames[i]) {
+      w = static_cast<Warning>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit) {
+  std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+  if (gap > limit) return limit + 1;
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    std::size_t best = row[0];
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      std::size_t above = row[j];
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+      best = std::min(best, row[j]);
+    }
+    if (best > limit) return limit + 1;
+  }
+  return std::min(row[b.size()], limit + 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Watching one run
+
+Checker::Checker(Run& run, const CheckOptions& opts) : r(run), options(opts), keywords(commandKeywords()) {}
+
+std::size_t Checker::offsetOf(std::string_view v) const {
+  const char* base = r.stmt.data();
+  if (v.data() < base || v.data() > base + r.stmt.size()) return 0;
+  return static_cast<std::size_t>(v.data() - base);
+}
+
+std::uint32_t Checker::columnOf(std::size_t offset) const {
+  // The statement text is the line before its '#' without its ';' and spaces: count the bytes kept.
+  std::string_view part = line.substr(0, std::min(line.find('#'), line.size()));
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    if (part[i] == ';' || part[i] == ' ') continue;
+    if (kept == offset) return static_cast<std::uint32_t>(i + 1);
+    ++kept;
+  }
+  // Past the last byte kept (an empty statement, or the end of it): the first byte of the line.
+  return offset == 0 ? 1 : static_cast<std::uint32_t>(part.size() + 1);
+}
+
+void Checker::warn(Warning w, std::size_t at, std::string message, std::vector<std::string> notes) {
+  if (!options.enabled[w]) return;
+  Finding f;
+  f.line = r.lineno;
+  f.column = columnOf(at);
+  f.warning = w;
+  f.message = std::move(message);
+  f.notes = std::move(notes);
+  findings.push_back(std::move(f));
+}
+
+void Checker::beginLine(std::string_view text) {
+  line = text;
+  dispatched = false;
+  pieceRead = false;
+  usedEnd = 0;
+  cornersBefore = r.polypts.size();
+  if (r.lineno == 1 && text.substr(0, kByteOrderMark.size()) == kByteOrderMark && options.enabled[kWarnBom]) {
+    Finding f;
+    f.line = 1;
+    f.column = 1;
+    f.warning = kWarnBom;
+    f.message = "the file begins with a byte-order mark, which penrill reads as the start of line 1's statement";
+    f.notes.push_back("save the file without a byte-order mark");
+    findings.push_back(std::move(f));
+  }
+}
+
+void Checker::endStatement() {
+  if (!dispatched) return;
+  const std::string_view kw = st.keyword;
+
+  if (st.hasParams) {
+    std::size_t start = offsetOf(st.params);
+    std::size_t end = start + st.params.size();
+    if (!pieceRead) {
+      if (!st.params.empty())
+        warn(kWarnExtraItems, start,
+             quoted(kw) + " reads no parameters: " + quoted(st.params) + " is ignored");
+    } else if (usedEnd < end && end - usedEnd > 1) {
+      // Past what was read comes a ',' and the items that are never looked at; a lone ',' at the
+      // very end adds no item.
+      std::string_view used = std::string_view(r.stmt).substr(start, usedEnd - start);
+      std::size_t count = 1 + static_cast<std::size_t>(std::count(used.begin(), used.end(), ','));
+      std::string_view rest = std::string_view(r.stmt).substr(usedEnd + 1, end - usedEnd - 1);
+      warn(kWarnExtraItems, usedEnd + 1,
+           quoted(kw) + " reads " + std::to_string(count) + (count == 1 ? " item" : " items") +
+               "; the rest, " + quoted(rest) + ", is never evaluated");
+    }
+  }
+
+  if (kw == "polygon" || kw == "filledpoly" || kw == "filledlinepoly") {
+    undrawnLine = 0;
+  } else if (r.polypts.size() > cornersBefore) {
+    if (undrawnLine == 0) {
+      undrawnLine = r.lineno;
+      undrawnColumn = columnOf(0);
+    }
+  } else if (r.polypts.empty() && cornersBefore > 0 && undrawnLine != 0) {
+    if (options.enabled[kWarnUndrawnPolygon]) {
+      Finding f;
+      f.line = undrawnLine;
+      f.column = undrawnColumn;
+      f.warning = kWarnUndrawnPolygon;
+      f.message = "the polygon corners collected from here on are cleared on line " + std::to_string(r.lineno) +
+                  " without being drawn";
+      f.notes.push_back("draw them with polygon, filledpoly or filledlinepoly before polyclear");
+      findings.push_back(std::move(f));
+    }
+    undrawnLine = 0;
+  }
+
+  if ((kw == "linecolor" || kw == "fillcolor") && pieceRead) {
+    const std::uint32_t color = static_cast<std::uint32_t>(kw == "linecolor" ? r.linecolor : r.fillcolor);
+    const std::uint32_t alpha = (color >> 24) & 0x7F;
+    if (color >> 24 != 0) {
+      std::string message = "the colour " + quoted(piece) + " sets bits above the 24 of red, green and blue: ";
+      if (alpha != 0)
+        message += "alpha " + std::to_string(alpha) + " of 127 makes it " +
+                   (alpha == 127 ? "invisible" : "partly transparent");
+      else
+        message += "the top bit makes it a negative number, which libgd does not draw as a colour";
+      char rgb[16];
+      std::snprintf(rgb, sizeof rgb, "0x%06X", color & 0xFFFFFF);
+      warn(kWarnAlpha, offsetOf(piece), message,
+           {std::string("a colour is 0xRRGGBB, six hexadecimal digits: ") + rgb + " is the opaque one"});
+    }
+  }
+}
+
+void Checker::failed(const std::string& message) {
+  Finding f;
+  f.line = r.lineno;
+  f.error = true;
+  // The location stands in front, so the message loses its "Line N ".
+  const std::string prefix = "Line " + std::to_string(r.lineno) + " ";
+  f.message = message.compare(0, prefix.size(), prefix) == 0 ? message.substr(prefix.size()) : message;
+
+  std::size_t at = 0;
+  if (pieceRead) {
+    at = offsetOf(piece);
+    // An unknown variable: the first reference of the piece that names none.
+    if (message.find("' doesn't exist.") != std::string::npos) {
+      for (std::size_t i = 0; i < piece.size(); ++i) {
+        if (piece[i] != '$') continue;
+        std::size_t k = referenceEnd(piece, i);
+        if (r.vars.find(piece.substr(i, k - i)) == r.vars.end()) {
+          at += i;
+          break;
+        }
+        i = k - 1;
+      }
+    }
+  }
+  f.column = columnOf(at);
+
+  const bool unknown = dispatched && std::find(keywords.begin(), keywords.end(), st.keyword) == keywords.end();
+  if (unknown && options.enabled[kWarnSuggest]) {
+    if (st.keyword.empty()) {
+      if (line.find('#') != std::string_view::npos)
+        f.notes.push_back("the spaces or ';' before '#' are a statement: start the comment at the beginning of the line");
+      else
+        f.notes.push_back("a line of only spaces or ';' is a statement: leave it empty");
+    } else {
+      std::size_t best = kSuggestEdits + 1;
+      std::string_view match;
+      for (std::string_view k : keywords) {
+        std::size_t d = editDistance(st.keyword, k, kSuggestEdits);
+        if (d < best) {
+          best = d;
+          match = k;
+        }
+      }
+      if (!match.empty()) f.notes.push_back("did you mean " + quoted(match) + "?");
+    }
+  }
+  findings.push_back(std::move(f));
+}
+
+void Checker::endScript() {
+  if (undrawnLine != 0 && options.enabled[kWarnUndrawnPolygon]) {
+    Finding f;
+    f.line = undrawnLine;
+    f.column = undrawnColumn;
+    f.warning = kWarnUndrawnPolygon;
+    f.message = "the polygon corners collected from here on are never drawn";
+    f.notes.push_back("draw them with polygon, filledpoly or filledlinepoly");
+    findings.push_back(std::move(f));
+  }
+  if (!r.im) {
+    Finding f;
+    f.line = std::max<std::uint32_t>(1, r.lineno - 1);
+    f.column = 1;
+    f.error = true;
+    f.message = "Image not created for saving.";
+    f.notes.push_back("penrill writes no picture when no image statement made a canvas");
+    findings.push_back(std::move(f));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the interpreter tells a watching checker
+
+void checkStatement(Checker& c, const Statement& st) {
+  c.dispatched = true;
+  c.st = st;
+}
+
+void checkRead(Checker& c, std::string_view piece) {
+  c.pieceRead = true;
+  c.piece = piece;
+  c.usedEnd = std::max(c.usedEnd, c.offsetOf(piece) + piece.size());
+}
+
+void checkEngineStop(Checker& c, std::string_view text, std::size_t stop, float value) {
+  if (stop >= text.size()) return;
+  if (std::all_of(text.begin() + static_cast<std::ptrdiff_t>(stop), text.end(), isSpaceByte)) return;
+  const std::string_view piece = c.piece;
+  const std::size_t base = c.offsetOf(piece);
+
+  // Where the stop lies in the piece as written: the text is the piece with each reference
+  // replaced by its value.
+  std::size_t at = piece.size();
+  for (std::size_t i = 0, j = 0; i < piece.size();) {
+    if (j == stop) {
+      at = i;
+      break;
+    }
+    if (piece[i] != '$') {
+      ++i;
+      ++j;
+      continue;
+    }
+    std::size_t k = referenceEnd(piece, i);
+    std::string_view name = piece.substr(i, k - i);
+    auto found = c.r.vars.find(name);
+    std::size_t length = found == c.r.vars.end() ? 0 : found->second.size();
+    if (stop < j + length) {
+      // Inside a variable's value: its stored text does not read back whole.
+      const std::string& held = found->second;
+      c.warn(kWarnUnread, base + i,
+             quoted(name) + " holds " + quoted(held) + ", of which only " + quoted(held.substr(0, stop - j)) +
+                 " is read");
+      return;
+    }
+    j += length;
+    i = k;
+  }
+  const std::string_view rest = piece.substr(at);
+
+  // The number the engine read last, when the rest goes on with a form it does not read.
+  std::size_t begin = at;
+  while (begin > 0 && (isDigit(piece[begin - 1]) || piece[begin - 1] == '.')) --begin;
+  const std::string_view number = piece.substr(begin, at - begin);
+  if (!number.empty() && c.options.enabled[kWarnNumberForm]) {
+    if (number == "0" && rest.size() > 1 && (rest[0] == 'x' || rest[0] == 'X') && isHexDigit(rest[1])) {
+      std::size_t end = 1;
+      while (end < rest.size() && isHexDigit(rest[end])) ++end;
+      std::string form = "0" + std::string(rest.substr(0, end));
+      std::string decimal = std::to_string(std::strtoull(form.c_str(), nullptr, 16));
+      c.warn(kWarnNumberForm, base + begin,
+             quoted(form) + " is read as 0 and the rest of the item, " + quoted(rest) +
+                 ", is ignored: the engine reads no hexadecimal numbers",
+             {"write it in decimal: " + decimal});
+      return;
+    }
+    std::size_t digit = rest.size() > 1 && (rest[1] == '+' || rest[1] == '-') ? 2 : 1;
+    if ((rest[0] == 'e' || rest[0] == 'E') && digit < rest.size() && isDigit(rest[digit])) {
+      std::size_t end = digit;
+      while (end < rest.size() && isDigit(rest[end])) ++end;
+      std::string form = std::string(number) + std::string(rest.substr(0, end));
+      std::string plain = withoutExponent(form);
+      std::vector<std::string> notes;
+      if (!plain.empty()) notes.push_back("write it without an exponent: " + plain);
+      c.warn(kWarnNumberForm, base + begin,
+             quoted(form) + " is read as " + std::string(number) + " and the rest of the item, " + quoted(rest) +
+                 ", is ignored: the engine reads no exponents",
+             std::move(notes));
+      return;
+    }
+  }
+  c.warn(kWarnUnread, base + at,
+         quoted(piece) + " is read as " + tostr(static_cast<double>(value)) + ": the engine stops at " +
+             quoted(rest) + " and ignores the rest");
+}
+
+void checkPixel(Checker& c, float value) {
+  if (finitePixel(value)) return;
+  c.warn(kWarnPixelRange, c.offsetOf(c.piece),
+         quoted(c.piece) + " gives " + tostr(static_cast<double>(value)) +
+             ", which as a coordinate or size becomes -2147483648");
+}
+
+void checkAssigned(Checker& c, std::string_view name, const std::string& value) {
+  const std::size_t nameAt = c.offsetOf(name);
+  std::size_t end = referenceEnd(name, 0);
+  if (end < name.size()) {
+    c.warn(kWarnUnreadableName, nameAt,
+           quoted(name) + " can never be read: a reference ends at " + quoted(name.substr(end, 1)) + ", so " +
+               quoted(name) + " in an expression is " + quoted(name.substr(0, end)) + " followed by " +
+               quoted(name.substr(end)),
+           {"name variables with letters and digits only"});
+  }
+
+  float back = 0;
+  bool ok = c.readBack.parse(value, back);
+  if (ok && c.readBack.getPos() >= value.size()) return;
+  if (!ok) c.readBack = Parser(false);
+  const std::size_t valueAt = c.pieceRead ? c.offsetOf(c.piece) : nameAt;
+  if (ok)
+    c.warn(kWarnStoredValue, valueAt,
+           quoted(name) + " is stored as " + quoted(value) + ", which reads back as " +
+               tostr(static_cast<double>(back)),
+           {"values are stored with six significant digits, and from 1000000 up and below 0.0001 with an "
+            "exponent, which the engine does not read"});
+  else
+    c.warn(kWarnStoredValue, valueAt, quoted(name) + " is stored as " + quoted(value) + ", which cannot be read back");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A whole script
+
+std::vector<Finding> checkScript(std::string_view script, const CheckOptions& options) {
+  Run r;
+  Checker c(r, options);
+  r.checker = &c;
+  r.lineno = 1;
+  forEachLine(script, [&](std::string_view text) {
+    c.beginLine(text);
+    try {
+      parseLine(r, text);
+      c.endStatement();
+    } catch (const ScriptError& e) {
+      c.failed(e.what());
+    }
+    ++r.lineno;
+  });
+  c.endScript();
+  std::stable_sort(c.findings.begin(), c.findings.end(), [](const Finding& a, const Finding& b) {
+    return a.line != b.line ? a.line < b.line : a.column < b.column;
+  });
+  return std::move(c.findings);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Output
+
+std::string formatGcc(std::string_view file, const Finding& f) {
+  std::string out(file);
+  out += ':' + std::to_string(f.line) + ':' + std::to_string(f.column) + ": ";
+  out += f.error ? "error: " : "warning: ";
+  out += f.message;
+  if (!f.error) out += std::string(" [-W") + warningName(f.warning) + "]";
+  out += '\n';
+  for (const std::string& note : f.notes) out += "  note: " + note + "\n";
+  return out;
+}
+
+std::string jsonString(std::string_view text) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    char buf[8];
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7F) {
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      // A well-formed UTF-8 sequence passes as it is; any other byte stands for itself as a code point.
+      std::size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+      bool whole = n != 0 && c >= 0xC2 && c <= 0xF4 && i + n <= text.size();
+      for (std::size_t k = 1; whole && k < n; ++k)
+        whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+      if (whole) {
+        out.append(text.substr(i, n));
+        i += n - 1;
+      } else {
+        std::snprintf(buf, sizeof buf, "\\u%04x", c);
+        out += buf;
+      }
+    }
+  }
+  return out + "\"";
+}
+
+std::string formatJson(std::string_view file, const Finding& f) {
+  std::string out = "{\"file\": " + jsonString(file);
+  out += ", \"line\": " + std::to_string(f.line) + ", \"column\": " + std::to_string(f.column);
+  out += f.error ? ", \"severity\": \"error\", \"warning\": null"
+                 : std::string(", \"severity\": \"warning\", \"warning\": \"") + warningName(f.warning) + "\"";
+  out += ", \"message\": " + jsonString(f.message) + ", \"notes\": [";
+  for (std::size_t i = 0; i < f.notes.size(); ++i) out += (i ? ", " : "") + jsonString(f.notes[i]);
+  return out + "]}";
+}
+
+}  // namespace penrill

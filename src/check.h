@@ -1,0 +1,109 @@
+// check.h: the checker, which runs a script's logic without drawing and reports where penrill would stop and what it would silently read otherwise.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mathparser.h"
+#include "penrill.h"
+
+namespace penrill {
+
+/// The warnings; each is turned off by -Wno-NAME with the name `warningName` gives.
+enum Warning : unsigned {
+  kWarnUnread,          ///< the engine stopped before the end of an item
+  kWarnNumberForm,      ///< a hexadecimal number or an exponent, which the engine does not read
+  kWarnStoredValue,     ///< a stored value whose six-digit text reads back as another number
+  kWarnUnreadableName,  ///< a variable name that no reference can ever name
+  kWarnExtraItems,      ///< parameter text beyond what the command reads
+  kWarnPixelRange,      ///< a coordinate made of a value that is not finite or outside the int range
+  kWarnAlpha,           ///< a colour literal that sets the alpha bits (or the top bit)
+  kWarnUndrawnPolygon,  ///< polygon corners collected but never drawn
+  kWarnBom,             ///< a byte-order mark at the start of the file
+  kWarnSuggest,         ///< the hint under an unknown keyword
+  kWarningCount
+};
+
+/// The name of `w` as -W and -Wno- take it ("unread", "number-form", ...).
+const char* warningName(Warning w);
+/// The warning called `name`; false when there is none.
+bool findWarning(std::string_view name, Warning& w);
+
+/// One finding: an error (a statement at which penrill would stop) or a warning.
+struct Finding {
+  std::uint32_t line = 0;
+  std::uint32_t column = 0;         ///< 1-based byte column in the line as written
+  bool error = false;
+  Warning warning = kWarningCount;  ///< which warning; kWarningCount for an error
+  std::string message;
+  std::vector<std::string> notes;  ///< fixes and hints, printed under the finding
+};
+
+/// Which warnings are reported.
+struct CheckOptions {
+  CheckOptions() { enabled.fill(true); }
+  std::array<bool, kWarningCount> enabled{};
+};
+
+/// Checks a whole script as penrill would run it: every line, numbered from 1, each error reported
+/// and the run continued as if the failing statement had had no effect. Findings come in order of
+/// line and column.
+std::vector<Finding> checkScript(std::string_view script, const CheckOptions& options);
+
+/// `f` as compilers write a diagnostic: "FILE:LINE:COL: error|warning: MESSAGE [-WNAME]", then
+/// one indented line per note; every line ends with a line end.
+std::string formatGcc(std::string_view file, const Finding& f);
+/// `f` as one JSON object (no line end).
+std::string formatJson(std::string_view file, const Finding& f);
+/// `text` as a JSON string, quotes included; bytes that are no valid UTF-8 are given as \u00XX.
+std::string jsonString(std::string_view text);
+/// The number of single-byte insertions, deletions and substitutions that turn `a` into `b`,
+/// or `limit` + 1 when it is more than `limit`.
+std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit);
+
+/// What the checker keeps while it watches one run; the interpreter tells it what it reads
+/// through the check* functions of penrill.h.
+struct Checker {
+  Checker(Run& run, const CheckOptions& opts);
+
+  Run& r;
+  const CheckOptions& options;
+  std::vector<Finding> findings;
+
+  // The line being checked.
+  std::string_view line;
+  bool dispatched = false;   ///< a command statement was dispatched; `st` holds it
+  Statement st;
+  bool pieceRead = false;    ///< the command read `piece`
+  std::string_view piece;    ///< the piece of the statement text read last
+  std::size_t usedEnd = 0;   ///< end, in the statement text, of what the command read
+  std::size_t cornersBefore = 0;
+
+  // Across lines.
+  std::uint32_t undrawnLine = 0;  ///< line of the first corner not drawn yet; 0 when none
+  std::uint32_t undrawnColumn = 0;
+  std::vector<std::string_view> keywords;
+  Parser readBack{false};  ///< reads stored values back
+
+  /// Starts the line `text`, numbered `r.lineno`.
+  void beginLine(std::string_view text);
+  /// The line's statement ran through.
+  void endStatement();
+  /// The line's statement stopped with `message`.
+  void failed(const std::string& message);
+  /// After the last line.
+  void endScript();
+
+  /// Records a warning, if it is enabled, at a byte of the statement text.
+  void warn(Warning w, std::size_t at, std::string message, std::vector<std::string> notes = {});
+  /// The column, in the line as written, of the byte at `offset` of the statement text.
+  std::uint32_t columnOf(std::size_t offset) const;
+  /// The offset in the statement text of the view `v`, which lies in it.
+  std::size_t offsetOf(std::string_view v) const;
+};
+
+}  // namespace penrill

@@ -30,6 +30,9 @@ bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= '
 
 bool isSpaceByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// The keyword `kw` is `word`; the lengths are compared first, since this runs for every statement.
+bool is(std::string_view kw, std::string_view word) { return kw.size() == word.size() && kw == word; }
+
 // `text` between single quotes, shortened when it is long.
 std::string quoted(std::string_view text) {
   if (text.size() > kMaxQuoted) return "'" + std::string(text.substr(0, kMaxQuoted)) + "...'";
@@ -103,9 +106,9 @@ std::size_t Checker::offsetOf(std::string_view v) const {
   return static_cast<std::size_t>(v.data() - base);
 }
 
-std::uint32_t Checker::columnOf(std::size_t offset) const {
+std::uint32_t Checker::columnOf(std::string_view text, std::size_t offset) {
   // The statement text is the line before its '#' without its ';' and spaces: count the bytes kept.
-  std::string_view part = line.substr(0, std::min(line.find('#'), line.size()));
+  std::string_view part = text.substr(0, std::min(text.find('#'), text.size()));
   std::size_t kept = 0;
   for (std::size_t i = 0; i < part.size(); ++i) {
     if (part[i] == ';' || part[i] == ' ') continue;
@@ -127,23 +130,6 @@ void Checker::warn(Warning w, std::size_t at, std::string message, std::vector<s
   findings.push_back(std::move(f));
 }
 
-void Checker::beginLine(std::string_view text) {
-  line = text;
-  dispatched = false;
-  pieceRead = false;
-  usedEnd = 0;
-  cornersBefore = r.polypts.size();
-  if (r.lineno == 1 && text.substr(0, kByteOrderMark.size()) == kByteOrderMark && options.enabled[kWarnBom]) {
-    Finding f;
-    f.line = 1;
-    f.column = 1;
-    f.warning = kWarnBom;
-    f.message = "the file begins with a byte-order mark, which penrill reads as the start of line 1's statement";
-    f.notes.push_back("save the file without a byte-order mark");
-    findings.push_back(std::move(f));
-  }
-}
-
 void Checker::endStatement() {
   if (!dispatched) return;
   const std::string_view kw = st.keyword;
@@ -151,34 +137,35 @@ void Checker::endStatement() {
   if (st.hasParams) {
     std::size_t start = offsetOf(st.params);
     std::size_t end = start + st.params.size();
+    std::size_t used = pieceRead ? static_cast<std::size_t>(usedEnd - r.stmt.data()) : start;
     if (!pieceRead) {
       if (!st.params.empty())
         warn(kWarnExtraItems, start,
              quoted(kw) + " reads no parameters: " + quoted(st.params) + " is ignored");
-    } else if (usedEnd < end && end - usedEnd > 1) {
+    } else if (used < end && end - used > 1) {
       // Past what was read comes a ',' and the items that are never looked at; a lone ',' at the
       // very end adds no item.
-      std::string_view used = std::string_view(r.stmt).substr(start, usedEnd - start);
-      std::size_t count = 1 + static_cast<std::size_t>(std::count(used.begin(), used.end(), ','));
-      std::string_view rest = std::string_view(r.stmt).substr(usedEnd + 1, end - usedEnd - 1);
-      warn(kWarnExtraItems, usedEnd + 1,
+      std::string_view read = std::string_view(r.stmt).substr(start, used - start);
+      std::size_t count = 1 + static_cast<std::size_t>(std::count(read.begin(), read.end(), ','));
+      std::string_view rest = std::string_view(r.stmt).substr(used + 1, end - used - 1);
+      warn(kWarnExtraItems, used + 1,
            quoted(kw) + " reads " + std::to_string(count) + (count == 1 ? " item" : " items") +
                "; the rest, " + quoted(rest) + ", is never evaluated");
     }
   }
 
-  if (kw == "polygon" || kw == "filledpoly" || kw == "filledlinepoly") {
+  if (is(kw, "polygon") || is(kw, "filledpoly") || is(kw, "filledlinepoly")) {
     undrawnLine = 0;
   } else if (r.polypts.size() > cornersBefore) {
     if (undrawnLine == 0) {
       undrawnLine = r.lineno;
-      undrawnColumn = columnOf(0);
+      undrawnText = line;
     }
   } else if (r.polypts.empty() && cornersBefore > 0 && undrawnLine != 0) {
     if (options.enabled[kWarnUndrawnPolygon]) {
       Finding f;
       f.line = undrawnLine;
-      f.column = undrawnColumn;
+      f.column = columnOf(undrawnText, 0);
       f.warning = kWarnUndrawnPolygon;
       f.message = "the polygon corners collected from here on are cleared on line " + std::to_string(r.lineno) +
                   " without being drawn";
@@ -188,8 +175,8 @@ void Checker::endStatement() {
     undrawnLine = 0;
   }
 
-  if ((kw == "linecolor" || kw == "fillcolor") && pieceRead) {
-    const std::uint32_t color = static_cast<std::uint32_t>(kw == "linecolor" ? r.linecolor : r.fillcolor);
+  if ((is(kw, "linecolor") || is(kw, "fillcolor")) && pieceRead) {
+    const std::uint32_t color = static_cast<std::uint32_t>(is(kw, "linecolor") ? r.linecolor : r.fillcolor);
     const std::uint32_t alpha = (color >> 24) & 0x7F;
     if (color >> 24 != 0) {
       std::string message = "the colour " + quoted(piece) + " sets bits above the 24 of red, green and blue: ";
@@ -201,7 +188,7 @@ void Checker::endStatement() {
       char rgb[16];
       std::snprintf(rgb, sizeof rgb, "0x%06X", color & 0xFFFFFF);
       warn(kWarnAlpha, offsetOf(piece), message,
-           {std::string("a colour is 0xRRGGBB, six hexadecimal digits: ") + rgb + " is the opaque one"});
+           {std::string("alpha is the two hexadecimal digits before RRGGBB; the opaque colour is ") + rgb});
     }
   }
 }
@@ -259,7 +246,7 @@ void Checker::endScript() {
   if (undrawnLine != 0 && options.enabled[kWarnUndrawnPolygon]) {
     Finding f;
     f.line = undrawnLine;
-    f.column = undrawnColumn;
+    f.column = columnOf(undrawnText, 0);
     f.warning = kWarnUndrawnPolygon;
     f.message = "the polygon corners collected from here on are never drawn";
     f.notes.push_back("draw them with polygon, filledpoly or filledlinepoly");
@@ -282,12 +269,16 @@ void Checker::endScript() {
 void checkStatement(Checker& c, const Statement& st) {
   c.dispatched = true;
   c.st = st;
+  const std::string_view kw = st.keyword;
+  c.special = is(kw, "polygon") || is(kw, "filledpoly") || is(kw, "filledlinepoly") ||
+              (kw.size() == 9 && (kw == "linecolor" || kw == "fillcolor"));
 }
 
 void checkRead(Checker& c, std::string_view piece) {
   c.pieceRead = true;
   c.piece = piece;
-  c.usedEnd = std::max(c.usedEnd, c.offsetOf(piece) + piece.size());
+  const char* end = piece.data() + piece.size();
+  if (!c.usedEnd || end > c.usedEnd) c.usedEnd = end;
 }
 
 void checkEngineStop(Checker& c, std::string_view text, std::size_t stop, float value) {
@@ -402,12 +393,21 @@ std::vector<Finding> checkScript(std::string_view script, const CheckOptions& op
   Run r;
   Checker c(r, options);
   r.checker = &c;
+  if (script.substr(0, kByteOrderMark.size()) == kByteOrderMark && options.enabled[kWarnBom]) {
+    Finding f;
+    f.line = 1;
+    f.column = 1;
+    f.warning = kWarnBom;
+    f.message = "the file begins with a byte-order mark, which penrill reads as the start of line 1's statement";
+    f.notes.push_back("save the file without a byte-order mark");
+    c.findings.push_back(std::move(f));
+  }
   r.lineno = 1;
   forEachLine(script, [&](std::string_view text) {
     c.beginLine(text);
     try {
       parseLine(r, text);
-      c.endStatement();
+      if (c.mayHaveFinding()) c.endStatement();
     } catch (const ScriptError& e) {
       c.failed(e.what());
     }

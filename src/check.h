@@ -76,22 +76,38 @@ struct Checker {
 
   // The line being checked.
   std::string_view line;
-  bool dispatched = false;   ///< a command statement was dispatched; `st` holds it
+  bool dispatched = false;         ///< a command statement was dispatched; `st` holds it
+  bool special = false;            ///< the command draws the polygon or sets a colour
   Statement st;
-  bool pieceRead = false;    ///< the command read `piece`
-  std::string_view piece;    ///< the piece of the statement text read last
-  std::size_t usedEnd = 0;   ///< end, in the statement text, of what the command read
-  std::size_t cornersBefore = 0;
+  bool pieceRead = false;          ///< the command read `piece`
+  std::string_view piece;          ///< the piece of the statement text read last
+  const char* usedEnd = nullptr;   ///< end of what the command read, in the statement text
+  std::size_t cornersBefore = 0;   ///< polygon corners before the statement
 
   // Across lines.
-  std::uint32_t undrawnLine = 0;  ///< line of the first corner not drawn yet; 0 when none
-  std::uint32_t undrawnColumn = 0;
+  std::uint32_t undrawnLine = 0;   ///< line of the first corner not drawn yet; 0 when none
+  std::string_view undrawnText;    ///< that line
   std::vector<std::string_view> keywords;
   Parser readBack{false};  ///< reads stored values back
 
-  /// Starts the line `text`, numbered `r.lineno`.
-  void beginLine(std::string_view text);
-  /// The line's statement ran through.
+  /// Starts the line `text`, numbered `r.lineno`. Runs for every line, so it does no more than this.
+  void beginLine(std::string_view text) {
+    line = text;
+    dispatched = false;
+    pieceRead = false;
+    usedEnd = nullptr;
+    cornersBefore = r.polypts.size();
+  }
+  /// Whether the statement that ran through may have left a finding: the plain case (a command
+  /// that read all its items, or one more corner after the first not drawn yet) is told apart
+  /// without a call.
+  bool mayHaveFinding() const {
+    if (!dispatched) return false;
+    std::size_t corners = r.polypts.size();
+    return special || (undrawnLine == 0 ? corners > cornersBefore : corners < cornersBefore) ||
+           (st.hasParams && usedEnd != st.params.data() + st.params.size());
+  }
+  /// The line's statement ran through and `mayHaveFinding`.
   void endStatement();
   /// The line's statement stopped with `message`.
   void failed(const std::string& message);
@@ -100,8 +116,10 @@ struct Checker {
 
   /// Records a warning, if it is enabled, at a byte of the statement text.
   void warn(Warning w, std::size_t at, std::string message, std::vector<std::string> notes = {});
-  /// The column, in the line as written, of the byte at `offset` of the statement text.
-  std::uint32_t columnOf(std::size_t offset) const;
+  /// The column, in `text` as written, of the byte at `offset` of its statement text.
+  static std::uint32_t columnOf(std::string_view text, std::size_t offset);
+  /// The same in the line being checked.
+  std::uint32_t columnOf(std::size_t offset) const { return columnOf(line, offset); }
   /// The offset in the statement text of the view `v`, which lies in it.
   std::size_t offsetOf(std::string_view v) const;
 };

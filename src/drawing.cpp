@@ -65,8 +65,10 @@ int toPixel(float f) {
 
 int evalPixel(Run& r, std::string_view item) {
   float f = evalString(r, item);
-  if (r.checker) checkPixel(*r.checker, f);
-  return toPixel(f);
+  int pixel = toPixel(f);
+  // Every value outside the int range gives INT_MIN, so only that one needs a closer look.
+  if (pixel == INT_MIN && r.checker) checkPixel(*r.checker, f);
+  return pixel;
 }
 
 bool readColor(std::string_view item, int& color) {

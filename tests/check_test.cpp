@@ -81,17 +81,17 @@ const FindingCase kTraps[] = {
      0},
     {"alpha bits", "image(9,9)\nlinecolor(0x7FFF0000)\nfillcolor(0x10FFFFFF)\nfillcolor(-1)\nlinecolor(0xFFFFFF)\n",
      "s.pen:2:11: warning: the colour '0x7FFF0000' sets bits above the 24 of red, green and blue: alpha 127 of 127 "
-     "makes it invisible [-Walpha]\n  note: a colour is 0xRRGGBB, six hexadecimal digits: 0xFF0000 is the opaque one\n"
+     "makes it invisible [-Walpha]\n  note: alpha is the two hexadecimal digits before RRGGBB; the opaque colour is 0xFF0000\n"
      "s.pen:3:11: warning: the colour '0x10FFFFFF' sets bits above the 24 of red, green and blue: alpha 16 of 127 "
      "makes it partly transparent [-Walpha]\n"
-     "  note: a colour is 0xRRGGBB, six hexadecimal digits: 0xFFFFFF is the opaque one\n"
+     "  note: alpha is the two hexadecimal digits before RRGGBB; the opaque colour is 0xFFFFFF\n"
      "s.pen:4:11: warning: the colour '-1' sets bits above the 24 of red, green and blue: alpha 127 of 127 makes it "
-     "invisible [-Walpha]\n  note: a colour is 0xRRGGBB, six hexadecimal digits: 0xFFFFFF is the opaque one\n",
+     "invisible [-Walpha]\n  note: alpha is the two hexadecimal digits before RRGGBB; the opaque colour is 0xFFFFFF\n",
      0},
     {"top bit of a colour", "image(9,9)\nlinecolor(-2147483648)\n",
      "s.pen:2:11: warning: the colour '-2147483648' sets bits above the 24 of red, green and blue: the top bit makes "
      "it a negative number, which libgd does not draw as a colour [-Walpha]\n"
-     "  note: a colour is 0xRRGGBB, six hexadecimal digits: 0x000000 is the opaque one\n",
+     "  note: alpha is the two hexadecimal digits before RRGGBB; the opaque colour is 0x000000\n",
      0},
     {"corners never drawn", "image(9,9)\npolypt(1,1)\npolypt(5,1)\npolypt(5,5)\n",
      "s.pen:2:1: warning: the polygon corners collected from here on are never drawn [-Wundrawn-polygon]\n"

@@ -30,8 +30,11 @@ bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= '
 
 bool isSpaceByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The keyword `kw` is `word`; the lengths are compared first, since this runs for every statement.
-bool is(std::string_view kw, std::string_view word) { return kw.size() == word.size() && kw == word; }
+// The keyword `kw` is `word` (not empty); length and first byte are compared first, since this
+// runs for every statement.
+bool is(std::string_view kw, std::string_view word) {
+  return kw.size() == word.size() && kw[0] == word[0] && kw == word;
+}
 
 // `text` between single quotes, shortened when it is long.
 std::string quoted(std::string_view text) {
@@ -131,14 +134,14 @@ void Checker::warn(Warning w, std::size_t at, std::string message, std::vector<s
 }
 
 void Checker::endStatement() {
-  if (!dispatched) return;
+  if (!dispatched()) return;
   const std::string_view kw = st.keyword;
 
   if (st.hasParams) {
     std::size_t start = offsetOf(st.params);
     std::size_t end = start + st.params.size();
-    std::size_t used = pieceRead ? static_cast<std::size_t>(usedEnd - r.stmt.data()) : start;
-    if (!pieceRead) {
+    std::size_t used = usedEnd ? static_cast<std::size_t>(usedEnd - r.stmt.data()) : start;
+    if (!usedEnd) {
       if (!st.params.empty())
         warn(kWarnExtraItems, start,
              quoted(kw) + " reads no parameters: " + quoted(st.params) + " is ignored");
@@ -175,7 +178,7 @@ void Checker::endStatement() {
     undrawnLine = 0;
   }
 
-  if ((is(kw, "linecolor") || is(kw, "fillcolor")) && pieceRead) {
+  if ((is(kw, "linecolor") || is(kw, "fillcolor")) && pieceRead()) {
     const std::uint32_t color = static_cast<std::uint32_t>(is(kw, "linecolor") ? r.linecolor : r.fillcolor);
     const std::uint32_t alpha = (color >> 24) & 0x7F;
     if (color >> 24 != 0) {
@@ -202,7 +205,7 @@ void Checker::failed(const std::string& message) {
   f.message = message.compare(0, prefix.size(), prefix) == 0 ? message.substr(prefix.size()) : message;
 
   std::size_t at = 0;
-  if (pieceRead) {
+  if (pieceRead()) {
     at = offsetOf(piece);
     // An unknown variable: the first reference of the piece that names none.
     if (message.find("' doesn't exist.") != std::string::npos) {
@@ -219,7 +222,7 @@ void Checker::failed(const std::string& message) {
   }
   f.column = columnOf(at);
 
-  const bool unknown = dispatched && std::find(keywords.begin(), keywords.end(), st.keyword) == keywords.end();
+  const bool unknown = dispatched() && std::find(keywords.begin(), keywords.end(), st.keyword) == keywords.end();
   if (unknown && options.enabled[kWarnSuggest]) {
     if (st.keyword.empty()) {
       if (line.find('#') != std::string_view::npos)
@@ -267,15 +270,23 @@ void Checker::endScript() {
 // What the interpreter tells a watching checker
 
 void checkStatement(Checker& c, const Statement& st) {
-  c.dispatched = true;
+  c.dispatchedLine = c.r.lineno;
   c.st = st;
+  c.usedEnd = nullptr;
+  c.cornersBefore = c.r.polypts.size();
+  // polygon, filledpoly, filledlinepoly, linecolor and fillcolor: the lengths tell most keywords apart.
   const std::string_view kw = st.keyword;
-  c.special = is(kw, "polygon") || is(kw, "filledpoly") || is(kw, "filledlinepoly") ||
-              (kw.size() == 9 && (kw == "linecolor" || kw == "fillcolor"));
+  switch (kw.size()) {
+    case 7: c.special = kw == "polygon"; break;
+    case 9: c.special = (kw[0] == 'l' && kw == "linecolor") || (kw[0] == 'f' && kw == "fillcolor"); break;
+    case 10: c.special = kw == "filledpoly"; break;
+    case 14: c.special = kw == "filledlinepoly"; break;
+    default: c.special = false;
+  }
 }
 
 void checkRead(Checker& c, std::string_view piece) {
-  c.pieceRead = true;
+  c.pieceLine = c.r.lineno;
   c.piece = piece;
   const char* end = piece.data() + piece.size();
   if (!c.usedEnd || end > c.usedEnd) c.usedEnd = end;
@@ -375,7 +386,7 @@ void checkAssigned(Checker& c, std::string_view name, const std::string& value) 
   bool ok = c.readBack.parse(value, back);
   if (ok && c.readBack.getPos() >= value.size()) return;
   if (!ok) c.readBack = Parser(false);
-  const std::size_t valueAt = c.pieceRead ? c.offsetOf(c.piece) : nameAt;
+  const std::size_t valueAt = c.pieceRead() ? c.offsetOf(c.piece) : nameAt;
   if (ok)
     c.warn(kWarnStoredValue, valueAt,
            quoted(name) + " is stored as " + quoted(value) + ", which reads back as " +
@@ -404,7 +415,7 @@ std::vector<Finding> checkScript(std::string_view script, const CheckOptions& op
   }
   r.lineno = 1;
   forEachLine(script, [&](std::string_view text) {
-    c.beginLine(text);
+    c.line = text;
     try {
       parseLine(r, text);
       if (c.mayHaveFinding()) c.endStatement();

@@ -74,15 +74,16 @@ struct Checker {
   const CheckOptions& options;
   std::vector<Finding> findings;
 
-  // The line being checked.
+  // The line being checked. Nothing is reset per line: what belongs to a statement carries the
+  // number of its line, so a plain line costs a store and two compares.
   std::string_view line;
-  bool dispatched = false;         ///< a command statement was dispatched; `st` holds it
-  bool special = false;            ///< the command draws the polygon or sets a colour
+  std::uint32_t dispatchedLine = 0;  ///< line of the command statement held in `st`
   Statement st;
-  bool pieceRead = false;          ///< the command read `piece`
-  std::string_view piece;          ///< the piece of the statement text read last
-  const char* usedEnd = nullptr;   ///< end of what the command read, in the statement text
-  std::size_t cornersBefore = 0;   ///< polygon corners before the statement
+  bool special = false;              ///< the command draws the polygon or sets a colour
+  const char* usedEnd = nullptr;     ///< end of what the command read, in the statement text
+  std::size_t cornersBefore = 0;     ///< polygon corners before the command
+  std::uint32_t pieceLine = 0;       ///< line of `piece`
+  std::string_view piece;            ///< the piece of the statement text read last
 
   // Across lines.
   std::uint32_t undrawnLine = 0;   ///< line of the first corner not drawn yet; 0 when none
@@ -90,19 +91,15 @@ struct Checker {
   std::vector<std::string_view> keywords;
   Parser readBack{false};  ///< reads stored values back
 
-  /// Starts the line `text`, numbered `r.lineno`. Runs for every line, so it does no more than this.
-  void beginLine(std::string_view text) {
-    line = text;
-    dispatched = false;
-    pieceRead = false;
-    usedEnd = nullptr;
-    cornersBefore = r.polypts.size();
-  }
-  /// Whether the statement that ran through may have left a finding: the plain case (a command
+  /// Whether the line's statement is a command that was dispatched.
+  bool dispatched() const { return dispatchedLine == r.lineno; }
+  /// Whether the line's statement read a piece of its text.
+  bool pieceRead() const { return pieceLine == r.lineno; }
+  /// Whether the command that ran through may have left a finding: the plain case (a command
   /// that read all its items, or one more corner after the first not drawn yet) is told apart
   /// without a call.
   bool mayHaveFinding() const {
-    if (!dispatched) return false;
+    if (!dispatched()) return false;
     std::size_t corners = r.polypts.size();
     return special || (undrawnLine == 0 ? corners > cornersBefore : corners < cornersBefore) ||
            (st.hasParams && usedEnd != st.params.data() + st.params.size());

@@ -255,15 +255,6 @@ void Checker::endScript() {
     f.notes.push_back("draw them with polygon, filledpoly or filledlinepoly");
     findings.push_back(std::move(f));
   }
-  if (!r.im) {
-    Finding f;
-    f.line = std::max<std::uint32_t>(1, r.lineno - 1);
-    f.column = 1;
-    f.error = true;
-    f.message = "Image not created for saving.";
-    f.notes.push_back("penrill writes no picture when no image statement made a canvas");
-    findings.push_back(std::move(f));
-  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -402,6 +393,7 @@ void checkAssigned(Checker& c, std::string_view name, const std::string& value) 
 
 std::vector<Finding> checkScript(std::string_view script, const CheckOptions& options) {
   Run r;
+  r.canvasMemoryLimit = options.canvasMemoryLimit;
   Checker c(r, options);
   r.checker = &c;
   if (script.substr(0, kByteOrderMark.size()) == kByteOrderMark && options.enabled[kWarnBom]) {
@@ -428,6 +420,16 @@ std::vector<Finding> checkScript(std::string_view script, const CheckOptions& op
   std::stable_sort(c.findings.begin(), c.findings.end(), [](const Finding& a, const Finding& b) {
     return a.line != b.line ? a.line < b.line : a.column < b.column;
   });
+  // What penrill stops with after the last line comes after everything the lines gave.
+  if (!r.im) {
+    Finding f;
+    f.line = std::max<std::uint32_t>(1, r.lineno - 1);
+    f.column = 1;
+    f.error = true;
+    f.message = "Image not created for saving.";
+    f.notes.push_back("penrill writes no picture when no image statement made a canvas");
+    c.findings.push_back(std::move(f));
+  }
   return std::move(c.findings);
 }
 

@@ -43,10 +43,11 @@ struct Finding {
   std::vector<std::string> notes;  ///< fixes and hints, printed under the finding
 };
 
-/// Which warnings are reported.
+/// Which warnings are reported, and the run's canvas memory limit (`Run::canvasMemoryLimit`).
 struct CheckOptions {
   CheckOptions() { enabled.fill(true); }
   std::array<bool, kWarningCount> enabled{};
+  std::uint64_t canvasMemoryLimit = 0;
 };
 
 /// Checks a whole script as penrill would run it: every line, numbered from 1, each error reported
@@ -108,7 +109,7 @@ struct Checker {
   void endStatement();
   /// The line's statement stopped with `message`.
   void failed(const std::string& message);
-  /// After the last line.
+  /// After the last line: the corners never drawn.
   void endScript();
 
   /// Records a warning, if it is enabled, at a byte of the statement text.

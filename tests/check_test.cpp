@@ -165,8 +165,9 @@ const FindingCase kErrors[] = {
      "s.pen:4:6: error: Compile error: variable '$a' doesn't exist.\n",
      1},
     {"invalid colour", "image(9,9)\nlinecolor(red)\n", "s.pen:2:11: error: 'linecolor' error: invalid colour 'red'.\n", 1},
-    {"a refused canvas is no canvas", "image(0,9)\nbackgroundfill\n",
-     "s.pen:2:1: error: 'backgroundfill' error: 'image' not defined.\n"
+    // The error after the last line comes last, even before a column further right.
+    {"a refused canvas is no canvas", "image(0,9)\n  backgroundfill\n",
+     "s.pen:2:3: error: 'backgroundfill' error: 'image' not defined.\n"
      "s.pen:2:1: error: Image not created for saving.\n"
      "  note: penrill writes no picture when no image statement made a canvas\n",
      1},

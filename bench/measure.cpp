@@ -219,6 +219,7 @@ int main(int argc, char** argv) {
     std::printf("\n| workload | statements | penrill-check s | penrill text work s | ratio | check CPU s "
                 "| text work CPU s | CPU ratio | check peak RSS MB |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    double w1Ratio = 0;
     for (const char* name : {"w1_1m", "w2"}) {
       std::fprintf(stderr, "checking %s\n", name);
       const Result& r = find(name);
@@ -227,11 +228,10 @@ int main(int argc, char** argv) {
       std::printf("| %s | %llu | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.1f |\n", name,
                   static_cast<unsigned long long>(r.statements), c.wall, work, c.wall / work, c.cpu, workCpu,
                   c.cpu / workCpu, static_cast<double>(c.maxRssKb) / 1024.0);
-      if (std::string(name) == "w1_1m") {
-        std::printf("\n");
-        target("W1 1M: penrill-check / penrill's text work (CPU)", c.cpu / workCpu, 1.0);
-      }
+      if (std::string(name) == "w1_1m") w1Ratio = c.cpu / workCpu;
     }
+    std::printf("\n");
+    target("W1 1M: penrill-check / penrill's text work (CPU)", w1Ratio, 1.0);
   }
   double worstRss = 0;
   for (const Result& r : results) worstRss = std::max(worstRss, static_cast<double>(r.penrillRss) / 1024.0 / r.rssLimitMb);

@@ -373,6 +373,9 @@ void checkAssigned(Checker& c, std::string_view name, const std::string& value) 
            {"name variables with letters and digits only"});
   }
 
+  // A text without a letter (digits, '.', '-') is a decimal number, which the engine reads whole;
+  // only exponents, inf and nan need reading back.
+  if (std::none_of(value.begin(), value.end(), [](char ch) { return (ch >= 'a' && ch <= 'z'); })) return;
   float back = 0;
   bool ok = c.readBack.parse(value, back);
   if (ok && c.readBack.getPos() >= value.size()) return;

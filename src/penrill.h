@@ -195,7 +195,7 @@ void checkStatement(Checker& c, const Statement& st);
 /// The command reads `piece`, a view into the statement text: an item to evaluate, a colour, a text to print.
 void checkRead(Checker& c, std::string_view piece);
 /// The engine evaluated `text` (the piece last read, its variables substituted) to `value` and
-/// stopped reading it at byte `stop`.
+/// stopped reading it at byte `stop`, before its end.
 void checkEngineStop(Checker& c, std::string_view text, std::size_t stop, float value);
 /// The piece last read, evaluated to `value`, becomes a pixel value.
 void checkPixel(Checker& c, float value);

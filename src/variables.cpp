@@ -148,7 +148,7 @@ float evalString(Run& r, std::string_view expr) {
   // The bridge never reads the parse graph, so its parser records none.
   Parser& p = r.parser;
   if (p.parse(e, value)) {
-    if (r.checker) checkEngineStop(*r.checker, e, p.getPos(), value);
+    if (r.checker && p.getPos() < e.size()) checkEngineStop(*r.checker, e, p.getPos(), value);
     return value;
   }
 

@@ -23,6 +23,8 @@ constexpr std::size_t kSuggestEdits = 2;
 constexpr std::size_t kMaxQuoted = 60;
 
 const std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// How the commands that need a canvas end their message when there is none.
+const std::string_view kNoCanvas = "'image' not defined.";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -157,6 +159,8 @@ void Checker::endStatement() {
     }
   }
 
+  if (is(kw, "image")) noCanvasLine = r.im ? 0 : r.lineno;
+
   if (is(kw, "polygon") || is(kw, "filledpoly") || is(kw, "filledlinepoly")) {
     undrawnLine = 0;
   } else if (r.polypts.size() > cornersBefore) {
@@ -222,6 +226,10 @@ void Checker::failed(const std::string& message) {
   }
   f.column = columnOf(at);
 
+  if (noCanvasLine != 0 && message.size() > kNoCanvas.size() &&
+      message.compare(message.size() - kNoCanvas.size(), kNoCanvas.size(), kNoCanvas) == 0)
+    f.notes.push_back(noCanvasNote());
+
   const bool unknown = dispatched() && std::find(keywords.begin(), keywords.end(), st.keyword) == keywords.end();
   if (unknown && options.enabled[kWarnSuggest]) {
     if (st.keyword.empty()) {
@@ -245,6 +253,11 @@ void Checker::failed(const std::string& message) {
   findings.push_back(std::move(f));
 }
 
+std::string Checker::noCanvasNote() const {
+  return "the image statement on line " + std::to_string(noCanvasLine) +
+         " made no canvas: libgd makes none of a size of 0 or less, or too large";
+}
+
 void Checker::endScript() {
   if (undrawnLine != 0 && options.enabled[kWarnUndrawnPolygon]) {
     Finding f;
@@ -265,9 +278,11 @@ void checkStatement(Checker& c, const Statement& st) {
   c.st = st;
   c.usedEnd = nullptr;
   c.cornersBefore = c.r.polypts.size();
-  // polygon, filledpoly, filledlinepoly, linecolor and fillcolor: the lengths tell most keywords apart.
+  // image, polygon, filledpoly, filledlinepoly, linecolor and fillcolor: the lengths tell most
+  // keywords apart.
   const std::string_view kw = st.keyword;
   switch (kw.size()) {
+    case 5: c.special = kw == "image"; break;
     case 7: c.special = kw == "polygon"; break;
     case 9: c.special = (kw[0] == 'l' && kw == "linecolor") || (kw[0] == 'f' && kw == "fillcolor"); break;
     case 10: c.special = kw == "filledpoly"; break;
@@ -430,7 +445,8 @@ std::vector<Finding> checkScript(std::string_view script, const CheckOptions& op
     f.column = 1;
     f.error = true;
     f.message = "Image not created for saving.";
-    f.notes.push_back("penrill writes no picture when no image statement made a canvas");
+    f.notes.push_back(c.noCanvasLine != 0 ? c.noCanvasNote()
+                                          : "penrill writes no picture when no image statement made a canvas");
     c.findings.push_back(std::move(f));
   }
   return std::move(c.findings);

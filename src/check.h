@@ -87,6 +87,7 @@ struct Checker {
   std::string_view piece;            ///< the piece of the statement text read last
 
   // Across lines.
+  std::uint32_t noCanvasLine = 0;  ///< line of the last image statement, when it made no canvas
   std::uint32_t undrawnLine = 0;   ///< line of the first corner not drawn yet; 0 when none
   std::string_view undrawnText;    ///< that line
   std::vector<std::string_view> keywords;
@@ -111,6 +112,8 @@ struct Checker {
   void failed(const std::string& message);
   /// After the last line: the corners never drawn.
   void endScript();
+  /// The note under a missing canvas that an image statement failed to make.
+  std::string noCanvasNote() const;
 
   /// Records a warning, if it is enabled, at a byte of the statement text.
   void warn(Warning w, std::size_t at, std::string message, std::vector<std::string> notes = {});

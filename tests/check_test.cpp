@@ -149,6 +149,7 @@ const FindingCase kErrors[] = {
      "s.pen:1:1: error: 'image' syntax error: no parameters - 1\n"
      "s.pen:2:1: error: 'image' syntax error: not enough parameters - 1\n"
      "s.pen:4:1: error: 'pensize' error: 'image' not defined.\n"
+     "  note: the image statement on line 3 made no canvas: libgd makes none of a size of 0 or less, or too large\n"
      "s.pen:6:1: error: 'pensize' syntax error: not enough parameters - 0\n"
      "s.pen:7:1: error: 'fillcolor' syntax error: not enough parameters - 0\n"
      "s.pen:8:1: error: 'polygon' error: not enough polygon points - 0.\n"
@@ -168,8 +169,9 @@ const FindingCase kErrors[] = {
     // The error after the last line comes last, even before a column further right.
     {"a refused canvas is no canvas", "image(0,9)\n  backgroundfill\n",
      "s.pen:2:3: error: 'backgroundfill' error: 'image' not defined.\n"
+     "  note: the image statement on line 1 made no canvas: libgd makes none of a size of 0 or less, or too large\n"
      "s.pen:2:1: error: Image not created for saving.\n"
-     "  note: penrill writes no picture when no image statement made a canvas\n",
+     "  note: the image statement on line 1 made no canvas: libgd makes none of a size of 0 or less, or too large\n",
      1},
     {"empty script", "",
      "s.pen:1:1: error: Image not created for saving.\n  note: penrill writes no picture when no image statement "

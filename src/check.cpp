@@ -2,6 +2,9 @@
 #include "check.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -409,7 +412,21 @@ void checkAssigned(Checker& c, std::string_view name, const std::string& value) 
 // ---------------------------------------------------------------------------------------------
 // A whole script
 
-std::vector<Finding> checkScript(std::string_view script, const CheckOptions& options) {
+namespace {
+
+// Hands `sink` the findings of lines before `limit`, in order of line and column, and keeps the rest.
+void flush(std::vector<Finding>& findings, std::uint32_t limit, const std::function<void(const Finding&)>& sink) {
+  std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+    return a.line != b.line ? a.line < b.line : a.column < b.column;
+  });
+  std::size_t n = 0;
+  while (n < findings.size() && findings[n].line < limit) sink(findings[n++]);
+  findings.erase(findings.begin(), findings.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+}  // namespace
+
+void checkScript(std::string_view script, const CheckOptions& options, const std::function<void(const Finding&)>& sink) {
   Run r;
   r.canvasMemoryLimit = options.canvasMemoryLimit;
   Checker c(r, options);
@@ -432,12 +449,13 @@ std::vector<Finding> checkScript(std::string_view script, const CheckOptions& op
     } catch (const ScriptError& e) {
       c.failed(e.what());
     }
+    // A line's findings are complete after it, except that corners not drawn yet may still get
+    // one at the line of the first of them; so findings are kept only from that line on.
+    if (!c.findings.empty()) flush(c.findings, c.undrawnLine != 0 ? c.undrawnLine : r.lineno + 1, sink);
     ++r.lineno;
   });
   c.endScript();
-  std::stable_sort(c.findings.begin(), c.findings.end(), [](const Finding& a, const Finding& b) {
-    return a.line != b.line ? a.line < b.line : a.column < b.column;
-  });
+  flush(c.findings, UINT32_MAX, sink);
   // What penrill stops with after the last line comes after everything the lines gave.
   if (!r.im) {
     Finding f;
@@ -447,9 +465,14 @@ std::vector<Finding> checkScript(std::string_view script, const CheckOptions& op
     f.message = "Image not created for saving.";
     f.notes.push_back(c.noCanvasLine != 0 ? c.noCanvasNote()
                                           : "penrill writes no picture when no image statement made a canvas");
-    c.findings.push_back(std::move(f));
+    sink(f);
   }
-  return std::move(c.findings);
+}
+
+std::vector<Finding> checkScript(std::string_view script, const CheckOptions& options) {
+  std::vector<Finding> all;
+  checkScript(script, options, [&all](const Finding& f) { all.push_back(f); });
+  return all;
 }
 
 // ---------------------------------------------------------------------------------------------

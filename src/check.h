@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,10 @@ struct CheckOptions {
 };
 
 /// Checks a whole script as penrill would run it: every line, numbered from 1, each error reported
-/// and the run continued as if the failing statement had had no effect. Findings come in order of
-/// line and column.
+/// and the run continued as if the failing statement had had no effect. `sink` gets the findings
+/// in order of line and column, each as soon as no earlier one can follow.
+void checkScript(std::string_view script, const CheckOptions& options, const std::function<void(const Finding&)>& sink);
+/// The same, all findings at once.
 std::vector<Finding> checkScript(std::string_view script, const CheckOptions& options);
 
 /// `f` as compilers write a diagnostic: "FILE:LINE:COL: error|warning: MESSAGE [-WNAME]", then

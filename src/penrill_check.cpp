@@ -97,12 +97,12 @@ int main(int argc, char** argv) {
       status = kExitUsage;
       continue;
     }
-    for (const penrill::Finding& f : penrill::checkScript(script, options)) {
+    penrill::checkScript(script, options, [&](const penrill::Finding& f) {
       if (f.error && status == kExitClean) status = kExitErrors;
       std::string text = json ? (first ? "\n  " : ",\n  ") + penrill::formatJson(path, f) : penrill::formatGcc(path, f);
       std::fwrite(text.data(), 1, text.size(), stdout);
       first = false;
-    }
+    });
   }
   if (json) std::fputs(first ? "]\n" : "\n]\n", stdout);
   // A full disk or a closed pipe must not pass for a clean script.

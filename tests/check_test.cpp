@@ -102,6 +102,12 @@ const FindingCase kTraps[] = {
      "s.pen:7:3: warning: the polygon corners collected from here on are cleared on line 8 without being drawn "
      "[-Wundrawn-polygon]\n  note: draw them with polygon, filledpoly or filledlinepoly before polyclear\n",
      0},
+    // The warning about corners comes at their line, before the findings of the lines after it.
+    {"corners cleared after later findings", "image(9,9)\npolypt(1,1)\nline(1,2,3,4,5)\npolyclear\n",
+     "s.pen:2:1: warning: the polygon corners collected from here on are cleared on line 4 without being drawn "
+     "[-Wundrawn-polygon]\n  note: draw them with polygon, filledpoly or filledlinepoly before polyclear\n"
+     "s.pen:3:14: warning: 'line' reads 4 items; the rest, '5', is never evaluated [-Wextra-items]\n",
+     0},
     {"byte-order mark", "\xEF\xBB\xBFimage(9,9)\n",
      "s.pen:1:1: warning: the file begins with a byte-order mark, which penrill reads as the start of line 1's "
      "statement [-Wbom]\n  note: save the file without a byte-order mark\n"

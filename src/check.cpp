@@ -35,12 +35,6 @@ bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= '
 
 bool isSpaceByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The keyword `kw` is `word` (not empty); length and first byte are compared first, since this
-// runs for every statement.
-bool is(std::string_view kw, std::string_view word) {
-  return kw.size() == word.size() && kw[0] == word[0] && kw == word;
-}
-
 // `text` between single quotes, shortened when it is long.
 std::string quoted(std::string_view text) {
   if (text.size() > kMaxQuoted) return "'" + std::string(text.substr(0, kMaxQuoted)) + "...'";
@@ -162,9 +156,9 @@ void Checker::endStatement() {
     }
   }
 
-  if (is(kw, "image")) noCanvasLine = r.im ? 0 : r.lineno;
+  if (kind == kImage) noCanvasLine = r.im ? 0 : r.lineno;
 
-  if (is(kw, "polygon") || is(kw, "filledpoly") || is(kw, "filledlinepoly")) {
+  if (kind == kDrawsPolygon) {
     undrawnLine = 0;
   } else if (r.polypts.size() > cornersBefore) {
     if (undrawnLine == 0) {
@@ -185,8 +179,8 @@ void Checker::endStatement() {
     undrawnLine = 0;
   }
 
-  if ((is(kw, "linecolor") || is(kw, "fillcolor")) && pieceRead()) {
-    const std::uint32_t color = static_cast<std::uint32_t>(is(kw, "linecolor") ? r.linecolor : r.fillcolor);
+  if ((kind == kLinecolor || kind == kFillcolor) && pieceRead()) {
+    const std::uint32_t color = static_cast<std::uint32_t>(kind == kLinecolor ? r.linecolor : r.fillcolor);
     const std::uint32_t alpha = (color >> 24) & 0x7F;
     if (color >> 24 != 0) {
       std::string message = "the colour " + quoted(piece) + " sets bits above the 24 of red, green and blue: ";
@@ -285,12 +279,16 @@ void checkStatement(Checker& c, const Statement& st) {
   // keywords apart.
   const std::string_view kw = st.keyword;
   switch (kw.size()) {
-    case 5: c.special = kw == "image"; break;
-    case 7: c.special = kw == "polygon"; break;
-    case 9: c.special = (kw[0] == 'l' && kw == "linecolor") || (kw[0] == 'f' && kw == "fillcolor"); break;
-    case 10: c.special = kw == "filledpoly"; break;
-    case 14: c.special = kw == "filledlinepoly"; break;
-    default: c.special = false;
+    case 5: c.kind = kw == "image" ? Checker::kImage : Checker::kPlain; break;
+    case 7: c.kind = kw == "polygon" ? Checker::kDrawsPolygon : Checker::kPlain; break;
+    case 9:
+      c.kind = kw[0] == 'l' && kw == "linecolor"   ? Checker::kLinecolor
+               : kw[0] == 'f' && kw == "fillcolor" ? Checker::kFillcolor
+                                                   : Checker::kPlain;
+      break;
+    case 10: c.kind = kw == "filledpoly" ? Checker::kDrawsPolygon : Checker::kPlain; break;
+    case 14: c.kind = kw == "filledlinepoly" ? Checker::kDrawsPolygon : Checker::kPlain; break;
+    default: c.kind = Checker::kPlain;
   }
 }
 

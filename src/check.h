@@ -83,7 +83,9 @@ struct Checker {
   std::string_view line;
   std::uint32_t dispatchedLine = 0;  ///< line of the command statement held in `st`
   Statement st;
-  bool special = false;              ///< the command draws the polygon or sets a colour
+  /// What the command is, where that matters to a finding.
+  enum Kind : unsigned char { kPlain, kImage, kDrawsPolygon, kLinecolor, kFillcolor };
+  Kind kind = kPlain;
   const char* usedEnd = nullptr;     ///< end of what the command read, in the statement text
   std::size_t cornersBefore = 0;     ///< polygon corners before the command
   std::uint32_t pieceLine = 0;       ///< line of `piece`
@@ -106,7 +108,7 @@ struct Checker {
   bool mayHaveFinding() const {
     if (!dispatched()) return false;
     std::size_t corners = r.polypts.size();
-    return special || (undrawnLine == 0 ? corners > cornersBefore : corners < cornersBefore) ||
+    return kind != kPlain || (undrawnLine == 0 ? corners > cornersBefore : corners < cornersBefore) ||
            (st.hasParams && usedEnd != st.params.data() + st.params.size());
   }
   /// The line's statement ran through and `mayHaveFinding`.

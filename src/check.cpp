@@ -121,15 +121,20 @@ std::uint32_t Checker::columnOf(std::string_view text, std::size_t offset) {
   return offset == 0 ? 1 : static_cast<std::uint32_t>(part.size() + 1);
 }
 
-void Checker::warn(Warning w, std::size_t at, std::string message, std::vector<std::string> notes) {
+void Checker::warnAt(Warning w, std::uint32_t lineNumber, std::uint32_t column, std::string message,
+                     std::vector<std::string> notes) {
   if (!options.enabled[w]) return;
   Finding f;
-  f.line = r.lineno;
-  f.column = columnOf(at);
+  f.line = lineNumber;
+  f.column = column;
   f.warning = w;
   f.message = std::move(message);
   f.notes = std::move(notes);
   findings.push_back(std::move(f));
+}
+
+void Checker::warn(Warning w, std::size_t at, std::string message, std::vector<std::string> notes) {
+  if (options.enabled[w]) warnAt(w, r.lineno, columnOf(at), std::move(message), std::move(notes));
 }
 
 void Checker::endStatement() {
@@ -166,16 +171,10 @@ void Checker::endStatement() {
       undrawnText = line;
     }
   } else if (r.polypts.empty() && cornersBefore > 0 && undrawnLine != 0) {
-    if (options.enabled[kWarnUndrawnPolygon]) {
-      Finding f;
-      f.line = undrawnLine;
-      f.column = columnOf(undrawnText, 0);
-      f.warning = kWarnUndrawnPolygon;
-      f.message = "the polygon corners collected from here on are cleared on line " + std::to_string(r.lineno) +
-                  " without being drawn";
-      f.notes.push_back("draw them with polygon, filledpoly or filledlinepoly before polyclear");
-      findings.push_back(std::move(f));
-    }
+    warnAt(kWarnUndrawnPolygon, undrawnLine, columnOf(undrawnText, 0),
+           "the polygon corners collected from here on are cleared on line " + std::to_string(r.lineno) +
+               " without being drawn",
+           {"draw them with polygon, filledpoly or filledlinepoly before polyclear"});
     undrawnLine = 0;
   }
 
@@ -256,15 +255,10 @@ std::string Checker::noCanvasNote() const {
 }
 
 void Checker::endScript() {
-  if (undrawnLine != 0 && options.enabled[kWarnUndrawnPolygon]) {
-    Finding f;
-    f.line = undrawnLine;
-    f.column = columnOf(undrawnText, 0);
-    f.warning = kWarnUndrawnPolygon;
-    f.message = "the polygon corners collected from here on are never drawn";
-    f.notes.push_back("draw them with polygon, filledpoly or filledlinepoly");
-    findings.push_back(std::move(f));
-  }
+  if (undrawnLine != 0)
+    warnAt(kWarnUndrawnPolygon, undrawnLine, columnOf(undrawnText, 0),
+           "the polygon corners collected from here on are never drawn",
+           {"draw them with polygon, filledpoly or filledlinepoly"});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -429,15 +423,10 @@ void checkScript(std::string_view script, const CheckOptions& options, const std
   r.canvasMemoryLimit = options.canvasMemoryLimit;
   Checker c(r, options);
   r.checker = &c;
-  if (script.substr(0, kByteOrderMark.size()) == kByteOrderMark && options.enabled[kWarnBom]) {
-    Finding f;
-    f.line = 1;
-    f.column = 1;
-    f.warning = kWarnBom;
-    f.message = "the file begins with a byte-order mark, which penrill reads as the start of line 1's statement";
-    f.notes.push_back("save the file without a byte-order mark");
-    c.findings.push_back(std::move(f));
-  }
+  if (script.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    c.warnAt(kWarnBom, 1, 1,
+             "the file begins with a byte-order mark, which penrill reads as the start of line 1's statement",
+             {"save the file without a byte-order mark"});
   r.lineno = 1;
   forEachLine(script, [&](std::string_view text) {
     c.line = text;

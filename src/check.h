@@ -120,6 +120,9 @@ struct Checker {
   /// The note under a missing canvas that an image statement failed to make.
   std::string noCanvasNote() const;
 
+  /// Records a warning, if it is enabled, at a line and column.
+  void warnAt(Warning w, std::uint32_t lineNumber, std::uint32_t column, std::string message,
+              std::vector<std::string> notes = {});
   /// Records a warning, if it is enabled, at a byte of the statement text.
   void warn(Warning w, std::size_t at, std::string message, std::vector<std::string> notes = {});
   /// The column, in `text` as written, of the byte at `offset` of its statement text.

@@ -9,11 +9,12 @@ build=${1:-$root/build-bench}
 runs=${2:-5}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target penrill penrill-workload penrill-baseline penrill-measure >/dev/null
+cmake --build "$build" -j "$(nproc)" --target penrill penrill-check penrill-workload penrill-baseline penrill-measure >/dev/null
 mkdir -p "$build/workloads"
 "$build/bench/penrill-workload" "$build/workloads" >/dev/null
 status=0
-"$build/bench/penrill-measure" "$build/penrill" "$build/bench/penrill-baseline" "$build/workloads" "$runs" || status=$?
+"$build/bench/penrill-measure" "$build/penrill" "$build/bench/penrill-baseline" "$build/workloads" "$runs" \
+  "$build/penrill-check" || status=$?
 
 if [ "${MICRO:-1}" = 1 ] && cmake --build "$build" --target penrill-micro >/dev/null 2>&1; then
   echo

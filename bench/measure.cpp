@@ -1,10 +1,12 @@
 // measure.cpp: runs penrill and the baseline on each workload, alternating, and prints the table of results.
 //
-//   penrill-measure PENRILL BASELINE DIR [RUNS]
+//   penrill-measure PENRILL BASELINE DIR [RUNS] [CHECK]
 //
 // DIR holds the files penrill-workload wrote. Each program runs once per workload as a warm-up and
 // then RUNS times (more for the short workloads), the two taking turns to go first. Wall time comes
 // from a monotonic clock around fork and wait, peak resident memory from the child's rusage.
+// With CHECK (the penrill-check program), it also checks the long workloads and compares that with
+// penrill's text work alone: penrill's time less the baseline's, which makes the same libgd calls.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -125,15 +127,39 @@ Result measure(const std::string& penrill, const std::string& baseline, const st
   return r;
 }
 
+struct CheckResult {
+  double wall = 0, cpu = 0;  // medians
+  long maxRssKb = 0;
+};
+
+// Checks the workload `name` RUNS times (more when a check is short) after a warm-up.
+CheckResult measureCheck(const std::string& check, const std::string& dir, const std::string& name, int runs) {
+  std::vector<std::string> args = {check, dir + "/" + name + ".pen"};
+  Sample warm = runOnce(args);
+  if (warm.seconds < 0.5) runs *= 4;
+  std::vector<double> wall, cpu;
+  CheckResult c;
+  for (int i = 0; i < runs; ++i) {
+    Sample s = runOnce(args);
+    wall.push_back(s.seconds);
+    cpu.push_back(s.cpu);
+    c.maxRssKb = std::max(c.maxRssKb, s.maxRssKb);
+  }
+  c.wall = median(wall);
+  c.cpu = median(cpu);
+  return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: penrill-measure PENRILL BASELINE DIR [RUNS]\n");
+    std::fprintf(stderr, "usage: penrill-measure PENRILL BASELINE DIR [RUNS] [CHECK]\n");
     return 2;
   }
   std::string penrill = argv[1], baseline = argv[2], dir = argv[3];
   int runs = argc > 4 ? std::atoi(argv[4]) : 5;
+  std::string check = argc > 5 ? argv[5] : "";
 
   const char* names[] = {"empty", "w1_10k", "w1_100k", "w1_1m", "w2", "w3"};
   std::vector<Result> results;
@@ -188,6 +214,25 @@ int main(int argc, char** argv) {
   // disturbance move its median a lot; the fastest runs show the cost with the least of it.
   target("W1: the same from the fastest runs", std::fabs(find("w1_1m").bestUsPerStmt / find("w1_10k").bestUsPerStmt - 1),
          0.15);
+  if (!check.empty()) {
+    // penrill-check runs the same text work without drawing; it must not cost more than that work.
+    std::printf("\n| workload | statements | penrill-check s | penrill text work s | ratio | check CPU s "
+                "| text work CPU s | CPU ratio | check peak RSS MB |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    double w1Ratio = 0;
+    for (const char* name : {"w1_1m", "w2"}) {
+      std::fprintf(stderr, "checking %s\n", name);
+      const Result& r = find(name);
+      CheckResult c = measureCheck(check, dir, name, runs);
+      double work = r.penrill - r.baseline, workCpu = r.penrillCpu - r.baselineCpu;
+      std::printf("| %s | %llu | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.1f |\n", name,
+                  static_cast<unsigned long long>(r.statements), c.wall, work, c.wall / work, c.cpu, workCpu,
+                  c.cpu / workCpu, static_cast<double>(c.maxRssKb) / 1024.0);
+      if (std::string(name) == "w1_1m") w1Ratio = c.cpu / workCpu;
+    }
+    std::printf("\n");
+    target("W1 1M: penrill-check / penrill's text work (CPU)", w1Ratio, 1.0);
+  }
   double worstRss = 0;
   for (const Result& r : results) worstRss = std::max(worstRss, static_cast<double>(r.penrillRss) / 1024.0 / r.rssLimitMb);
   target("peak RSS / limit, worst workload", worstRss, 1.0);

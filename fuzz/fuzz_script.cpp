@@ -2,7 +2,8 @@
 //
 // A script error is a normal outcome. What counts as a finding: a crash, a sanitizer report, an
 // exception other than a script error, a message that does not name the line that stopped the
-// run, and a failing line that changed anything (checks come before effects).
+// run, a failing line that changed anything (checks come before effects), and a checker whose
+// first error is not the one the run stopped with.
 #include <gd.h>
 
 #include <cstdarg>
@@ -13,7 +14,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "check.h"
 #include "penrill.h"
 
 namespace {
@@ -90,6 +93,23 @@ std::size_t lineStart(std::string_view script, std::uint32_t n) {
   return pos;
 }
 
+// The checker runs the same script without drawing: its first error must be the run's, at the
+// same line, or "Image not created for saving." when the run went through without a canvas.
+void compareWithChecker(std::string_view script, const penrill::Run& r, bool failed, const std::string& message) {
+  penrill::CheckOptions options;
+  options.canvasMemoryLimit = kCanvasMemory;
+  std::vector<penrill::Finding> findings = penrill::checkScript(script, options);
+  auto error = std::find_if(findings.begin(), findings.end(), [](const penrill::Finding& f) { return f.error; });
+  if (!failed && r.im) {
+    if (error != findings.end()) finding("the checker reports an error in a script that runs", error->message);
+    return;
+  }
+  if (error == findings.end()) finding("the checker misses the error", failed ? message : "no canvas");
+  std::string expected = failed ? message.substr(message.find(' ', 5) + 1) : "Image not created for saving.";
+  if (error->message != expected || (failed && error->line != r.lineno))
+    finding("the checker's first error differs", std::to_string(error->line) + ": " + error->message + " / " + message);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -108,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const Skipped&) {
     return -1;  // not added to the corpus
   }
+  compareWithChecker(script, r, failed, message);
   if (!failed) {
     if (r.im && static_cast<long>(gdImageSX(r.im)) * gdImageSY(r.im) <= kSavePixels) {
       r.outfile = "/dev/null";

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ci-package.sh: builds the Debian package, installs it, renders an example with the installed penrill,
-# checks the manual, penrill-expr and penrill-live, and removes the package again so that the machine stays clean.
+# checks the manuals, penrill-expr, penrill-check and penrill-live, and removes the package again so that the
+# machine stays clean.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +11,7 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DPENRILL_TESTS=OFF -DPENRILL_BENCH=OFF >/dev/null
-cmake --build "$dir" -j "$jobs" --target penrill penrill-expr penrill-live
+cmake --build "$dir" -j "$jobs" --target penrill penrill-expr penrill-check penrill-live
 rm -f "$dir"/penrill_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
 deb=$(ls "$dir"/penrill_*.deb)
@@ -38,6 +39,7 @@ fail() {
 
 [ -x /usr/bin/penrill ] || fail "no /usr/bin/penrill"
 [ -x /usr/bin/penrill-expr ] || fail "no /usr/bin/penrill-expr"
+[ -x /usr/bin/penrill-check ] || fail "no /usr/bin/penrill-check"
 cp /usr/share/doc/penrill/examples/house.pen "$work/"
 (cd "$work" && /usr/bin/penrill house.pen) | grep -qx "Saving house.png" || fail "penrill did not save"
 file "$work/house.png" | grep -q "PNG image data, 400 x 300" || fail "house.png is no 400 x 300 PNG"
@@ -56,12 +58,19 @@ exec 3<&-
 kill "$live"
 wait "$live" || fail "penrill-live did not end cleanly"
 [ "$status" = "HTTP/1.1 200 OK" ] || fail "penrill-live answered '$status' for the picture"
+/usr/bin/penrill-check /usr/share/doc/penrill/examples/*.pen || fail "the installed examples do not check clean"
+printf 'image(9,9)\nlien(1,2,3,4)\n' >"$work/bad.pen"
+status=0
+/usr/bin/penrill-check "$work/bad.pen" >"$work/bad.txt" || status=$?
+[ "$status" = 1 ] && grep -qx "$work/bad.pen:2:1: error: syntax error: unknown keyword: lien." "$work/bad.txt" ||
+  fail "penrill-check does not report the unknown keyword"
 if command -v man >/dev/null 2>&1; then
-  man -w penrill >/dev/null || fail "man -w penrill finds no page"
-  man -w penrill-expr >/dev/null || fail "man -w penrill-expr finds no page"
-  man -w penrill-live >/dev/null || fail "man -w penrill-live finds no page"
+  for page in penrill penrill-expr penrill-check penrill-live; do
+    man -w "$page" >/dev/null || fail "man -w $page finds no page"
+  done
 else
-  ls /usr/share/man/man1/penrill.1* /usr/share/man/man1/penrill-expr.1* /usr/share/man/man1/penrill-live.1* >/dev/null ||
+  ls /usr/share/man/man1/penrill.1* /usr/share/man/man1/penrill-expr.1* /usr/share/man/man1/penrill-check.1* \
+    /usr/share/man/man1/penrill-live.1* >/dev/null ||
     fail "no manual pages"
 fi
 [ -f /usr/share/vim/vimfiles/syntax/penrill.vim ] || fail "no Vim syntax file"

@@ -43,6 +43,7 @@ void setColor(Run& r, const Statement& st, int& target, const char* word) {
   const auto& items = cutItems(r, st, 1);
   if (items.empty())
     err(string_format("Line %d '%s' syntax error: not enough parameters - %d", r.lineno, word, 0));
+  if (r.checker) checkRead(*r.checker, items[0]);
   int color = 0;
   if (!readColor(items[0], color)) {
     std::string shown(items[0]);
@@ -60,6 +61,14 @@ Run::~Run() {
 int toPixel(float f) {
   if (!(f >= -2147483648.0f && f < 2147483648.0f)) return INT_MIN;
   return static_cast<int>(f);
+}
+
+int evalPixel(Run& r, std::string_view item) {
+  float f = evalString(r, item);
+  int pixel = toPixel(f);
+  // Every value outside the int range gives INT_MIN, so only that one needs a closer look.
+  if (pixel == INT_MIN && r.checker) checkPixel(*r.checker, f);
+  return pixel;
 }
 
 bool readColor(std::string_view item, int& color) {
@@ -88,8 +97,8 @@ void cmdImage(Run& r, const Statement& st) {
     err(string_format("Line %d 'image' syntax error: not enough parameters - %d", r.lineno,
                       static_cast<int>(items.size())));
   // The height is evaluated first, so its error wins.
-  int height = toPixel(evalString(r, items[1]));
-  int width = toPixel(evalString(r, items[0]));
+  int height = evalPixel(r, items[1]);
+  int width = evalPixel(r, items[0]);
 
   // The old canvas is gone whatever happens to the new one.
   if (r.im) {
@@ -101,7 +110,11 @@ void cmdImage(Run& r, const Statement& st) {
                  height);
     return;
   }
-  r.im = gdImageCreateTrueColor(width, height);
+  // Under a checker the canvas only has to exist where libgd would make one; nothing is drawn on it.
+  if (r.outputs())
+    r.im = gdImageCreateTrueColor(width, height);
+  else
+    r.im = passesLibgdSizeChecks(width, height) ? gdImageCreateTrueColor(1, 1) : nullptr;
   if (r.im) gdImageSetThickness(r.im, 1);
 }
 
@@ -109,7 +122,7 @@ void cmdPensize(Run& r, const Statement& st) {
   if (!r.im) err(string_format("Line %d 'pensize' error: 'image' not defined.", r.lineno));
   const auto& items = cutItems(r, st, 1);
   if (items.empty()) err(string_format("Line %d 'pensize' syntax error: not enough parameters - %d", r.lineno, 0));
-  gdImageSetThickness(r.im, toPixel(evalString(r, items[0])));
+  gdImageSetThickness(r.im, evalPixel(r, items[0]));
 }
 
 void cmdLinecolor(Run& r, const Statement& st) { setColor(r, st, r.linecolor, "linecolor"); }
@@ -118,17 +131,17 @@ void cmdFillcolor(Run& r, const Statement& st) { setColor(r, st, r.fillcolor, "f
 
 void cmdBackgroundfill(Run& r, const Statement&) {
   if (!r.im) err(string_format("Line %d 'backgroundfill' error: 'image' not defined.", r.lineno));
-  guardedFill(r.im, r.fillcolor);
+  if (r.outputs()) guardedFill(r.im, r.fillcolor);
 }
 
 void cmdFlipvertical(Run& r, const Statement&) {
   if (!r.im) err(string_format("Line %d 'flipvertical' syntax error: 'image' not defined.", r.lineno));
-  gdImageFlipVertical(r.im);
+  if (r.outputs()) gdImageFlipVertical(r.im);
 }
 
 void cmdFliphorizontal(Run& r, const Statement&) {
   if (!r.im) err(string_format("Line %d 'fliphorizontal' syntax error: 'image' not defined.", r.lineno));
-  gdImageFlipHorizontal(r.im);
+  if (r.outputs()) gdImageFlipHorizontal(r.im);
 }
 
 }  // namespace penrill

@@ -16,6 +16,8 @@
 
 namespace penrill {
 
+struct Checker;
+
 /// A remembered entry of the variable table, found again without a search of the tree.
 struct VarSlot {
   std::string_view name;         ///< views the entry's key
@@ -50,6 +52,11 @@ struct Run {
   std::vector<gdPoint> polypts;
   /// Largest canvas memory, in bytes, that `image` will ask libgd for; 0 means the machine's memory.
   std::uint64_t canvasMemoryLimit = 0;
+  /// The checker watching this run, or null. While one watches, the commands check and evaluate
+  /// as always but neither draw nor print: a one-pixel canvas stands in for each canvas libgd would make.
+  Checker* checker = nullptr;
+  /// Whether the commands draw and print, which they do unless a checker watches.
+  bool outputs() const { return checker == nullptr; }
 
   // Scratch buffers reused by every statement, so a statement allocates nothing in the usual case.
   /// The parser of every evaluation: it records no graph, and a successful parse leaves nothing
@@ -119,6 +126,8 @@ struct Statement {
 /// The first `needed` items of the parameter text cut at ',' (all of them when there are fewer, so
 /// that their count is the true one); a statement without '(' has zero items.
 const std::vector<std::string_view>& cutItems(Run& r, const Statement& st, std::size_t needed);
+/// The keywords of the dispatch table, in the order they are tried.
+std::vector<std::string_view> commandKeywords();
 
 // ---- text utilities ----
 
@@ -141,6 +150,10 @@ std::string string_format(const char* fmt, ...) __attribute__((format(printf, 1,
 
 // ---- variables and the expression bridge ----
 
+/// Whether `c` continues a `$` reference: an ASCII letter or digit.
+inline bool isNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
 /// Executes an assignment: `stmt` is the normalised statement, `part` the line before its comment.
 void assign(Run& r, std::string_view stmt, std::string_view part);
 /// `expr` with every `$name` reference replaced by the variable's value text.
@@ -159,6 +172,8 @@ void cmdPrintVariables(Run& r, const Statement& st);
 
 /// Truncates toward zero; a value that is not finite or lies outside the int range gives INT_MIN.
 int toPixel(float f);
+/// Evaluates the item `item` and converts it to a pixel value with `toPixel`.
+int evalPixel(Run& r, std::string_view item);
 /// Reads a colour item ('black', 'white', or a strtol base-0 integer); false when it is no colour.
 bool readColor(std::string_view item, int& color);
 
@@ -179,5 +194,19 @@ void cmdPolyoffset(Run& r, const Statement& st);
 void cmdPolygon(Run& r, const Statement& st);
 void cmdFilledpoly(Run& r, const Statement& st);
 void cmdFilledlinepoly(Run& r, const Statement& st);
+
+// ---- what a watching checker is told (check.cpp) ----
+
+/// The command statement `st` is about to be dispatched (assignments are not).
+void checkStatement(Checker& c, const Statement& st);
+/// The command reads `piece`, a view into the statement text: an item to evaluate, a colour, a text to print.
+void checkRead(Checker& c, std::string_view piece);
+/// The engine evaluated `text` (the piece last read, its variables substituted) to `value` and
+/// stopped reading it at byte `stop`, before its end.
+void checkEngineStop(Checker& c, std::string_view text, std::size_t stop, float value);
+/// The piece last read, evaluated to `value`, becomes a pixel value.
+void checkPixel(Checker& c, float value);
+/// The assignment stored the text `value` under the name `name`, a view into the statement text.
+void checkAssigned(Checker& c, std::string_view name, const std::string& value);
 
 }  // namespace penrill

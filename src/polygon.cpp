@@ -26,8 +26,8 @@ gdPoint readPoint(Run& r, const Statement& st, const char* word) {
   if (items.size() < 2)
     err(string_format("Line %d '%s' syntax error: not enough parameters - %d", r.lineno, word,
                       static_cast<int>(items.size())));
-  int x = toPixel(evalString(r, items[0]));
-  int y = toPixel(evalString(r, items[1]));
+  int x = evalPixel(r, items[0]);
+  int y = evalPixel(r, items[1]);
   return gdPoint{x, y};
 }
 
@@ -60,16 +60,17 @@ void cmdPolyoffset(Run& r, const Statement& st) {
 
 void cmdPolygon(Run& r, const Statement&) {
   int n = checkPolygon(r, "polygon");
-  guardedPolygon(r.im, r.polypts.data(), n, r.linecolor);
+  if (r.outputs()) guardedPolygon(r.im, r.polypts.data(), n, r.linecolor);
 }
 
 void cmdFilledpoly(Run& r, const Statement&) {
   int n = checkPolygon(r, "filledpoly");
-  guardedFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor);
+  if (r.outputs()) guardedFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor);
 }
 
 void cmdFilledlinepoly(Run& r, const Statement&) {
   int n = checkPolygon(r, "filledlinepoly");
+  if (!r.outputs()) return;
   // Both outlines, the anti-aliased fill's and the line's, are one statement's: they share a budget.
   LineBudget budget;
   guardedFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor, budget);

@@ -21,10 +21,10 @@ Corners readCorners(Run& r, const Statement& st, const char* word) {
     err(string_format("Line %d '%s' syntax error: not enough parameters - %d", r.lineno, word,
                       static_cast<int>(items.size())));
   Corners c;
-  c.y2 = toPixel(evalString(r, items[3]));
-  c.x2 = toPixel(evalString(r, items[2]));
-  c.y1 = toPixel(evalString(r, items[1]));
-  c.x1 = toPixel(evalString(r, items[0]));
+  c.y2 = evalPixel(r, items[3]);
+  c.x2 = evalPixel(r, items[2]);
+  c.y1 = evalPixel(r, items[1]);
+  c.x1 = evalPixel(r, items[0]);
   return c;
 }
 
@@ -32,22 +32,23 @@ Corners readCorners(Run& r, const Statement& st, const char* word) {
 
 void cmdLine(Run& r, const Statement& st) {
   Corners c = readCorners(r, st, "line");
-  guardedLine(r.im, c.x1, c.y1, c.x2, c.y2, r.linecolor);
+  if (r.outputs()) guardedLine(r.im, c.x1, c.y1, c.x2, c.y2, r.linecolor);
 }
 
 void cmdRectangle(Run& r, const Statement& st) {
   Corners c = readCorners(r, st, "rectangle");
-  guardedRectangle(r.im, c.x1, c.y1, c.x2, c.y2, r.linecolor);
+  if (r.outputs()) guardedRectangle(r.im, c.x1, c.y1, c.x2, c.y2, r.linecolor);
 }
 
 void cmdFilledrectangle(Run& r, const Statement& st) {
   Corners c = readCorners(r, st, "filledrectangle");
-  gdImageFilledRectangle(r.im, c.x1, c.y1, c.x2, c.y2, r.fillcolor);
+  if (r.outputs()) gdImageFilledRectangle(r.im, c.x1, c.y1, c.x2, c.y2, r.fillcolor);
 }
 
 void cmdFilledlinerectangle(Run& r, const Statement& st) {
   // Reports as 'rectangle'; the items are evaluated once, since a second evaluation gives the same values.
   Corners c = readCorners(r, st, "rectangle");
+  if (!r.outputs()) return;
   gdImageFilledRectangle(r.im, c.x1, c.y1, c.x2, c.y2, r.fillcolor);
   guardedRectangle(r.im, c.x1, c.y1, c.x2, c.y2, r.linecolor);
 }

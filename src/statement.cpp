@@ -42,6 +42,12 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
+std::vector<std::string_view> commandKeywords() {
+  std::vector<std::string_view> out;
+  for (const Command& c : kCommands) out.push_back(c.keyword);
+  return out;
+}
+
 const std::vector<std::string_view>& cutItems(Run& r, const Statement& st, std::size_t needed) {
   // Items past the needed ones are never read, and a count is only reported when it falls short,
   // so the cut stops there: a statement of millions of commas costs no more than its text.
@@ -94,6 +100,7 @@ void parseLine(Run& r, std::string_view line) {
     st.params = text.substr(paren + 1);
   }
 
+  if (r.checker) checkStatement(*r.checker, st);
   for (const Command& c : kCommands) {
     // Length and first byte first: several keywords share a length, and a full compare is a call.
     if (c.keyword.size() == st.keyword.size() && !st.keyword.empty() && c.keyword[0] == st.keyword[0] &&

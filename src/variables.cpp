@@ -11,10 +11,6 @@ namespace penrill {
 
 namespace {
 
-bool isNameChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
 constexpr std::uint32_t kHashStart = 2166136261u;  // FNV-1a
 
 std::uint32_t hashStep(std::uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
@@ -136,6 +132,7 @@ std::string failureReason(const Parser& p) {
 }
 
 float evalString(Run& r, std::string_view expr) {
+  if (r.checker) checkRead(*r.checker, expr);
   float value = 0;
   // A plain integer holds no '$', so it is tried before the search for one.
   if (readPlainInteger(expr, value)) return value;
@@ -150,7 +147,10 @@ float evalString(Run& r, std::string_view expr) {
 
   // The bridge never reads the parse graph, so its parser records none.
   Parser& p = r.parser;
-  if (p.parse(e, value)) return value;
+  if (p.parse(e, value)) {
+    if (r.checker && p.getPos() < e.size()) checkEngineStop(*r.checker, e, p.getPos(), value);
+    return value;
+  }
 
   std::string reason = failureReason(p);
   // A failed parse may leave values and an error text behind.
@@ -170,20 +170,26 @@ void assign(Run& r, std::string_view stmt, std::string_view part) {
   std::string_view rhs = pieces[1];
   // Evaluated before the table is touched, so `$a = $a + 1` reads the old value.
   std::string value = tostr(static_cast<double>(evalString(r, rhs)));
-  if (std::string* old = findVar(r, name))
-    *old = std::move(value);
+  std::string* slot = findVar(r, name);
+  if (slot)
+    *slot = std::move(value);
   else
-    r.vars.emplace(std::string(name), std::move(value));
+    slot = &r.vars.emplace(std::string(name), std::move(value)).first->second;
+  if (r.checker) checkAssigned(*r.checker, name, *slot);
 }
 
 void cmdPrint(Run& r, const Statement& st) {
   std::string text;
-  if (st.hasParams) substitute(r, st.params, text);
+  if (st.hasParams) {
+    if (r.checker) checkRead(*r.checker, st.params);
+    substitute(r, st.params, text);
+  }
   text.push_back('\n');
-  writeOut(text);
+  if (r.outputs()) writeOut(text);
 }
 
 void cmdPrintVariables(Run& r, const Statement&) {
+  if (!r.outputs()) return;
   if (r.vars.empty()) {
     writeOut("no variables\n");
     return;

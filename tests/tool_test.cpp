@@ -1,4 +1,4 @@
-// tool_test.cpp: penrill-expr through the real binary, the editor grammars against the dispatch table, and the manuals.
+// tool_test.cpp: penrill-expr through the real binary, the editor files against the dispatch table and penrill-check, and the manuals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -320,8 +320,7 @@ TEST(EditorGrammar, EveryDispatchKeywordIsHighlightedByTextMate) {
   }
 }
 
-// The VS Code matcher reads the message that penrill really prints, with the script's path put in
-// front of it as the task in editor/vscode/tasks.json does.
+// The VS Code matcher reads what penrill-check prints, as the task in editor/vscode/tasks.json runs it.
 TEST(EditorGrammar, ProblemMatcherFindsTheLine) {
   std::string pkg = readFile(kSource + "/editor/vscode/package.json");
   std::smatch m;
@@ -329,41 +328,53 @@ TEST(EditorGrammar, ProblemMatcherFindsTheLine) {
   std::regex matcher(jsonUnescape(m[1]));
 
   TempDir dir;
-  writeFile(dir.file("bad.pen"), "image(10,10)\n# note\nline(0,0,$x,9)\n");
-  Outcome run = penrill_test::runPenrill(dir, {"bad.pen"});
+  writeFile(dir.file("bad.pen"), "image(10,10)\n# note\nline(0,0,$x,9)\nline(0,0,9,9,9)\n");
+  Outcome run = runProgram(PENRILL_CHECK_BINARY, {dir.file("bad.pen")}, dir.path);
   ASSERT_EQ(1, run.status);
-  std::string message = run.out.substr(0, run.out.find('\n'));
-  std::string reported = dir.file("bad.pen") + ": " + message;
+  std::istringstream lines(run.out);
+  std::string error, warning;
+  ASSERT_TRUE(std::getline(lines, error) && std::getline(lines, warning)) << run.out;
   std::smatch found;
-  ASSERT_TRUE(std::regex_match(reported, found, matcher)) << reported;
+  ASSERT_TRUE(std::regex_match(error, found, matcher)) << error;
   EXPECT_EQ(dir.file("bad.pen"), found.str(1));
-  EXPECT_EQ(message, found.str(2));
-  EXPECT_EQ("3", found.str(3));
+  EXPECT_EQ("3", found.str(2));
+  EXPECT_EQ("10", found.str(3));
+  EXPECT_EQ("error", found.str(4));
+  EXPECT_EQ("Compile error: variable '$x' doesn't exist.", found.str(5));
+  ASSERT_TRUE(std::regex_match(warning, found, matcher)) << warning;
+  EXPECT_EQ("4", found.str(2));
+  EXPECT_EQ("warning", found.str(4));
 }
 
-// Vim's quickfix list, filled from penrill's output through the compiler file's errorformat.
+// Vim's quickfix list, filled from penrill-check's output through the compiler file's errorformat.
 TEST(EditorGrammar, VimErrorformatJumpsToTheLine) {
   if (!haveProgram("vim")) GTEST_SKIP() << "vim is not installed";
   TempDir dir;
-  writeFile(dir.file("bad.pen"), "image(10,10)\nprint(hello)\n\nline(0,0,$x,9)\n");
-  Outcome run = penrill_test::runPenrill(dir, {"bad.pen"});
-  ASSERT_EQ(1, run.status);
-  writeFile(dir.file("out.txt"), run.out);
+  writeFile(dir.file("bad.pen"), "image(10,10)\nprint(hello)\n\nline(0,0,$x,9)\nlien\n");
+  Outcome run = runProgram(PENRILL_CHECK_BINARY, {"bad.pen", "missing.pen"}, dir.path);
+  ASSERT_EQ(2, run.status);
+  writeFile(dir.file("out.txt"), run.out + run.errText);
   std::string vimCmd =
       "vim -Es -u NONE -i NONE -N --cmd " + shellQuoted("set rtp^=" + kSource + "/editor/vim") +
       " -c 'compiler penrill' -c 'cgetfile out.txt'" +
-      " -c " + shellQuoted("call writefile(map(getqflist(), {_, e -> e.valid . ':' . e.lnum . ':' . e.text}), 'qf.txt')") +
+      " -c " +
+      shellQuoted("call writefile(map(getqflist(), {_, e -> e.valid . ':' . e.lnum . ':' . e.col . ':' . e.type . "
+                  "':' . e.text}), 'qf.txt')") +
       " -c 'qa!' bad.pen";
   Outcome o = runProgram("/bin/sh", {"-c", vimCmd}, dir.path);
   ASSERT_EQ(0, o.status) << o.errText;
-  EXPECT_EQ("1:4:Compile error: variable '$x' doesn't exist.\n", readFile(dir.file("qf.txt")));
+  EXPECT_EQ("1:4:10:e:Compile error: variable '$x' doesn't exist.\n"
+            "1:5:1:e:syntax error: unknown keyword: lien.\n"
+            "1:0:0::  note: did you mean 'line'?\n"
+            "1:0:0::Error: cannot open script 'missing.pen': No such file or directory.\n",
+            readFile(dir.file("qf.txt")));
 }
 
 // ---- manuals ----
 
 TEST(Manual, PagesFormatWithoutWarnings) {
   if (!haveProgram("groff")) GTEST_SKIP() << "groff is not installed";
-  for (const char* page : {"man/penrill.1", "man/penrill-expr.1"}) {
+  for (const char* page : {"man/penrill.1", "man/penrill-expr.1", "man/penrill-check.1"}) {
     SCOPED_TRACE(page);
     std::string path = kSource + "/" + page;
     ASSERT_TRUE(penrill_test::exists(path));

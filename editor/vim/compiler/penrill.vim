@@ -1,5 +1,5 @@
-" :make for penrill scripts: renders the current file and turns "Line N ..." messages into
-" quickfix entries on line N of that file.
+" :make for penrill scripts: checks the current file with penrill-check and turns its
+" FILE:LINE:COL: error|warning: findings into quickfix entries at their line and column.
 if exists("current_compiler")
   finish
 endif
@@ -9,12 +9,12 @@ if exists(":CompilerSet") != 2
   command -nargs=* CompilerSet setlocal <args>
 endif
 
-" penrill's messages name no file: an entry without one belongs to the buffer :make ran from.
-" The messages that concern no line are kept as text; the "Saving" line and the script's own
-" print output are dropped.
-CompilerSet makeprg=penrill\ %:S
-CompilerSet errorformat=Line\ %l\ %m,
+" The notes under a finding (a fix, "did you mean ...?") are kept as text after it; the reason
+" for a script that cannot be read is kept too; anything else is dropped.
+CompilerSet makeprg=penrill-check\ %:S
+CompilerSet errorformat=%f:%l:%c:\ %trror:\ %m,
+                       \%f:%l:%c:\ %tarning:\ %m,
+                       \%+G\ \ note:\ %.%#,
                        \%+GError:\ %.%#,
-                       \%+GImage\ not\ created\ for\ saving.,
-                       \%+GCan't\ save\ png\ image.,
+                       \%+Gpenrill-check:\ %.%#,
                        \%-G%.%#

@@ -1,0 +1,520 @@
+// check.cpp: the checker: what the interpreter tells it while it runs a script without drawing, and the findings it makes of that.
+#include "check.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace penrill {
+
+namespace {
+
+const char* const kWarningNames[kWarningCount] = {
+    "unread", "number-form", "stored-value", "unreadable-name", "extra-items",
+    "pixel-range", "alpha", "undrawn-polygon", "bom", "suggest",
+};
+
+// Keywords this close to an unknown one are offered in its place.
+constexpr std::size_t kSuggestEdits = 2;
+// Longest piece of script text quoted in a message; longer ones are shortened with "...".
+constexpr std::size_t kMaxQuoted = 60;
+
+const std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// How the commands that need a canvas end their message when there is none.
+const std::string_view kNoCanvas = "'image' not defined.";
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+bool isSpaceByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// `text` between single quotes, shortened when it is long.
+std::string quoted(std::string_view text) {
+  if (text.size() > kMaxQuoted) return "'" + std::string(text.substr(0, kMaxQuoted)) + "...'";
+  return "'" + std::string(text) + "'";
+}
+
+bool finitePixel(float f) { return f >= -2147483648.0f && f < 2147483648.0f; }
+
+// The end of the reference that starts with the '$' at `i`: the name runs over letters and digits.
+std::size_t referenceEnd(std::string_view text, std::size_t i) {
+  std::size_t k = i + 1;
+  while (k < text.size() && isNameChar(text[k])) ++k;
+  return k;
+}
+
+// A number written with an exponent, as a decimal without one ("1e-05" gives "0.00001"); empty
+// when that would be unreasonably long.
+std::string withoutExponent(const std::string& form) {
+  double v = std::strtod(form.c_str(), nullptr);
+  if (!(std::fabs(v) < 1e15) || (v != 0 && std::fabs(v) < 1e-12)) return std::string();
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.12f", v);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+const char* warningName(Warning w) { return w < kWarningCount ? kWarningNames[w] : "?"; }
+
+bool findWarning(std::string_view name, Warning& w) {
+  for (unsigned i = 0; i < kWarningCount; ++i) {
+    if (name == kWarningNames[i]) {
+      w = static_cast<Warning>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit) {
+  std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+  if (gap > limit) return limit + 1;
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    std::size_t best = row[0];
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      std::size_t above = row[j];
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+      best = std::min(best, row[j]);
+    }
+    if (best > limit) return limit + 1;
+  }
+  return std::min(row[b.size()], limit + 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Watching one run
+
+Checker::Checker(Run& run, const CheckOptions& opts) : r(run), options(opts), keywords(commandKeywords()) {}
+
+std::size_t Checker::offsetOf(std::string_view v) const {
+  const char* base = r.stmt.data();
+  if (v.data() < base || v.data() > base + r.stmt.size()) return 0;
+  return static_cast<std::size_t>(v.data() - base);
+}
+
+std::uint32_t Checker::columnOf(std::string_view text, std::size_t offset) {
+  // The statement text is the line before its '#' without its ';' and spaces: count the bytes kept.
+  std::string_view part = text.substr(0, std::min(text.find('#'), text.size()));
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    if (part[i] == ';' || part[i] == ' ') continue;
+    if (kept == offset) return static_cast<std::uint32_t>(i + 1);
+    ++kept;
+  }
+  // Past the last byte kept (an empty statement, or the end of it): the first byte of the line.
+  return offset == 0 ? 1 : static_cast<std::uint32_t>(part.size() + 1);
+}
+
+void Checker::warnAt(Warning w, std::uint32_t lineNumber, std::uint32_t column, std::string message,
+                     std::vector<std::string> notes) {
+  if (!options.enabled[w]) return;
+  Finding f;
+  f.line = lineNumber;
+  f.column = column;
+  f.warning = w;
+  f.message = std::move(message);
+  f.notes = std::move(notes);
+  findings.push_back(std::move(f));
+}
+
+void Checker::warn(Warning w, std::size_t at, std::string message, std::vector<std::string> notes) {
+  if (options.enabled[w]) warnAt(w, r.lineno, columnOf(at), std::move(message), std::move(notes));
+}
+
+void Checker::endStatement() {
+  if (!dispatched()) return;
+  const std::string_view kw = st.keyword;
+
+  if (st.hasParams) {
+    std::size_t start = offsetOf(st.params);
+    std::size_t end = start + st.params.size();
+    std::size_t used = usedEnd ? static_cast<std::size_t>(usedEnd - r.stmt.data()) : start;
+    if (!usedEnd) {
+      if (!st.params.empty())
+        warn(kWarnExtraItems, start,
+             quoted(kw) + " reads no parameters: " + quoted(st.params) + " is ignored");
+    } else if (used < end && end - used > 1) {
+      // Past what was read comes a ',' and the items that are never looked at; a lone ',' at the
+      // very end adds no item.
+      std::string_view read = std::string_view(r.stmt).substr(start, used - start);
+      std::size_t count = 1 + static_cast<std::size_t>(std::count(read.begin(), read.end(), ','));
+      std::string_view rest = std::string_view(r.stmt).substr(used + 1, end - used - 1);
+      warn(kWarnExtraItems, used + 1,
+           quoted(kw) + " reads " + std::to_string(count) + (count == 1 ? " item" : " items") +
+               "; the rest, " + quoted(rest) + ", is never evaluated");
+    }
+  }
+
+  if (kind == kImage) noCanvasLine = r.im ? 0 : r.lineno;
+
+  if (kind == kDrawsPolygon) {
+    undrawnLine = 0;
+  } else if (r.polypts.size() > cornersBefore) {
+    if (undrawnLine == 0) {
+      undrawnLine = r.lineno;
+      undrawnText = line;
+    }
+  } else if (r.polypts.empty() && cornersBefore > 0 && undrawnLine != 0) {
+    warnAt(kWarnUndrawnPolygon, undrawnLine, columnOf(undrawnText, 0),
+           "the polygon corners collected from here on are cleared on line " + std::to_string(r.lineno) +
+               " without being drawn",
+           {"draw them with polygon, filledpoly or filledlinepoly before polyclear"});
+    undrawnLine = 0;
+  }
+
+  if ((kind == kLinecolor || kind == kFillcolor) && pieceRead()) {
+    const std::uint32_t color = static_cast<std::uint32_t>(kind == kLinecolor ? r.linecolor : r.fillcolor);
+    const std::uint32_t alpha = (color >> 24) & 0x7F;
+    if (color >> 24 != 0) {
+      std::string message = "the colour " + quoted(piece) + " sets bits above the 24 of red, green and blue: ";
+      if (alpha != 0)
+        message += "alpha " + std::to_string(alpha) + " of 127 makes it " +
+                   (alpha == 127 ? "invisible" : "partly transparent");
+      else
+        message += "the top bit makes it a negative number, which libgd does not draw as a colour";
+      char rgb[16];
+      std::snprintf(rgb, sizeof rgb, "0x%06X", color & 0xFFFFFF);
+      warn(kWarnAlpha, offsetOf(piece), message,
+           {std::string("alpha is the two hexadecimal digits before RRGGBB; the opaque colour is ") + rgb});
+    }
+  }
+}
+
+void Checker::failed(const std::string& message) {
+  Finding f;
+  f.line = r.lineno;
+  f.error = true;
+  // The location stands in front, so the message loses its "Line N ".
+  const std::string prefix = "Line " + std::to_string(r.lineno) + " ";
+  f.message = message.compare(0, prefix.size(), prefix) == 0 ? message.substr(prefix.size()) : message;
+
+  std::size_t at = 0;
+  if (pieceRead()) {
+    at = offsetOf(piece);
+    // An unknown variable: the first reference of the piece that names none.
+    if (message.find("' doesn't exist.") != std::string::npos) {
+      for (std::size_t i = 0; i < piece.size(); ++i) {
+        if (piece[i] != '$') continue;
+        std::size_t k = referenceEnd(piece, i);
+        if (r.vars.find(piece.substr(i, k - i)) == r.vars.end()) {
+          at += i;
+          break;
+        }
+        i = k - 1;
+      }
+    }
+  }
+  f.column = columnOf(at);
+
+  if (noCanvasLine != 0 && message.size() > kNoCanvas.size() &&
+      message.compare(message.size() - kNoCanvas.size(), kNoCanvas.size(), kNoCanvas) == 0)
+    f.notes.push_back(noCanvasNote());
+
+  const bool unknown = dispatched() && std::find(keywords.begin(), keywords.end(), st.keyword) == keywords.end();
+  if (unknown && options.enabled[kWarnSuggest]) {
+    if (st.keyword.empty()) {
+      if (line.find('#') != std::string_view::npos)
+        f.notes.push_back("the spaces or ';' before '#' are a statement: start the comment at the beginning of the line");
+      else
+        f.notes.push_back("a line of only spaces or ';' is a statement: leave it empty");
+    } else {
+      std::size_t best = kSuggestEdits + 1;
+      std::string_view match;
+      for (std::string_view k : keywords) {
+        std::size_t d = editDistance(st.keyword, k, kSuggestEdits);
+        if (d < best) {
+          best = d;
+          match = k;
+        }
+      }
+      if (!match.empty()) f.notes.push_back("did you mean " + quoted(match) + "?");
+    }
+  }
+  findings.push_back(std::move(f));
+}
+
+std::string Checker::noCanvasNote() const {
+  return "the image statement on line " + std::to_string(noCanvasLine) +
+         " made no canvas: libgd makes none of a size of 0 or less, or too large";
+}
+
+void Checker::endScript() {
+  if (undrawnLine != 0)
+    warnAt(kWarnUndrawnPolygon, undrawnLine, columnOf(undrawnText, 0),
+           "the polygon corners collected from here on are never drawn",
+           {"draw them with polygon, filledpoly or filledlinepoly"});
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the interpreter tells a watching checker
+
+void checkStatement(Checker& c, const Statement& st) {
+  c.dispatchedLine = c.r.lineno;
+  c.st = st;
+  c.usedEnd = nullptr;
+  c.cornersBefore = c.r.polypts.size();
+  // image, polygon, filledpoly, filledlinepoly, linecolor and fillcolor: the lengths tell most
+  // keywords apart.
+  const std::string_view kw = st.keyword;
+  switch (kw.size()) {
+    case 5: c.kind = kw == "image" ? Checker::kImage : Checker::kPlain; break;
+    case 7: c.kind = kw == "polygon" ? Checker::kDrawsPolygon : Checker::kPlain; break;
+    case 9:
+      c.kind = kw[0] == 'l' && kw == "linecolor"   ? Checker::kLinecolor
+               : kw[0] == 'f' && kw == "fillcolor" ? Checker::kFillcolor
+                                                   : Checker::kPlain;
+      break;
+    case 10: c.kind = kw == "filledpoly" ? Checker::kDrawsPolygon : Checker::kPlain; break;
+    case 14: c.kind = kw == "filledlinepoly" ? Checker::kDrawsPolygon : Checker::kPlain; break;
+    default: c.kind = Checker::kPlain;
+  }
+}
+
+void checkRead(Checker& c, std::string_view piece) {
+  c.pieceLine = c.r.lineno;
+  c.piece = piece;
+  const char* end = piece.data() + piece.size();
+  if (!c.usedEnd || end > c.usedEnd) c.usedEnd = end;
+}
+
+void checkEngineStop(Checker& c, std::string_view text, std::size_t stop, float value) {
+  if (stop >= text.size()) return;
+  if (std::all_of(text.begin() + static_cast<std::ptrdiff_t>(stop), text.end(), isSpaceByte)) return;
+  const std::string_view piece = c.piece;
+  const std::size_t base = c.offsetOf(piece);
+
+  // Where the stop lies in the piece as written: the text is the piece with each reference
+  // replaced by its value.
+  std::size_t at = piece.size();
+  for (std::size_t i = 0, j = 0; i < piece.size();) {
+    if (j == stop) {
+      at = i;
+      break;
+    }
+    if (piece[i] != '$') {
+      ++i;
+      ++j;
+      continue;
+    }
+    std::size_t k = referenceEnd(piece, i);
+    std::string_view name = piece.substr(i, k - i);
+    auto found = c.r.vars.find(name);
+    std::size_t length = found == c.r.vars.end() ? 0 : found->second.size();
+    if (stop < j + length) {
+      // Inside a variable's value: its stored text does not read back whole.
+      const std::string& held = found->second;
+      c.warn(kWarnUnread, base + i,
+             quoted(name) + " holds " + quoted(held) + ", of which only " + quoted(held.substr(0, stop - j)) +
+                 " is read");
+      return;
+    }
+    j += length;
+    i = k;
+  }
+  const std::string_view rest = piece.substr(at);
+
+  // The number the engine read last, when the rest goes on with a form it does not read.
+  std::size_t begin = at;
+  while (begin > 0 && (isDigit(piece[begin - 1]) || piece[begin - 1] == '.')) --begin;
+  const std::string_view number = piece.substr(begin, at - begin);
+  if (!number.empty() && c.options.enabled[kWarnNumberForm]) {
+    if (number == "0" && rest.size() > 1 && (rest[0] == 'x' || rest[0] == 'X') && isHexDigit(rest[1])) {
+      std::size_t end = 1;
+      while (end < rest.size() && isHexDigit(rest[end])) ++end;
+      std::string form = "0" + std::string(rest.substr(0, end));
+      std::string decimal = std::to_string(std::strtoull(form.c_str(), nullptr, 16));
+      c.warn(kWarnNumberForm, base + begin,
+             quoted(form) + " is read as 0 and the rest of the item, " + quoted(rest) +
+                 ", is ignored: the engine reads no hexadecimal numbers",
+             {"write it in decimal: " + decimal});
+      return;
+    }
+    std::size_t digit = rest.size() > 1 && (rest[1] == '+' || rest[1] == '-') ? 2 : 1;
+    if ((rest[0] == 'e' || rest[0] == 'E') && digit < rest.size() && isDigit(rest[digit])) {
+      std::size_t end = digit;
+      while (end < rest.size() && isDigit(rest[end])) ++end;
+      std::string form = std::string(number) + std::string(rest.substr(0, end));
+      std::string plain = withoutExponent(form);
+      std::vector<std::string> notes;
+      if (!plain.empty()) notes.push_back("write it without an exponent: " + plain);
+      c.warn(kWarnNumberForm, base + begin,
+             quoted(form) + " is read as " + std::string(number) + " and the rest of the item, " + quoted(rest) +
+                 ", is ignored: the engine reads no exponents",
+             std::move(notes));
+      return;
+    }
+  }
+  c.warn(kWarnUnread, base + at,
+         quoted(piece) + " is read as " + tostr(static_cast<double>(value)) + ": the engine stops at " +
+             quoted(rest) + " and ignores the rest");
+}
+
+void checkPixel(Checker& c, float value) {
+  if (finitePixel(value)) return;
+  c.warn(kWarnPixelRange, c.offsetOf(c.piece),
+         quoted(c.piece) + " gives " + tostr(static_cast<double>(value)) +
+             ", which as a coordinate or size becomes -2147483648");
+}
+
+void checkAssigned(Checker& c, std::string_view name, const std::string& value) {
+  const std::size_t nameAt = c.offsetOf(name);
+  std::size_t end = referenceEnd(name, 0);
+  if (end < name.size()) {
+    c.warn(kWarnUnreadableName, nameAt,
+           quoted(name) + " can never be read: a reference ends at " + quoted(name.substr(end, 1)) + ", so " +
+               quoted(name) + " in an expression is " + quoted(name.substr(0, end)) + " followed by " +
+               quoted(name.substr(end)),
+           {"name variables with letters and digits only"});
+  }
+
+  // A text without a letter (digits, '.', '-') is a decimal number, which the engine reads whole;
+  // only exponents, inf and nan need reading back.
+  if (std::none_of(value.begin(), value.end(), [](char ch) { return (ch >= 'a' && ch <= 'z'); })) return;
+  float back = 0;
+  bool ok = c.readBack.parse(value, back);
+  if (ok && c.readBack.getPos() >= value.size()) return;
+  if (!ok) c.readBack = Parser(false);
+  const std::size_t valueAt = c.pieceRead() ? c.offsetOf(c.piece) : nameAt;
+  if (ok)
+    c.warn(kWarnStoredValue, valueAt,
+           quoted(name) + " is stored as " + quoted(value) + ", which reads back as " +
+               tostr(static_cast<double>(back)),
+           {"values are stored with six significant digits, and from 1000000 up and below 0.0001 with an "
+            "exponent, which the engine does not read"});
+  else
+    c.warn(kWarnStoredValue, valueAt, quoted(name) + " is stored as " + quoted(value) + ", which cannot be read back");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A whole script
+
+namespace {
+
+// Hands `sink` the findings of lines before `limit`, in order of line and column, and keeps the rest.
+void flush(std::vector<Finding>& findings, std::uint32_t limit, const std::function<void(const Finding&)>& sink) {
+  std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+    return a.line != b.line ? a.line < b.line : a.column < b.column;
+  });
+  std::size_t n = 0;
+  while (n < findings.size() && findings[n].line < limit) sink(findings[n++]);
+  findings.erase(findings.begin(), findings.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+}  // namespace
+
+void checkScript(std::string_view script, const CheckOptions& options, const std::function<void(const Finding&)>& sink) {
+  Run r;
+  r.canvasMemoryLimit = options.canvasMemoryLimit;
+  Checker c(r, options);
+  r.checker = &c;
+  if (script.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    c.warnAt(kWarnBom, 1, 1,
+             "the file begins with a byte-order mark, which penrill reads as the start of line 1's statement",
+             {"save the file without a byte-order mark"});
+  r.lineno = 1;
+  forEachLine(script, [&](std::string_view text) {
+    c.line = text;
+    try {
+      parseLine(r, text);
+      if (c.mayHaveFinding()) c.endStatement();
+    } catch (const ScriptError& e) {
+      c.failed(e.what());
+    }
+    // A line's findings are complete after it, except that corners not drawn yet may still get
+    // one at the line of the first of them; so findings are kept only from that line on.
+    if (!c.findings.empty()) flush(c.findings, c.undrawnLine != 0 ? c.undrawnLine : r.lineno + 1, sink);
+    ++r.lineno;
+  });
+  c.endScript();
+  flush(c.findings, UINT32_MAX, sink);
+  // What penrill stops with after the last line comes after everything the lines gave.
+  if (!r.im) {
+    Finding f;
+    f.line = std::max<std::uint32_t>(1, r.lineno - 1);
+    f.column = 1;
+    f.error = true;
+    f.message = "Image not created for saving.";
+    f.notes.push_back(c.noCanvasLine != 0 ? c.noCanvasNote()
+                                          : "penrill writes no picture when no image statement made a canvas");
+    sink(f);
+  }
+}
+
+std::vector<Finding> checkScript(std::string_view script, const CheckOptions& options) {
+  std::vector<Finding> all;
+  checkScript(script, options, [&all](const Finding& f) { all.push_back(f); });
+  return all;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Output
+
+std::string formatGcc(std::string_view file, const Finding& f) {
+  std::string out(file);
+  out += ':' + std::to_string(f.line) + ':' + std::to_string(f.column) + ": ";
+  out += f.error ? "error: " : "warning: ";
+  out += f.message;
+  if (!f.error) out += std::string(" [-W") + warningName(f.warning) + "]";
+  out += '\n';
+  for (const std::string& note : f.notes) out += "  note: " + note + "\n";
+  return out;
+}
+
+std::string jsonString(std::string_view text) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    char buf[8];
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7F) {
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      // A well-formed UTF-8 sequence passes as it is; any other byte stands for itself as a code point.
+      std::size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+      bool whole = n != 0 && c >= 0xC2 && c <= 0xF4 && i + n <= text.size();
+      for (std::size_t k = 1; whole && k < n; ++k)
+        whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+      if (whole) {
+        out.append(text.substr(i, n));
+        i += n - 1;
+      } else {
+        std::snprintf(buf, sizeof buf, "\\u%04x", c);
+        out += buf;
+      }
+    }
+  }
+  return out + "\"";
+}
+
+std::string formatJson(std::string_view file, const Finding& f) {
+  std::string out = "{\"file\": " + jsonString(file);
+  out += ", \"line\": " + std::to_string(f.line) + ", \"column\": " + std::to_string(f.column);
+  out += f.error ? ", \"severity\": \"error\", \"warning\": null"
+                 : std::string(", \"severity\": \"warning\", \"warning\": \"") + warningName(f.warning) + "\"";
+  out += ", \"message\": " + jsonString(f.message) + ", \"notes\": [";
+  for (std::size_t i = 0; i < f.notes.size(); ++i) out += (i ? ", " : "") + jsonString(f.notes[i]);
+  return out + "]}";
+}
+
+}  // namespace penrill

@@ -1,0 +1,114 @@
+// penrill_check.cpp: the penrill-check program, which reports where scripts would stop penrill and what it would read other than meant.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "penrill.h"
+
+namespace {
+
+constexpr int kExitClean = 0;
+constexpr int kExitErrors = 1;
+constexpr int kExitUsage = 2;
+
+const char kUsage[] =
+    "Usage: penrill-check [--format=gcc|json] [-Wno-NAME]... [--] SCRIPT...\n"
+    "Runs each penrill SCRIPT without drawing and reports, as FILE:LINE:COL: error|warning: MESSAGE,\n"
+    "every statement at which penrill would stop and every place where it would quietly read\n"
+    "something other than what is written.\n"
+    "\n"
+    "  --format=gcc   one line per finding, notes indented under it (the default)\n"
+    "  --format=json  the findings as one JSON array\n"
+    "  -Wno-NAME      do not report the warning NAME; -WNAME reports it again\n"
+    "  --             end of options\n"
+    "  -h, --help     print this help and exit\n"
+    "  --version      print the version and exit\n"
+    "\n"
+    "Warnings: unread, number-form, stored-value, unreadable-name, extra-items, pixel-range,\n"
+    "alpha, undrawn-polygon, bom, suggest.\n"
+    "Exit status: 0 no error (warnings allowed), 1 an error, 2 usage error or unreadable script.\n";
+
+int usageError(const std::string& why) {
+  std::fprintf(stderr, "penrill-check: %s\n%s", why.c_str(), kUsage);
+  return kExitUsage;
+}
+
+// Reads the whole file at `path`; false with the reason, in penrill's words, in `why`.
+bool readScript(const char* path, std::string& out, std::string& why) {
+  std::FILE* f = std::fopen(path, "rb");
+  if (!f) {
+    why = penrill::string_format("Error: cannot open script '%s': %s.", path, std::strerror(errno));
+    return false;
+  }
+  char buf[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  const int readErrno = errno;
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) why = penrill::string_format("Error: cannot read script '%s': %s.", path, std::strerror(readErrno));
+  return !failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  penrill::CheckOptions options;
+  bool json = false;
+  std::vector<const char*> scripts;
+  bool optionsEnd = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (optionsEnd || arg.empty() || arg[0] != '-' || arg == "-") {
+      scripts.push_back(argv[i]);
+    } else if (arg == "--") {
+      optionsEnd = true;
+    } else if (arg == "-h" || arg == "--help") {
+      std::fputs(kUsage, stdout);
+      return std::fflush(stdout) == 0 ? kExitClean : kExitErrors;
+    } else if (arg == "--version") {
+      std::printf("penrill-check %s\n", PENRILL_VERSION);
+      return std::fflush(stdout) == 0 ? kExitClean : kExitErrors;
+    } else if (arg == "--format=gcc" || arg == "--format=json") {
+      json = arg == "--format=json";
+    } else if (arg.compare(0, 2, "-W") == 0) {
+      bool off = arg.compare(0, 5, "-Wno-") == 0;
+      penrill::Warning w;
+      if (!penrill::findWarning(std::string_view(arg).substr(off ? 5 : 2), w))
+        return usageError("unknown warning '" + arg + "'");
+      options.enabled[w] = !off;
+    } else {
+      return usageError("unknown option '" + arg + "'");
+    }
+  }
+  if (scripts.empty()) return usageError("no script given");
+
+  int status = kExitClean;
+  bool first = true;
+  if (json) std::fputs("[", stdout);
+  for (const char* path : scripts) {
+    std::string script, why;
+    if (!readScript(path, script, why)) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "%s\n", why.c_str());
+      status = kExitUsage;
+      continue;
+    }
+    penrill::checkScript(script, options, [&](const penrill::Finding& f) {
+      if (f.error && status == kExitClean) status = kExitErrors;
+      std::string text = json ? (first ? "\n  " : ",\n  ") + penrill::formatJson(path, f) : penrill::formatGcc(path, f);
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      first = false;
+    });
+  }
+  if (json) std::fputs(first ? "]\n" : "\n]\n", stdout);
+  // A full disk or a closed pipe must not pass for a clean script.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "penrill-check: cannot write to standard output: %s\n", std::strerror(errno));
+    return status == kExitUsage ? kExitUsage : kExitErrors;
+  }
+  return status;
+}

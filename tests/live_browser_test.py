@@ -76,7 +76,9 @@ def until(driver, what, cond):
         return WebDriverWait(driver, WAIT, poll_frequency=0.05).until(lambda d: cond(d))
     except Exception:
         msgs = driver.find_element(By.ID, "messages").text
-        raise SystemExit("timed out waiting for %s (messages: %r)" % (what, msgs))
+        gutter = [e.get_attribute("class") + ":" + e.text for e in driver.find_elements(By.CSS_SELECTOR, "#gutter > *")
+                  if e.get_attribute("class")]
+        raise SystemExit("timed out waiting for %s (messages: %r; marked in the gutter: %r)" % (what, msgs, gutter))
 
 
 def check_page(binary, work):

@@ -3,7 +3,8 @@
 # running many commands at once (xargs -P, make -j, GNU parallel), and prints the wall time of each.
 #   bench/batch.sh [BUILD_DIR] [SCRIPTS] [JOBS]     (default: build-bench, 1000 scripts, every core)
 # The scripts are examples/*.pen, copied in turn (38 to 116 lines each). GNU parallel is skipped when
-# it is not installed. Takes under a minute; never part of ctest or CI.
+# it is not installed; the last row is the same loop over empty 400x300 canvases, the fixed cost of
+# a run. Takes under a minute; never part of ctest or CI.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-bench}")
@@ -54,3 +55,6 @@ measure "make -j $jobs" make -s -j "$jobs"
 if command -v parallel >/dev/null 2>&1; then
   measure "parallel -j $jobs" sh -c "parallel -j $jobs $penrill ::: *.pen"
 fi
+# What a run costs without drawing (start, libgd, canvas, PNG): the same batch of empty canvases.
+for f in "$work"/*.pen; do echo 'image(400,300)' >"$f"; done
+measure "empty canvases, one after another" serial

@@ -8,7 +8,7 @@
 #   empty3000   image(3000,3000) alone: the canvas and its PNG, which every tri case includes
 #   tri-pen2    filledpoly of a triangle spanning a 3000x3000 canvas, pensize(2)
 #   tri-pen10m  the same triangle with pensize(10000000)
-# poly100k takes about 5 minutes and tri-pen10m about 9; never part of ctest or CI.
+# poly100k takes about 3 minutes and tri-pen10m about 3.5, all about 6; never part of ctest or CI.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}

@@ -56,12 +56,13 @@ cp /usr/share/doc/penrill/examples/house.pen "$work/"
 (cd "$work" && /usr/bin/penrill house.pen) | grep -qx "Saving house.png" || fail "penrill did not save"
 file "$work/house.png" | grep -q "PNG image data, 400 x 300" || fail "house.png is no 400 x 300 PNG"
 [ "$(/usr/bin/penrill-expr 8-3-2)" = 7 ] || fail "penrill-expr 8-3-2 is not 7"
-if command -v man >/dev/null 2>&1; then
-  man -w penrill >/dev/null || fail "man -w penrill finds no page"
-  man -w penrill-expr >/dev/null || fail "man -w penrill-expr finds no page"
-else
-  ls /usr/share/man/man1/penrill.1* /usr/share/man/man1/penrill-expr.1* >/dev/null || fail "no manual pages"
-fi
+for page in man/*.1; do
+  name=$(basename "$page" .1)
+  [ -f "/usr/share/man/man1/$name.1.gz" ] || fail "no /usr/share/man/man1/$name.1.gz"
+  if command -v man >/dev/null 2>&1; then
+    man -w "$name" >/dev/null || fail "man -w $name finds no page"
+  fi
+done
 [ -f /usr/share/vim/vimfiles/syntax/penrill.vim ] || fail "no Vim syntax file"
 [ -f /usr/share/penrill/vscode/package.json ] || fail "no VS Code extension"
 echo "Package installs, renders examples/house.pen, and is removed again."

@@ -8,6 +8,8 @@
 #   empty3000   image(3000,3000) alone: the canvas and its PNG, which every tri case includes
 #   tri-pen2    filledpoly of a triangle spanning a 3000x3000 canvas, pensize(2)
 #   tri-pen10m  the same triangle with pensize(10000000)
+#   line-pen10m a sloped line across a 1000x1000 canvas, pensize(10000000), through penrill's guard
+#   gdline-pen10m  the same libgd calls straight, without the guard (penrill-baseline)
 # poly100k takes about 3 minutes and tri-pen10m about 3.5, all about 6; never part of ctest or CI.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,8 +18,8 @@ build=${1:-$root/build-bench}
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=(poly30k poly100k outline100k empty3000 tri-pen2 tri-pen10m)
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j 4 --target penrill >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPENRILL_BENCH=ON >/dev/null
+cmake --build "$build" -j 4 --target penrill penrill-baseline >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -40,15 +42,34 @@ script() {  # the script of one case on standard output
       echo 'image(3000,3000)'
       if [ "$1" = tri-pen2 ]; then echo 'pensize(2)'; else echo 'pensize(10000000)'; fi
       printf 'polypt(0,0)\npolypt(2999,0)\npolypt(1500,2999)\nfilledpoly\n' ;;
+    line-pen10m) printf 'image(1000,1000)\npensize(10000000)\nline(10,10,990,600)\n' ;;
+    *) echo "unknown case: $1" >&2; return 2 ;;
+  esac
+}
+
+int32() {  # one native (little-endian) int of a call list
+  local v=$(($1 & 0xFFFFFFFF))
+  printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)))"
+}
+
+calls() {  # the libgd calls of a gd case, in penrill-baseline's form (bench/calls.h)
+  case $1 in
+    gdline-pen10m) for v in 1 1000 1000 2 10000000 3 10 10 990 600 16777215; do int32 "$v"; done ;;
     *) echo "unknown case: $1" >&2; return 2 ;;
   esac
 }
 
 printf '| case | seconds |\n|---|---:|\n'
 for c in "${cases[@]}"; do
-  script "$c" >"$work/$c.pen"
+  if [ "${c#gd}" != "$c" ]; then
+    calls "$c" >"$work/$c.calls"
+    run=("$build/bench/penrill-baseline" "$work/$c.calls" "$work/$c.png")
+  else
+    script "$c" >"$work/$c.pen"
+    run=("$build/penrill" "$work/$c.pen" "$work/$c.png")
+  fi
   start=$(date +%s.%N)
-  "$build/penrill" "$work/$c.pen" "$work/$c.png" >/dev/null
+  "${run[@]}" >/dev/null
   end=$(date +%s.%N)
   awk -v c="$c" -v a="$start" -v b="$end" 'BEGIN { printf "| %s | %.2f |\n", c, b - a }'
 done

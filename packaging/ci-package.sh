@@ -35,6 +35,12 @@ dpkg-deb --field "$deb" Package Version Depends
 # No error and no warning; informational tags are shown but pass.
 lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian reports errors or warnings"
 dpkg-deb --contents "$deb" | grep ' ./usr/share/doc/penrill/copyright$' >/dev/null || fail "no copyright file"
+# The copyright file's licence text is LICENSE's, in the format's indented form.
+packaged_licence() {
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/penrill/copyright |
+    sed -n '/^License: Expat$/,$p' | sed '1d; s/^ //; s/^\.$//'
+}
+cmp -s <(sed -n '/^Permission/,$p' LICENSE) <(packaged_licence) || fail "the copyright file's licence is not LICENSE's"
 
 if dpkg-query -W -f='${Status}' penrill 2>/dev/null | grep -q "install ok installed"; then
   echo "penrill is installed already; not touching it" >&2

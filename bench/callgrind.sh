@@ -52,6 +52,15 @@ awk -v total="$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/penrill-w1_1m.l
   END { printf "W1 at 1M, the guards themselves: %.0f M instructions of %.1f G (%.2f %%)\n",
                sum / 1e6, total / 1e9, 100 * sum / total }' "$out/w1_1m-self.txt"
 
+# W2's text work: its parameter texts (right sides of assignments, command items) and the numbers
+# and variables in them.
+awk '
+  /^\$/ { sub(/^[^=]*=/, ""); texts++; n += gsub(/\$[A-Za-z0-9]+|[0-9]+(\.[0-9]+)?/, "&"); next }
+  /\(/ { p = $0; sub(/^[^(]*\(/, "", p); sub(/\)[^)]*$/, "", p); if (p == "") next
+         texts += split(p, items, ","); n += gsub(/\$[A-Za-z0-9]+|[0-9]+(\.[0-9]+)?/, "&", p) }
+  END { printf "W2: %d parameter texts, %.2f numbers or variables each\n", texts, n / texts }' \
+  "$build/workloads/w2.pen"
+
 # W2: inclusive instructions of penrill's main steps (a step inlined into its caller shows none).
 echo
 printf '| W2, penrill function (inclusive) | instructions |\n|---|---:|\n'

@@ -8,15 +8,16 @@
 #   empty3000   image(3000,3000) alone: the canvas and its PNG, which every tri case includes
 #   tri-pen2    filledpoly of a triangle spanning a 3000x3000 canvas, pensize(2)
 #   tri-pen10m  the same triangle with pensize(10000000)
-#   line-pen10m a sloped line across a 1000x1000 canvas, pensize(10000000), through penrill's guard
+#   line-pen10m a sloped line across a 3000x3000 canvas, pensize(10000000), through penrill's guard
 #   gdline-pen10m  the same libgd calls straight, without the guard (penrill-baseline)
-# poly100k takes about 3 minutes and tri-pen10m about 3.5, all about 6; never part of ctest or CI.
+# poly100k takes about 3 minutes, tri-pen10m about 3.5 and gdline-pen10m about 2: all about 8.
+# Never part of ctest or CI.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
 [ $# -gt 0 ] && shift
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(poly30k poly100k outline100k empty3000 tri-pen2 tri-pen10m)
+[ ${#cases[@]} -gt 0 ] || cases=(poly30k poly100k outline100k empty3000 tri-pen2 tri-pen10m line-pen10m gdline-pen10m)
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPENRILL_BENCH=ON >/dev/null
 cmake --build "$build" -j 4 --target penrill penrill-baseline >/dev/null
@@ -42,7 +43,7 @@ script() {  # the script of one case on standard output
       echo 'image(3000,3000)'
       if [ "$1" = tri-pen2 ]; then echo 'pensize(2)'; else echo 'pensize(10000000)'; fi
       printf 'polypt(0,0)\npolypt(2999,0)\npolypt(1500,2999)\nfilledpoly\n' ;;
-    line-pen10m) printf 'image(1000,1000)\npensize(10000000)\nline(10,10,990,600)\n' ;;
+    line-pen10m) printf 'image(3000,3000)\npensize(10000000)\nline(10,10,2990,1800)\n' ;;
     *) echo "unknown case: $1" >&2; return 2 ;;
   esac
 }
@@ -54,7 +55,7 @@ int32() {  # one native (little-endian) int of a call list
 
 calls() {  # the libgd calls of a gd case, in penrill-baseline's form (bench/calls.h)
   case $1 in
-    gdline-pen10m) for v in 1 1000 1000 2 10000000 3 10 10 990 600 16777215; do int32 "$v"; done ;;
+    gdline-pen10m) for v in 1 3000 3000 2 10000000 3 10 10 2990 1800 16777215; do int32 "$v"; done ;;
     *) echo "unknown case: $1" >&2; return 2 ;;
   esac
 }
@@ -73,3 +74,12 @@ for c in "${cases[@]}"; do
   end=$(date +%s.%N)
   awk -v c="$c" -v a="$start" -v b="$end" 'BEGIN { printf "| %s | %.2f |\n", c, b - a }'
 done
+# The guard must give libgd's own pixels.
+if [ -f "$work/line-pen10m.png" ] && [ -f "$work/gdline-pen10m.png" ]; then
+  if cmp -s "$work/line-pen10m.png" "$work/gdline-pen10m.png"; then
+    echo "line-pen10m and gdline-pen10m wrote the same PNG"
+  else
+    echo "line-pen10m and gdline-pen10m wrote different PNGs" >&2
+    exit 1
+  fi
+fi

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # build.sh: installs what a fresh Debian 12 machine lacks, builds penrill, and renders an example or runs the tests.
-#   ./build.sh example   build, then render examples/house.pen to house.png
-#   ./build.sh test      build, then run every test (also in a sanitizer build)
-#   ./build.sh           build only
+#   ./build.sh example   only what penrill needs: build it, then render examples/house.pen to house.png
+#   ./build.sh test      everything: build, then run every test (also in a sanitizer build), warnings as errors
+#   ./build.sh           everything, build only
+# PENRILL_JOBS sets the number of parallel build and test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake pkg-config libgd-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-14-dev graphviz groff-base file dpkg-dev
-          libcpp-httplib-dev chromium chromium-driver python3-selenium)
+# What penrill itself needs, and what its tests, benchmarks (parallel: bench/batch.sh), sanitizer build
+# and package checks add.
+user_packages=(build-essential cmake pkg-config libgd-dev)
+dev_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev graphviz groff-base
+              file dpkg-dev lintian parallel
+              libcpp-httplib-dev chromium chromium-driver python3-selenium)
 
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -23,7 +27,7 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${PENRILL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 build() {  # build DIR [cmake options...]
   local dir=$1
@@ -32,19 +36,26 @@ build() {  # build DIR [cmake options...]
   cmake --build "$dir" -j "$jobs"
 }
 
-install_missing
-build build
+everything=(-DPENRILL_TESTS=ON -DPENRILL_BENCH=ON)
 
 case "${1:-}" in
   example)
+    install_missing "${user_packages[@]}"
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$jobs" --target penrill
     ./build/penrill examples/house.pen house.png
     ;;
   test)
+    install_missing "${user_packages[@]}" "${dev_packages[@]}"
+    build build "${everything[@]}" -DPENRILL_WERROR=ON
     (cd build && ctest --output-on-failure -j "$jobs")
-    build build-asan -DCMAKE_CXX_COMPILER=clang++ -DPENRILL_SANITIZE=ON
+    build build-asan "${everything[@]}" -DPENRILL_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DPENRILL_SANITIZE=ON
     (cd build-asan && ctest --output-on-failure -j "$jobs")
     ;;
-  "") ;;
+  "")
+    install_missing "${user_packages[@]}" "${dev_packages[@]}"
+    build build "${everything[@]}"
+    ;;
   *)
     echo "usage: $0 [example|test]" >&2
     exit 2

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
 runs=${2:-5}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPENRILL_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target penrill penrill-check penrill-workload penrill-baseline penrill-measure >/dev/null
 mkdir -p "$build/workloads"
 "$build/bench/penrill-workload" "$build/workloads" >/dev/null

@@ -1,22 +1,46 @@
 #!/usr/bin/env bash
-# ci-package.sh: builds the Debian package, installs it, renders an example with the installed penrill,
-# checks the manuals, penrill-expr, penrill-check and penrill-live, and removes the package again so that the
-# machine stays clean.
+# ci-package.sh: builds the Debian package the way a user builds penrill (a plain configure, the test
+# libraries hidden), checks it with lintian, installs it, renders an example with the installed
+# penrill, checks the manuals, penrill-expr, penrill-check and penrill-live, and removes the package
+# again so that the machine stays clean. About 30 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dir=build-package
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${PENRILL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DPENRILL_TESTS=OFF -DPENRILL_BENCH=OFF >/dev/null
-cmake --build "$dir" -j "$jobs" --target penrill penrill-expr penrill-check penrill-live
-rm -f "$dir"/penrill_*.deb
+fail() {
+  echo "package check failed: $*" >&2
+  exit 1
+}
+
+# A plain configure and build, no options, as on a machine without GoogleTest or Google Benchmark:
+# the tests and benchmarks must switch themselves off, and nothing else may need them.
+rm -rf "$dir"
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+grep -qx 'PENRILL_TESTS:BOOL=OFF' "$dir/CMakeCache.txt" || fail "tests not off without GoogleTest"
+grep -qx 'PENRILL_BENCH:BOOL=OFF' "$dir/CMakeCache.txt" || fail "benchmarks not off without Google Benchmark"
+cmake --build "$dir" -j "$jobs" >/dev/null
+if cmake --build "$dir" --target help | grep -E '_test$|penrill-micro|penrill-baseline'; then
+  fail "a plain build has test or benchmark targets"
+fi
 (cd "$dir" && cpack -G DEB >/dev/null)
 deb=$(ls "$dir"/penrill_*.deb)
 echo "Package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
+
+# No error and no warning; informational tags are shown but pass.
+lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian reports errors or warnings"
+dpkg-deb --contents "$deb" | grep ' ./usr/share/doc/penrill/copyright$' >/dev/null || fail "no copyright file"
+# The copyright file's licence text is LICENSE's, in the format's indented form.
+packaged_licence() {
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/penrill/copyright |
+    sed -n '/^License: Expat$/,$p' | sed '1d; s/^ //; s/^\.$//'
+}
+cmp -s <(sed -n '/^Permission/,$p' LICENSE) <(packaged_licence) || fail "the copyright file's licence is not LICENSE's"
 
 if dpkg-query -W -f='${Status}' penrill 2>/dev/null | grep -q "install ok installed"; then
   echo "penrill is installed already; not touching it" >&2
@@ -31,11 +55,6 @@ cleanup() {
 trap cleanup EXIT
 
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "./$deb" >/dev/null
-
-fail() {
-  echo "package check failed: $*" >&2
-  exit 1
-}
 
 [ -x /usr/bin/penrill ] || fail "no /usr/bin/penrill"
 [ -x /usr/bin/penrill-expr ] || fail "no /usr/bin/penrill-expr"
@@ -64,15 +83,13 @@ status=0
 /usr/bin/penrill-check "$work/bad.pen" >"$work/bad.txt" || status=$?
 [ "$status" = 1 ] && grep -qx "$work/bad.pen:2:1: error: syntax error: unknown keyword: lien." "$work/bad.txt" ||
   fail "penrill-check does not report the unknown keyword"
-if command -v man >/dev/null 2>&1; then
-  for page in penrill penrill-expr penrill-check penrill-live; do
-    man -w "$page" >/dev/null || fail "man -w $page finds no page"
-  done
-else
-  ls /usr/share/man/man1/penrill.1* /usr/share/man/man1/penrill-expr.1* /usr/share/man/man1/penrill-check.1* \
-    /usr/share/man/man1/penrill-live.1* >/dev/null ||
-    fail "no manual pages"
-fi
+for page in man/*.1; do
+  name=$(basename "$page" .1)
+  [ -f "/usr/share/man/man1/$name.1.gz" ] || fail "no /usr/share/man/man1/$name.1.gz"
+  if command -v man >/dev/null 2>&1; then
+    man -w "$name" >/dev/null || fail "man -w $name finds no page"
+  fi
+done
 [ -f /usr/share/vim/vimfiles/syntax/penrill.vim ] || fail "no Vim syntax file"
 [ -f /usr/share/penrill/vscode/package.json ] || fail "no VS Code extension"
 echo "Package installs, renders examples/house.pen, serves its picture live, and is removed again."

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# callgrind.sh: counts the instructions penrill and the baseline execute on each workload, which the
+# clock on a busy machine cannot settle, and where penrill's own instructions go in W2.
+#   bench/callgrind.sh [BUILD_DIR]     (default: build-bench; the same optimised build as bench.sh)
+# Needs valgrind. About five minutes on one core; never part of ctest or CI.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-bench}
+command -v valgrind >/dev/null || { echo "callgrind.sh needs valgrind (apt install valgrind)" >&2; exit 2; }
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPENRILL_BENCH=ON >/dev/null
+cmake --build "$build" -j 4 --target penrill penrill-workload penrill-baseline >/dev/null
+mkdir -p "$build/workloads" "$build/callgrind"
+"$build/bench/penrill-workload" "$build/workloads" >/dev/null
+out=$build/callgrind
+
+instructions() {  # instructions NAME PROGRAM ARGS...: runs it under callgrind, prints the total
+  local name=$1
+  shift
+  valgrind --tool=callgrind --callgrind-out-file="$out/$name.out" "$@" >/dev/null 2>"$out/$name.log"
+  sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/$name.log"
+}
+
+statements() {  # as penrill-measure counts them: every line but image(), less W1's two closing ones
+  local n
+  n=$(($(wc -l <"$build/workloads/$1.pen") - 1))
+  case $1 in empty | w1_*) n=$((n - 2)) ;; esac
+  echo "$n"
+}
+
+printf '| workload | penrill instructions | baseline instructions | ratio | penrill per statement | baseline per statement |\n'
+printf '|---|---:|---:|---:|---:|---:|\n'
+for w in empty w1_10k w1_100k w1_1m w2; do
+  p=$(instructions "penrill-$w" "$build/penrill" "$build/workloads/$w.pen" "$out/$w.png")
+  b=$(instructions "baseline-$w" "$build/bench/penrill-baseline" "$build/workloads/$w.calls" "$out/$w-baseline.png")
+  if [ "$w" = empty ]; then
+    p0=$p b0=$b
+    awk -v p="$p" -v b="$b" 'BEGIN { printf "| empty | %.1f M | %.1f M | %.3f | - | - |\n", p / 1e6, b / 1e6, p / b }'
+  else
+    awk -v w="$w" -v p="$p" -v b="$b" -v p0="$p0" -v b0="$b0" -v n="$(statements "$w")" \
+      'BEGIN { printf "| %s | %.1f M | %.1f M | %.3f | %.0f | %.0f |\n", w, p / 1e6, b / 1e6, p / b,
+               (p - p0) / n, (b - b0) / n }'
+  fi
+done
+
+# W1 at 1M: what the guards around libgd's drawing calls cost themselves (their own instructions,
+# helpers inlined into them included, libgd's excluded).
+echo
+callgrind_annotate --inclusive=no --threshold=100 "$out/penrill-w1_1m.out" >"$out/w1_1m-self.txt"
+awk -v total="$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/penrill-w1_1m.log")" '
+  /[ :]guarded[A-Za-z]*\(|[ :]lineWithPen\(|[ :]libgdLineClip\(/ { gsub(",", "", $1); sum += $1 }
+  END { printf "W1 at 1M, the guards themselves: %.0f M instructions of %.1f G (%.2f %%)\n",
+               sum / 1e6, total / 1e9, 100 * sum / total }' "$out/w1_1m-self.txt"
+
+# W2's text work: its parameter texts (right sides of assignments, command items) and the numbers
+# and variables in them.
+awk '
+  /^\$/ { sub(/^[^=]*=/, ""); texts++; n += gsub(/\$[A-Za-z0-9]+|[0-9]+(\.[0-9]+)?/, "&"); next }
+  /\(/ { p = $0; sub(/^[^(]*\(/, "", p); sub(/\)[^)]*$/, "", p); if (p == "") next
+         texts += split(p, items, ","); n += gsub(/\$[A-Za-z0-9]+|[0-9]+(\.[0-9]+)?/, "&", p) }
+  END { printf "W2: %d parameter texts, %.2f numbers or variables each\n", texts, n / texts }' \
+  "$build/workloads/w2.pen"
+
+# W2: inclusive instructions of penrill's main steps (a step inlined into its caller shows none).
+echo
+printf '| W2, penrill function (inclusive) | instructions |\n|---|---:|\n'
+callgrind_annotate --inclusive=yes --threshold=100 "$out/penrill-w2.out" >"$out/w2-inclusive.txt"
+for f in parseLine evalString substitute Parser::parse splitViews savePicture; do
+  awk -v f="$f" '
+    index($0, ":" f "(") || index($0, " " f "(") { gsub(",", "", $1); printf "| %s | %.0f M |\n", f, $1 / 1e6; found = 1; exit }
+    END { if (!found) printf "| %s | inlined |\n", f }' "$out/w2-inclusive.txt"
+done

@@ -1,0 +1,61 @@
+# debian.cmake: the files a Debian package needs beside the programs: gzipped manual pages and
+# changelog, and the copyright file made from LICENSE.
+
+set(PENRILL_DEBIAN_RELEASE 1)
+set(PENRILL_MAINTAINER "penrill developers <penrill-devel@lists.penrill.org>")
+
+find_program(PENRILL_GZIP gzip)
+if(NOT PENRILL_GZIP)
+  message(FATAL_ERROR "gzip is needed to compress the manual pages")
+endif()
+
+# Installs SOURCE gzipped into DESTINATION, compressed at build time. -n leaves out the name and the
+# time stamp, so every build gives the same bytes.
+function(penrill_install_gzipped source destination)
+  get_filename_component(name ${source} NAME)
+  set(copy ${PROJECT_BINARY_DIR}/gz/${name})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${PENRILL_GZIP} -9nf ${copy}
+    DEPENDS ${source} VERBATIM)
+  add_custom_target(gz-${name} ALL DEPENDS ${copy}.gz)
+  install(FILES ${copy}.gz DESTINATION ${destination})
+endfunction()
+
+# Every manual page in man/ (section 1) is installed; a new page needs no line here.
+file(GLOB penrill_man_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1)
+foreach(page ${penrill_man_pages})
+  penrill_install_gzipped(${page} ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+# The changelog's latest entry must be the version being packaged.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog.Debian penrill_changelog_top LIMIT_COUNT 1)
+if(NOT penrill_changelog_top MATCHES "^penrill \\(${PROJECT_VERSION}-${PENRILL_DEBIAN_RELEASE}\\) ")
+  message(FATAL_ERROR "packaging/changelog.Debian does not begin with the entry of "
+                      "${PROJECT_VERSION}-${PENRILL_DEBIAN_RELEASE}: ${penrill_changelog_top}")
+endif()
+penrill_install_gzipped(${PROJECT_SOURCE_DIR}/packaging/changelog.Debian ${CMAKE_INSTALL_DOCDIR})
+
+# The copyright file in Debian's machine-readable format, its licence text taken from LICENSE.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE penrill_license)
+string(REGEX REPLACE "^.*\nCopyright \\(c\\) ([^\n]*)\n+" "" penrill_license_body "${penrill_license}")
+string(REGEX MATCH "\nCopyright \\(c\\) ([^\n]*)" penrill_license_copyright "${penrill_license}")
+set(penrill_license_copyright ${CMAKE_MATCH_1})
+string(STRIP "${penrill_license_body}" penrill_license_body)
+string(REPLACE "\n\n" "\n.\n" penrill_license_body "${penrill_license_body}")
+string(REPLACE "\n" "\n " penrill_license_body " ${penrill_license_body}")
+file(WRITE ${PROJECT_BINARY_DIR}/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: penrill
+Upstream-Contact: ${PENRILL_MAINTAINER}
+
+Files: *
+Copyright: ${penrill_license_copyright}
+License: Expat
+${penrill_license_body}
+")
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/changelog.Debian)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME penrill)

@@ -22,6 +22,7 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.common.exceptions import StaleElementReferenceException
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support.ui import WebDriverWait
@@ -73,7 +74,10 @@ def hover(driver, x, y, zoom):
 
 def until(driver, what, cond):
     try:
-        return WebDriverWait(driver, WAIT, poll_frequency=0.05).until(lambda d: cond(d))
+        # The page redraws its gutter when a run or the checker's findings arrive, so an element
+        # found a moment ago may be gone when it is read: that is a "not yet", not a failure.
+        return WebDriverWait(driver, WAIT, poll_frequency=0.05,
+                             ignored_exceptions=[StaleElementReferenceException]).until(lambda d: cond(d))
     except Exception:
         msgs = driver.find_element(By.ID, "messages").text
         gutter = [e.get_attribute("class") + ":" + e.text for e in driver.find_elements(By.CSS_SELECTOR, "#gutter > *")

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake pkg-config libgd-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(build-essential cmake pkg-config libgd-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev graphviz groff-base file dpkg-dev)
 
 install_missing() {

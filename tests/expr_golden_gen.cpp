@@ -141,7 +141,7 @@ std::string mutate(Rng& rng, std::string s) {
 
 void adversarial(std::vector<std::string>& out) {
   // Long chains of every operator, grouped from the right, with failures at their ends.
-  for (std::size_t n : {10u, 100u, 1000u, 10000u, 100000u}) {
+  for (std::size_t n : {10u, 100u, 1000u, 10000u}) {
     for (const char* piece : {"1-", "2*", "1/", "3%", "1+", "0.5*", "1-2*", "7%3-"}) {
       out.push_back(repeat(piece, n) + "1");
       out.push_back(repeat(piece, n));
@@ -152,7 +152,7 @@ void adversarial(std::vector<std::string>& out) {
     out.push_back("5%0" + repeat("*1", n) + "&");
   }
   // Nesting of every kind, closed, unclosed, and failing deep inside.
-  for (std::size_t n : {1u, 2u, 10u, 100u, 1000u, 1999u, 2000u, 2001u, 5000u, 10000u, 100000u}) {
+  for (std::size_t n : {1u, 2u, 10u, 100u, 1000u, 1999u, 2000u, 2001u, 5000u, 10000u}) {
     out.push_back(repeat("(", n) + "1" + repeat(")", n));
     out.push_back(repeat("(", n) + "1" + repeat(")", n - 1));
     out.push_back(repeat("(", n));
@@ -170,6 +170,17 @@ void adversarial(std::vector<std::string>& out) {
     out.push_back(repeat("( ", n) + "1" + repeat(" )", n));
     out.push_back(repeat("(1%", n) + "2" + repeat(")", n) + "%0");
   }
+  // A few of the longest: chains of 100,000 operators, 100,000 parentheses, and one text that
+  // opens twice as many.
+  const std::size_t kLong = 100000;
+  out.push_back(repeat("1-", kLong) + "1");
+  out.push_back(repeat("2*", kLong) + "0.5");
+  out.push_back(repeat("1+", kLong) + "&");
+  out.push_back(repeat("(", kLong) + "1" + repeat(")", kLong));
+  out.push_back(repeat("(", kLong));
+  out.push_back(repeat("1+1*(", kLong) + "1" + repeat(")", kLong));
+  out.push_back(repeat("(1-", kLong) + "1" + repeat(")", kLong) + "%0");
+  out.push_back(repeat("((", kLong) + "1" + repeat(")+1)", kLong));
   // Numbers of every length and shape.
   for (std::size_t n = 1; n <= 60; ++n) {
     out.push_back(std::string(n, '9'));

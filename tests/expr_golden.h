@@ -26,7 +26,8 @@ namespace golden {
 
 inline std::string escape(const std::string& s) {
   std::string out;
-  for (unsigned char c : s) {
+  for (char byte : s) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c >= 0x20 && c < 0x7f && c != '\\') {
       out += static_cast<char>(c);
     } else {
@@ -64,7 +65,7 @@ inline bool unescape(const std::string& s, std::string& out) {
 inline unsigned fold(std::uint64_t h) { return static_cast<unsigned>((h >> 32) ^ h); }
 
 inline std::uint64_t fnv(std::uint64_t h, const std::string& s) {
-  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+  for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
   return (h ^ 0xffu) * 1099511628211ull;  // a statement boundary
 }
 

@@ -113,15 +113,6 @@ void Lexer::setExpression(const std::string& expression) {
   n = 0;
 }
 
-ttype Lexer::kindAt(std::uint32_t& from) const {
-  while (from < l) {
-    const std::uint8_t c = classOf(s[from]);
-    if (c != kSpace) return static_cast<ttype>(c);
-    ++from;
-  }
-  return S_end;
-}
-
 namespace {
 
 // The number reader: the run of digits and dots that starts at p (a digit) and ends before limit,
@@ -130,30 +121,21 @@ namespace {
 inline const char* scanNumber(const char* p, const char* limit, double& value) {
   // Up to this many digits the value is one correctly rounded division of two exact doubles, which
   // is the correctly rounded result strtod gives; longer numbers go to strtod itself.
-  constexpr int kExactDigits = 15;
+  constexpr std::ptrdiff_t kExactDigits = 15;
   static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* const from = p;
   std::uint64_t mantissa = 0;  // wraps harmlessly beyond 19 digits, which strtod then reads
-  int digits = 0;
-  int fraction = -1;    // digits after the point, -1 before it
-  bool counted = true;  // false after a second point, where atof stops
-  for (; p < limit; ++p) {
-    const char c = *p;
-    if (isDigit(c)) {
-      if (counted) {
-        ++digits;
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        if (fraction >= 0) ++fraction;
-      }
-    } else if (c == '.') {
-      if (fraction >= 0)
-        counted = false;
-      else
-        fraction = 0;
-    } else {
-      break;
-    }
+  for (; p < limit && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+  std::ptrdiff_t digits = p - from;
+  std::ptrdiff_t fraction = 0;  // digits after the point
+  if (p < limit && *p == '.') {
+    const char* const point = ++p;
+    for (; p < limit && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    fraction = p - point;
+    digits += fraction;
+    // A second point ends what atof reads, not the token.
+    while (p < limit && (isDigit(*p) || *p == '.')) ++p;
   }
   if (digits > kExactDigits) {
     value = std::strtod(std::string(from, static_cast<std::size_t>(p - from)).c_str(), nullptr);
@@ -164,22 +146,37 @@ inline const char* scanNumber(const char* p, const char* limit, double& value) {
   return p;
 }
 
-}  // namespace
-
-inline std::uint32_t Lexer::numberAt(std::uint32_t start, double& value) const {
-  const char* const text = s.data();
-  return static_cast<std::uint32_t>(scanNumber(text + start, text + l, value) - text);
+// The scanner, over a text of size bytes. Kind of the token at or after from (white space skipped,
+// from then at its first byte), or S_end.
+inline ttype kindAt(const char* text, std::uint32_t size, std::uint32_t& from) {
+  for (; from < size; ++from) {
+    const std::uint8_t c = classOf(text[from]);
+    if (c != kSpace) return static_cast<ttype>(c);
+  }
+  return S_end;
 }
 
-std::uint32_t Lexer::tokenEnd(ttype kind, std::uint32_t start) const {
-  if (kind == T_num) {
-    double unused = 0;
-    return numberAt(start, unused);
-  }
+// End of the token of that kind that starts at start, and for a number its value.
+inline std::uint32_t tokenEnd(const char* text, std::uint32_t size, ttype kind, std::uint32_t start,
+                              double& value) {
+  if (kind == T_num) return static_cast<std::uint32_t>(scanNumber(text + start, text + size, value) - text);
   std::uint32_t m = start + 1;
   if (kind == T_string)
-    while (m < l && classOf(s[m]) == T_string) ++m;
+    while (m < size && classOf(text[m]) == T_string) ++m;
   return m;
+}
+
+}  // namespace
+
+ttype Lexer::kindAt(std::uint32_t& from) const { return ::kindAt(s.data(), l, from); }
+
+std::uint32_t Lexer::tokenEnd(ttype kind, std::uint32_t start) const {
+  double unused = 0;
+  return ::tokenEnd(s.data(), l, kind, start, unused);
+}
+
+std::uint32_t Lexer::numberAt(std::uint32_t start, double& value) const {
+  return ::tokenEnd(s.data(), l, T_num, start, value);
 }
 
 double Lexer::readNumber(const char* text, std::size_t size) {
@@ -340,31 +337,40 @@ struct Parser::RecordGraph {
   static constexpr bool kOn = true;
 };
 
-inline ttype Parser::peekKind() {
-  std::uint32_t at = l.n;
-  const ttype kind = l.kindAt(at);
-  if (kind != S_end) lookStart = at;
+// Where the driver reads: the text, and the lexer's position and the start of the last token looked
+// at, kept in registers while the productions run and handed back to the parser when it stops.
+struct Parser::Cursor {
+  const char* text;
+  std::uint32_t size;
+  std::uint32_t pos;
+  std::uint32_t lookStart;
+};
+
+inline ttype Parser::peekKind(Cursor& c) {
+  std::uint32_t at = c.pos;
+  const ttype kind = kindAt(c.text, c.size, at);
+  if (kind != S_end) c.lookStart = at;
   return kind;
 }
 
 template <class Graph>
-inline ttype Parser::take(Node at, std::uint32_t& start, std::uint32_t& end, double* value) {
-  start = l.n;
-  const ttype kind = l.kindAt(start);
+inline ttype Parser::take(Cursor& c, Node at, std::uint32_t& start, std::uint32_t& end, double* value) {
+  start = c.pos;
+  const ttype kind = kindAt(c.text, c.size, start);
   end = start;
   if (kind != S_end) {
     double v = 0;
-    end = value && kind == T_num ? l.numberAt(start, v) : l.tokenEnd(kind, start);
+    end = tokenEnd(c.text, c.size, kind, start, v);
     if (value) *value = v;
-    l.n = end;
-    lookStart = start;
+    c.pos = end;
+    c.lookStart = start;
   }
   if constexpr (Graph::kOn) graphToken(at, start, end);
   return kind;
 }
 
-Parser::Symbol Parser::unknownToken() {
-  err("unknown token: " + l.s.substr(lookStart, 1));
+Parser::Symbol Parser::unknownToken(std::uint32_t at) {
+  err("unknown token: " + l.s.substr(at, 1));
   return kFail;
 }
 
@@ -377,7 +383,7 @@ inline void Parser::expect(Symbol sym, Node parent, ttype op) {
 
 // E -> T Ep
 template <class Graph>
-inline Parser::Symbol Parser::E(Node& at) {
+inline Parser::Symbol Parser::E(Cursor&, Node& at) {
   if constexpr (Graph::kOn) at = graphEnter(SymE, at);
   expect<Graph>(SymEp, at);
   return SymT;
@@ -385,13 +391,13 @@ inline Parser::Symbol Parser::E(Node& at) {
 
 // Ep -> ('+' | '-') T Ep | empty      (the chain groups to the right)
 template <class Graph>
-inline Parser::Symbol Parser::Ep(Node& at) {
-  return chain<Graph>(SymEp, at);
+inline Parser::Symbol Parser::Ep(Cursor& c, Node& at) {
+  return chain<Graph>(SymEp, c, at);
 }
 
 // T -> F Tp
 template <class Graph>
-inline Parser::Symbol Parser::T(Node& at) {
+inline Parser::Symbol Parser::T(Cursor&, Node& at) {
   if constexpr (Graph::kOn) at = graphEnter(SymT, at);
   expect<Graph>(SymTp, at);
   return SymF;
@@ -399,22 +405,22 @@ inline Parser::Symbol Parser::T(Node& at) {
 
 // Tp -> ('*' | '/' | '%') F Tp | empty      (the chain groups to the right)
 template <class Graph>
-inline Parser::Symbol Parser::Tp(Node& at) {
-  return chain<Graph>(SymTp, at);
+inline Parser::Symbol Parser::Tp(Cursor& c, Node& at) {
+  return chain<Graph>(SymTp, c, at);
 }
 
 // One round of Ep or Tp: an operator of the chain's level is consumed, then its right operand
 // (T or F) runs, then the rest of the chain, and only then the operator is applied. So each chain
 // groups to the right, and a syntax error later in the chain wins over an earlier bad %.
 template <class Graph>
-inline Parser::Symbol Parser::chain(Symbol self, Node& at) {
+inline Parser::Symbol Parser::chain(Symbol self, Cursor& c, Node& at) {
   if constexpr (Graph::kOn) at = graphEnter(self, at);
-  const ttype t = peekKind();
-  if (t == T_unknown) return unknownToken();
+  const ttype t = peekKind(c);
+  if (t == T_unknown) return unknownToken(c.lookStart);
   if (self == SymEp ? !isAdditive(t) : !isMultiplicative(t)) return kPop;
   std::uint32_t start = 0;
   std::uint32_t end = 0;
-  take<Graph>(at, start, end);
+  take<Graph>(c, at, start, end);
   expect<Graph>(SymApply, at, t);
   expect<Graph>(self, at);
   return self == SymEp ? SymT : SymF;
@@ -422,9 +428,9 @@ inline Parser::Symbol Parser::chain(Symbol self, Node& at) {
 
 // F -> '(' E ')' | U
 template <class Graph>
-inline Parser::Symbol Parser::F(Node& at) {
+inline Parser::Symbol Parser::F(Cursor& c, Node& at) {
   if constexpr (Graph::kOn) at = graphEnter(SymF, at);
-  if (peekKind() != T_lparen) return SymU;
+  if (peekKind(c) != T_lparen) return SymU;
   if (nesting == kMaxNesting) {
     err(kTooDeep);
     return kFail;
@@ -432,30 +438,30 @@ inline Parser::Symbol Parser::F(Node& at) {
   ++nesting;
   std::uint32_t start = 0;
   std::uint32_t end = 0;
-  take<Graph>(at, start, end);
+  take<Graph>(c, at, start, end);
   expect<Graph>(SymClose, at);
   return SymE;
 }
 
 template <class Graph>
-inline Parser::Symbol Parser::close(Node at) {
+inline Parser::Symbol Parser::close(Cursor& c, Node at) {
   --nesting;
   std::uint32_t start = 0;
   std::uint32_t end = 0;
   // Whatever follows is consumed; a missing ')' fails without an error text.
-  return take<Graph>(at, start, end) == T_rparen ? kPop : kFail;
+  return take<Graph>(c, at, start, end) == T_rparen ? kPop : kFail;
 }
 
 // U -> number | '+' number | '-' number
 template <class Graph>
-inline Parser::Symbol Parser::U(Node& at) {
+inline Parser::Symbol Parser::U(Cursor& c, Node& at) {
   if constexpr (Graph::kOn) at = graphEnter(SymU, at);
   std::uint32_t start = 0;
   std::uint32_t end = 0;
   double d = 0;
-  ttype t = take<Graph>(at, start, end, &d);
+  ttype t = take<Graph>(c, at, start, end, &d);
   const ttype sign = t;
-  if (sign == T_plus || sign == T_minus) t = take<Graph>(at, start, end, &d);
+  if (sign == T_plus || sign == T_minus) t = take<Graph>(c, at, start, end, &d);
   if (t != T_num) {
     err("invalid number: " + l.s.substr(start, end - start));
     return kFail;
@@ -466,41 +472,88 @@ inline Parser::Symbol Parser::U(Node& at) {
 
 template <class Graph>
 bool Parser::drive(Symbol sym, Node at) {
+  Cursor c{l.s.data(), l.l, l.n, lookStart};
   ttype op = S_end;
+  // Takes the next step off the work list; false when it is empty.
+  auto pop = [this, &sym, &at, &op]() {
+    if (work.empty()) return false;
+    const Step next = work.back();
+    work.pop_back();
+    if constexpr (Graph::kOn) at = next & 0xffffffffffull;
+    sym = static_cast<Symbol>(next >> 40 & 0xffu);
+    op = static_cast<ttype>(next >> 48);
+    return true;
+  };
+  // Every symbol has its case; where one step is usually followed by a certain next one, the case
+  // goes there straight, which keeps the dispatch predictable. E, T and F run one after the other,
+  // down to U; T listed its Tp just before it ran F, so a finished U or ')' is always followed by
+  // that Tp.
   for (;;) {
-    // E, T and F run one after the other, down to U, without a round through the switch.
     switch (sym) {
       case SymE:
-        if ((sym = E<Graph>(at)) != SymT) break;
+      onE:
+        if ((sym = E<Graph>(c, at)) != SymT) break;
         [[fallthrough]];
       case SymT:
-        if ((sym = T<Graph>(at)) != SymF) break;
+      onT:
+        if ((sym = T<Graph>(c, at)) != SymF) break;
         [[fallthrough]];
       case SymF:
-        if ((sym = F<Graph>(at)) != SymU) break;
+      onF:
+        if ((sym = F<Graph>(c, at)) == SymE) goto onE;
+        if (sym != SymU) break;
         [[fallthrough]];
-      case SymU: sym = U<Graph>(at); break;
-      case SymEp: sym = Ep<Graph>(at); break;
-      case SymTp: sym = Tp<Graph>(at); break;
-      case SymClose: sym = close<Graph>(at); break;
-      case SymApply: {
+      case SymU:
+        sym = U<Graph>(c, at);
+        if (sym == kPop && pop() && sym == SymTp) goto onTp;
+        break;
+      case SymTp:
+      onTp:
+        sym = Tp<Graph>(c, at);
+        if (sym == SymF) goto onF;
+        if (sym == kPop && pop()) {
+          if (sym == SymEp) goto onEp;
+          if (sym == SymApply) goto onApply;
+        }
+        break;
+      case SymEp:
+      onEp:
+        sym = Ep<Graph>(c, at);
+        if (sym == SymT) goto onT;
+        if (sym == kPop && pop()) {
+          if (sym == SymApply) goto onApply;
+          if (sym == SymClose) goto onClose;
+        }
+        break;
+      case SymClose:
+      onClose:
+        sym = close<Graph>(c, at);
+        if (sym == kPop && pop() && sym == SymTp) goto onTp;
+        break;
+      case SymApply:
+      onApply: {
         const char* failure = "";
         sym = s.doOp(op, &failure) ? kPop : (err(failure), kFail);
+        if (sym == kPop && pop()) {
+          if (sym == SymApply) goto onApply;
+          if (sym == SymClose) goto onClose;
+        }
         break;
       }
-      case kPop: {
-        if (work.empty()) return true;
-        const Step next = work.back();
-        if constexpr (Graph::kOn) at = next & 0xffffffffffull;
-        sym = static_cast<Symbol>(next >> 40 & 0xffu);
-        op = static_cast<ttype>(next >> 48);
-        work.pop_back();
-        break;
-      }
+      case kPop:
       case kFail:
-      case kNone: return false;
+      case kNone: break;
+    }
+    // A finished step whose successor was not taken above: the next one from the work list.
+    if (sym == kPop) {
+      if (!pop()) break;
+    } else if (sym == kFail || sym == kNone) {
+      break;
     }
   }
+  l.n = c.pos;
+  lookStart = c.lookStart;
+  return sym == kPop;
 }
 
 // ---------------------------------------------------------------------------------------------

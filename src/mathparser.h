@@ -162,6 +162,8 @@ class Parser {
   /// The two recording policies of the productions.
   struct NoGraph;
   struct RecordGraph;
+  /// The text and position the productions read, held by the driver.
+  struct Cursor;
 
   /// Runs the productions from sym under at until the work list is empty or one fails.
   template <class Graph>
@@ -175,31 +177,32 @@ class Parser {
   // kPop when it is complete, or kFail.
 
   template <class Graph>
-  Symbol E(Node& at);  ///< E -> T Ep
+  Symbol E(Cursor& c, Node& at);  ///< E -> T Ep
   template <class Graph>
-  Symbol Ep(Node& at);  ///< Ep -> ('+' | '-') T Ep | empty
+  Symbol Ep(Cursor& c, Node& at);  ///< Ep -> ('+' | '-') T Ep | empty
   template <class Graph>
-  Symbol T(Node& at);  ///< T -> F Tp
+  Symbol T(Cursor& c, Node& at);  ///< T -> F Tp
   template <class Graph>
-  Symbol Tp(Node& at);  ///< Tp -> ('*' | '/' | '%') F Tp | empty
+  Symbol Tp(Cursor& c, Node& at);  ///< Tp -> ('*' | '/' | '%') F Tp | empty
   template <class Graph>
-  Symbol F(Node& at);  ///< F -> '(' E ')' | U
+  Symbol F(Cursor& c, Node& at);  ///< F -> '(' E ')' | U
   template <class Graph>
-  Symbol U(Node& at);  ///< U -> number | '+' number | '-' number
+  Symbol U(Cursor& c, Node& at);  ///< U -> number | '+' number | '-' number
   /// The rest of a chain, Ep's or Tp's (self), whose operators group to the right.
   template <class Graph>
-  Symbol chain(Symbol self, Node& at);
+  Symbol chain(Symbol self, Cursor& c, Node& at);
   /// The ')' of the parenthesis that F opened under at; a missing one fails without an error text.
   template <class Graph>
-  Symbol close(Node at);
+  Symbol close(Cursor& c, Node at);
 
   /// Kind of the token a peek would return; remembers where it starts.
-  ttype peekKind();
-  /// Advancing read under at: the token's kind, its text as [start, end) of l.s.
+  ttype peekKind(Cursor& c);
+  /// Advancing read under at: the token's kind, its text as [start, end) of l.s, and for a number
+  /// its value in *value.
   template <class Graph>
-  ttype take(Node at, std::uint32_t& start, std::uint32_t& end, double* value = nullptr);
-  /// The "unknown token" failure for the token just peeked at.
-  Symbol unknownToken();
+  ttype take(Cursor& c, Node at, std::uint32_t& start, std::uint32_t& end, double* value = nullptr);
+  /// The "unknown token" failure for the token at position at.
+  Symbol unknownToken(std::uint32_t at);
   /// Records the node of production base under parent and returns it.
   Node graphEnter(Symbol base, Node parent);
   /// Records the consumed token [start, end) of l.s under parent.

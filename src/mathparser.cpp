@@ -115,6 +115,18 @@ void Lexer::setExpression(const std::string& expression) {
 
 namespace {
 
+// Appends the digits from p on to mantissa; returns the first byte that is no digit.
+inline const char* readDigits(const char* p, const char* limit, std::uint64_t& mantissa) {
+  std::uint64_t m = mantissa;
+  for (; p < limit; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    m = m * 10 + digit;
+  }
+  mantissa = m;
+  return p;
+}
+
 // The number reader: the run of digits and dots that starts at p (a digit) and ends before limit,
 // read as atof reads it (its longest decimal prefix, 1.2.3 as 1.2, rounded correctly to a double)
 // into value; returns the end of the run.
@@ -126,12 +138,12 @@ inline const char* scanNumber(const char* p, const char* limit, double& value) {
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* const from = p;
   std::uint64_t mantissa = 0;  // wraps harmlessly beyond 19 digits, which strtod then reads
-  for (; p < limit && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+  p = readDigits(p, limit, mantissa);
   std::ptrdiff_t digits = p - from;
   std::ptrdiff_t fraction = 0;  // digits after the point
   if (p < limit && *p == '.') {
     const char* const point = ++p;
-    for (; p < limit && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    p = readDigits(p, limit, mantissa);
     fraction = p - point;
     digits += fraction;
     // A second point ends what atof reads, not the token.
@@ -279,18 +291,10 @@ bool Parser::parse(const std::string& expression, float& answer) {
   expr = expression;
   l.setExpression(expression);
   nesting = 0;
-  lookStart = kNotLooked;
-  if (work.capacity() == 0) work.reserve(kInitialStack);
+  if (work.empty()) work.resize(kInitialStack);
   if (s.s.capacity() == 0) s.s.reserve(kInitialStack);
-  work.clear();
   const Node root = makeNode(kNone, 0);
   const bool ok = recording ? drive<RecordGraph>(SymE, root) : drive<NoGraph>(SymE, root);
-  // A peek sets the last length as a read does; it is worked out once, here, from where the last
-  // token looked at starts.
-  if (lookStart != kNotLooked) {
-    std::uint32_t start = lookStart;
-    l.lastlength = l.tokenEnd(l.kindAt(start), start) - start;
-  }
   if (!ok) return false;
   answer = static_cast<float>(s.pop());
   return true;
@@ -337,55 +341,95 @@ struct Parser::RecordGraph {
   static constexpr bool kOn = true;
 };
 
-// Where the driver reads: the text, and the lexer's position and the start of the last token looked
-// at, kept in registers while the productions run and handed back to the parser when it stops.
+// Where the driver reads: the text and the lexer's position, kept in registers while the productions
+// run and handed back to the parser when it stops. The token at a position is looked at several
+// times (a peek by Tp, one by Ep, then the read), so the last look is kept: the kind and first byte
+// of the token at lookPos. A peek or read sets the last length as the lexer's reads do; it is
+// worked out from where the last token looked at starts once the parse ends.
+// The work list is kept here too: its steps are work[0, top).
 struct Parser::Cursor {
   const char* text;
   std::uint32_t size;
   std::uint32_t pos;
-  std::uint32_t lookStart;
+  std::uint32_t lookPos;    ///< where the last look was, or kNotLooked
+  std::uint32_t lookAt;     ///< the first byte of the token found there
+  ttype lookKind;           ///< its kind
+  std::uint32_t lastTaken;  ///< where the last token read starts, or kNotLooked
+  std::uint32_t lastEnd;    ///< and where it ends
+  Step* base;
+  Step* top;
+  Step* limit;
 };
 
 inline ttype Parser::peekKind(Cursor& c) {
-  std::uint32_t at = c.pos;
-  const ttype kind = kindAt(c.text, c.size, at);
-  if (kind != S_end) c.lookStart = at;
-  return kind;
+  if (c.lookPos != c.pos) {
+    c.lookPos = c.pos;
+    c.lookAt = c.pos;
+    c.lookKind = kindAt(c.text, c.size, c.lookAt);
+  }
+  return c.lookKind;
 }
 
 template <class Graph>
 inline ttype Parser::take(Cursor& c, Node at, std::uint32_t& start, std::uint32_t& end, double* value) {
-  start = c.pos;
-  const ttype kind = kindAt(c.text, c.size, start);
+  const ttype kind = peekKind(c);
+  start = c.lookAt;
   end = start;
   if (kind != S_end) {
     double v = 0;
     end = tokenEnd(c.text, c.size, kind, start, v);
     if (value) *value = v;
     c.pos = end;
-    c.lookStart = start;
+    c.lastTaken = start;
+    c.lastEnd = end;
   }
   if constexpr (Graph::kOn) graphToken(at, start, end);
   return kind;
 }
+
+// The failures, out of the productions' way.
 
 Parser::Symbol Parser::unknownToken(std::uint32_t at) {
   err("unknown token: " + l.s.substr(at, 1));
   return kFail;
 }
 
+Parser::Symbol Parser::invalidNumber(std::uint32_t start, std::uint32_t end) {
+  err("invalid number: " + l.s.substr(start, end - start));
+  return kFail;
+}
+
+Parser::Symbol Parser::tooDeep() {
+  err(kTooDeep);
+  return kFail;
+}
+
+Parser::Symbol Parser::applyFailed(const char* failure) {
+  err(failure);
+  return kFail;
+}
+
 template <class Graph>
-inline void Parser::expect(Symbol sym, Node parent, ttype op) {
+inline void Parser::expect(Cursor& c, Symbol sym, Node parent, ttype op) {
   // Without a graph the node is never read, and not stored.
   const Node node = Graph::kOn ? parent : 0;
-  work.push_back(node | std::uint64_t{sym} << 40 | static_cast<std::uint64_t>(op) << 48);
+  if (c.top == c.limit) grow(c);
+  *c.top++ = node | std::uint64_t{sym} << 40 | static_cast<std::uint64_t>(op) << 48;
+}
+
+void Parser::grow(Cursor& c) {
+  const std::size_t used = static_cast<std::size_t>(c.top - c.base);
+  work.resize(work.size() * 2);
+  c.base = work.data();
+  c.top = c.base + used;
+  c.limit = c.base + work.size();
 }
 
 // E -> T Ep
 template <class Graph>
-inline Parser::Symbol Parser::E(Cursor&, Node& at) {
+inline Parser::Symbol Parser::E(Cursor& c, Node& at) {
   if constexpr (Graph::kOn) at = graphEnter(SymE, at);
-  expect<Graph>(SymEp, at);
+  expect<Graph>(c, SymEp, at);
   return SymT;
 }
 
@@ -397,9 +441,9 @@ inline Parser::Symbol Parser::Ep(Cursor& c, Node& at) {
 
 // T -> F Tp
 template <class Graph>
-inline Parser::Symbol Parser::T(Cursor&, Node& at) {
+inline Parser::Symbol Parser::T(Cursor& c, Node& at) {
   if constexpr (Graph::kOn) at = graphEnter(SymT, at);
-  expect<Graph>(SymTp, at);
+  expect<Graph>(c, SymTp, at);
   return SymF;
 }
 
@@ -416,13 +460,13 @@ template <class Graph>
 inline Parser::Symbol Parser::chain(Symbol self, Cursor& c, Node& at) {
   if constexpr (Graph::kOn) at = graphEnter(self, at);
   const ttype t = peekKind(c);
-  if (t == T_unknown) return unknownToken(c.lookStart);
+  if (t == T_unknown) return unknownToken(c.lookAt);
   if (self == SymEp ? !isAdditive(t) : !isMultiplicative(t)) return kPop;
   std::uint32_t start = 0;
   std::uint32_t end = 0;
   take<Graph>(c, at, start, end);
-  expect<Graph>(SymApply, at, t);
-  expect<Graph>(self, at);
+  expect<Graph>(c, SymApply, at, t);
+  expect<Graph>(c, self, at);
   return self == SymEp ? SymT : SymF;
 }
 
@@ -431,15 +475,12 @@ template <class Graph>
 inline Parser::Symbol Parser::F(Cursor& c, Node& at) {
   if constexpr (Graph::kOn) at = graphEnter(SymF, at);
   if (peekKind(c) != T_lparen) return SymU;
-  if (nesting == kMaxNesting) {
-    err(kTooDeep);
-    return kFail;
-  }
+  if (nesting == kMaxNesting) return tooDeep();
   ++nesting;
   std::uint32_t start = 0;
   std::uint32_t end = 0;
   take<Graph>(c, at, start, end);
-  expect<Graph>(SymClose, at);
+  expect<Graph>(c, SymClose, at);
   return SymE;
 }
 
@@ -462,23 +503,20 @@ inline Parser::Symbol Parser::U(Cursor& c, Node& at) {
   ttype t = take<Graph>(c, at, start, end, &d);
   const ttype sign = t;
   if (sign == T_plus || sign == T_minus) t = take<Graph>(c, at, start, end, &d);
-  if (t != T_num) {
-    err("invalid number: " + l.s.substr(start, end - start));
-    return kFail;
-  }
+  if (t != T_num) return invalidNumber(start, end);
   s.push(sign == T_minus ? -d : d);
   return kPop;
 }
 
 template <class Graph>
 bool Parser::drive(Symbol sym, Node at) {
-  Cursor c{l.s.data(), l.l, l.n, lookStart};
+  Step* const steps = work.data();
+  Cursor c{l.s.data(), l.l, l.n, kNotLooked, 0, S_end, kNotLooked, 0, steps, steps, steps + work.size()};
   ttype op = S_end;
   // Takes the next step off the work list; false when it is empty.
-  auto pop = [this, &sym, &at, &op]() {
-    if (work.empty()) return false;
-    const Step next = work.back();
-    work.pop_back();
+  auto pop = [&c, &sym, &at, &op]() {
+    if (c.top == c.base) return false;
+    const Step next = *--c.top;
     if constexpr (Graph::kOn) at = next & 0xffffffffffull;
     sym = static_cast<Symbol>(next >> 40 & 0xffu);
     op = static_cast<ttype>(next >> 48);
@@ -533,7 +571,7 @@ bool Parser::drive(Symbol sym, Node at) {
       case SymApply:
       onApply: {
         const char* failure = "";
-        sym = s.doOp(op, &failure) ? kPop : (err(failure), kFail);
+        sym = s.doOp(op, &failure) ? kPop : applyFailed(failure);
         if (sym == kPop && pop()) {
           if (sym == SymApply) goto onApply;
           if (sym == SymClose) goto onClose;
@@ -552,7 +590,13 @@ bool Parser::drive(Symbol sym, Node at) {
     }
   }
   l.n = c.pos;
-  lookStart = c.lookStart;
+  // The last look went past every token read: it found one more, or the end after the last read.
+  if (c.lookPos != kNotLooked && c.lookKind != S_end) {
+    double unused = 0;
+    l.lastlength = tokenEnd(c.text, c.size, c.lookKind, c.lookAt, unused) - c.lookAt;
+  } else if (c.lastTaken != kNotLooked) {
+    l.lastlength = c.lastEnd - c.lastTaken;
+  }
   return sym == kPop;
 }
 

@@ -170,7 +170,9 @@ class Parser {
   bool drive(Symbol sym, Node at);
   /// Adds a step to the work list; the last one added runs first.
   template <class Graph>
-  void expect(Symbol sym, Node parent, ttype op = S_end);
+  void expect(Cursor& c, Symbol sym, Node parent, ttype op = S_end);
+  /// Doubles the room of the work list.
+  void grow(Cursor& c);
 
   // Each production is given the node it hangs under in at, records its own node there, lists
   // the rest of its right side and returns the symbol to run next (under at): its first symbol,
@@ -203,6 +205,12 @@ class Parser {
   ttype take(Cursor& c, Node at, std::uint32_t& start, std::uint32_t& end, double* value = nullptr);
   /// The "unknown token" failure for the token at position at.
   Symbol unknownToken(std::uint32_t at);
+  /// The "invalid number" failure for the token [start, end) of l.s.
+  Symbol invalidNumber(std::uint32_t start, std::uint32_t end);
+  /// The failure of a parenthesis beyond kMaxNesting.
+  Symbol tooDeep();
+  /// The failure of an operator doOp could not apply.
+  Symbol applyFailed(const char* failure);
   /// Records the node of production base under parent and returns it.
   Node graphEnter(Symbol base, Node parent);
   /// Records the consumed token [start, end) of l.s under parent.
@@ -212,10 +220,9 @@ class Parser {
 
   static constexpr std::uint32_t kNotLooked = 0xffffffffu;
 
-  bool recording = true;                ///< whether the productions record the graph
-  std::uint32_t nesting = 0;            ///< parentheses open
-  std::uint32_t lookStart = kNotLooked; ///< where the last token looked at starts, for lastlength
-  std::vector<Step> work;               ///< the work list, next step last
+  bool recording = true;      ///< whether the productions record the graph
+  std::uint32_t nesting = 0;  ///< parentheses open
+  std::vector<Step> work;     ///< room for the work list, kept from one parse to the next
 };
 
 #endif  // PENRILL_MATHPARSER_H_

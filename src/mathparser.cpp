@@ -514,7 +514,7 @@ bool Parser::drive(Symbol sym, Node at) {
   Cursor c{l.s.data(), l.l, l.n, kNotLooked, 0, S_end, kNotLooked, 0, steps, steps, steps + work.size()};
   ttype op = S_end;
   // Takes the next step off the work list; false when it is empty.
-  auto pop = [&c, &sym, &at, &op]() {
+  auto pop = [&]() {
     if (c.top == c.base) return false;
     const Step next = *--c.top;
     if constexpr (Graph::kOn) at = next & 0xffffffffffull;

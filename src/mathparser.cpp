@@ -414,7 +414,7 @@ inline void Parser::expect(Cursor& c, Symbol sym, Node parent, ttype op) {
   // Without a graph the node is never read, and not stored.
   const Node node = Graph::kOn ? parent : 0;
   if (c.top == c.limit) grow(c);
-  *c.top++ = node | std::uint64_t{sym} << 40 | static_cast<std::uint64_t>(op) << 48;
+  *c.top++ = node << 16 | static_cast<std::uint64_t>(op) << 8 | sym;
 }
 
 void Parser::grow(Cursor& c) {
@@ -517,9 +517,9 @@ bool Parser::drive(Symbol sym, Node at) {
   auto pop = [&]() {
     if (c.top == c.base) return false;
     const Step next = *--c.top;
-    if constexpr (Graph::kOn) at = next & 0xffffffffffull;
-    sym = static_cast<Symbol>(next >> 40 & 0xffu);
-    op = static_cast<ttype>(next >> 48);
+    if constexpr (Graph::kOn) at = next >> 16;
+    sym = static_cast<Symbol>(next & 0xffu);
+    op = static_cast<ttype>(next >> 8 & 0xffu);
     return true;
   };
   // Every symbol has its case; where one step is usually followed by a certain next one, the case

@@ -154,8 +154,8 @@ class Parser {
   /// kNone for no node) in the 8 bits above. Nodes and steps are plain words, so that the driver
   /// keeps them in registers.
   using Node = std::uint64_t;
-  /// One entry of the work list: the node it hangs under, the symbol in bits 40 to 47 and the
-  /// operator of SymApply from bit 48 on.
+  /// One entry of the work list: the symbol in the low 8 bits, the operator of SymApply in the 8
+  /// above, and the node it hangs under from bit 16 on.
   using Step = std::uint64_t;
   static Node makeNode(Symbol base, std::uint32_t count) { return std::uint64_t{base} << 32 | count; }
   static Symbol baseOf(Node node) { return static_cast<Symbol>(node >> 32 & 0xffu); }

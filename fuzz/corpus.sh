@@ -22,6 +22,9 @@ for t in script expr items; do
     while IFS= read -r line || [ -n "$line" ]; do printf '%s' "$line" | put "$t"; done <"$here/seeds/$t.txt"
   fi
 done
+# A sample of the engine's golden corpus: short texts without escaped bytes, one in 100.
+zcat "$here/../tests/data/expr_golden.txt.gz" | awk -F'\t' 'length($1) <= 40 && $1 !~ /\\/ && NR % 100 == 0 { print $1 }' |
+  while IFS= read -r line; do printf '%s' "$line" | put expr; done
 for f in "$here"/../examples/*.pen; do
   [ -f "$f" ] && put script <"$f"
 done

@@ -3,14 +3,18 @@
 // For every text: parse either succeeds and writes the answer, or fails, leaves the answer as it
 // was and keeps an error text that is empty or "Error: <reason>\n"; the value and the error are the
 // same with and without recording the parse graph; the recorded graph is a tree of recorded names
-// rooted at E0, each connector running from an earlier node to a later one.
+// rooted at E0, each connector running from an earlier node to a later one; and a text of the
+// engine's golden corpus gives exactly what the corpus recorded for it.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "expr_golden.h"
 #include "mathparser.h"
 
 namespace {
@@ -80,7 +84,36 @@ void checkGraph(const Parser& p) {
   }
 }
 
+// The golden corpus by text.
+std::unordered_map<std::string, golden::Entry>& corpus() {
+  static std::unordered_map<std::string, golden::Entry> byText;
+  return byText;
+}
+
+void checkGolden(const std::string& text) {
+  const auto found = corpus().find(text);
+  if (found == corpus().end()) return;
+  for (bool record : {true, false}) {
+    const std::string diff = golden::compare(found->second, record);
+    if (!diff.empty()) finding("differs from the golden corpus", golden::escape(text) + ": " + diff);
+  }
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::vector<golden::Entry> entries;
+  std::string failure;
+  if (!golden::load(PENRILL_EXPR_GOLDEN, entries, failure)) {
+    std::fprintf(stderr, "fuzz_expr: %s\n", failure.c_str());
+    std::abort();
+  }
+  for (golden::Entry& e : entries) {
+    std::string text = e.text;
+    corpus().emplace(std::move(text), std::move(e));
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -99,5 +132,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!plain.pnodes.empty() || !plain.pconnectors.empty()) finding("graph recorded while told not to", text);
   if (recorded.getPos() > text.size()) finding("lexer position beyond the text", text);
   checkGraph(recorded);
+  checkGolden(text);
   return 0;
 }

@@ -1,4 +1,4 @@
-// Expression engine: lexer, value stack, recursive-descent evaluator and parse-graph recording.
+// Expression engine: lexer, value stack, the predictive evaluator and parse-graph recording.
 //
 // Grammar (every chain of one level groups to the right: 8-3-2 is 8-(3-2)):
 //   E  -> T Ep
@@ -8,16 +8,16 @@
 //   F  -> '(' E ')' | U
 //   U  -> number | '+' number | '-' number
 //
-// Ep and Tp are loops rather than recursion, so a chain costs no stack; only parentheses nest.
-// Every production that stays active while a parenthesis is parsed (E, T, F and a chain) counts
-// toward Parser::kMaxDepth, so the bound holds the stack in check whatever surrounds the
-// parentheses: plain ones cost three levels each, (1+1*( the most, five.
+// The grammar is LL(1), and the parser is its predictive driver: a work list on the heap holds what
+// is still expected, each production replaces itself by its right side (chosen by one peek), and
+// an operator is applied when everything after its right operand in the same chain is done. That
+// visits the productions, consumes the tokens and applies the operators in exactly the order of
+// recursive descent, so values, error texts ("a later error wins") and graph statements are the
+// same, while the C stack stays flat at any depth. Only open parentheses count toward the one
+// limit, Parser::kMaxNesting.
 
 #include "mathparser.h"
 
-#include <pthread.h>
-
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -26,15 +26,39 @@
 
 namespace {
 
-// The default-locale classifications, spelled out so that a changed locale cannot alter tokens.
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool isAdditive(ttype t) { return t == T_plus || t == T_minus; }
 bool isMultiplicative(ttype t) { return t == T_mult || t == T_div || t == T_mod; }
+
+// The class of every byte: the kind of a token that starts with it, or kSpace for white space.
+// The default-locale classifications are spelled out, so that a changed locale cannot alter tokens.
+constexpr std::uint8_t kSpace = 0xff;
+
+struct ByteClasses {
+  std::uint8_t of[256];
+  constexpr ByteClasses() : of() {
+    for (int c = 0; c < 256; ++c) {
+      ttype t = T_unknown;
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) t = T_string;
+      if (c >= '0' && c <= '9') t = T_num;
+      switch (c) {
+        case '+': t = T_plus; break;
+        case '-': t = T_minus; break;
+        case '*': t = T_mult; break;
+        case '/': t = T_div; break;
+        case '%': t = T_mod; break;
+        case '(': t = T_lparen; break;
+        case ')': t = T_rparen; break;
+        default: break;
+      }
+      of[c] = static_cast<std::uint8_t>(t);
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') of[c] = kSpace;
+    }
+  }
+};
+constexpr ByteClasses kClasses;
+
+std::uint8_t classOf(char c) { return kClasses.of[static_cast<unsigned char>(c)]; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Converting a finite double beyond the float range is undefined in C++, so the IEEE
 // round-to-nearest result is produced by hand: up to half an ulp above FLT_MAX still rounds to
@@ -54,61 +78,6 @@ bool truncToInt32(float f, std::int32_t* out) {
   if (t < -2147483648.0 || t > 2147483647.0) return false;
   *out = static_cast<std::int32_t>(t);
   return true;
-}
-
-// kMaxDepth alone cannot hold the stack in check: sanitizer builds have frames several times
-// larger, and a process may be given less than 1 MiB. So a production also fails as too deep once
-// the thread's stack is nearly used up, keeping this much for the calls below it (strtod, errors).
-constexpr std::uintptr_t kStackReserve = 64u << 10;
-
-// The lowest frame address a production may start at; 0 when the stack's extent is unknown.
-std::uintptr_t stackFloor() {
-  thread_local const std::uintptr_t floor = [] {
-    pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) != 0) return std::uintptr_t{0};
-    void* base = nullptr;
-    std::size_t size = 0;
-    const bool known = pthread_attr_getstack(&attr, &base, &size) == 0;
-    pthread_attr_destroy(&attr);
-    if (!known) return std::uintptr_t{0};
-    return reinterpret_cast<std::uintptr_t>(base) + std::min<std::uintptr_t>(kStackReserve, size / 2);
-  }();
-  return floor;
-}
-
-// True when the stack, which grows down, has reached its floor.
-bool stackNearlyFull() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < stackFloor(); }
-
-// The token at or after position `from` of s[0, l): its kind, and its text as [start, end).
-// S_end when only white space is left. The lexer and the quick evaluation both cut with it.
-ttype scanToken(const char* s, std::uint32_t l, std::uint32_t from, std::uint32_t& start, std::uint32_t& end) {
-  std::uint32_t m = from;
-  while (m < l && isSpace(s[m])) ++m;
-  if (m >= l) return S_end;
-  start = m;
-  ttype t;
-  switch (s[m]) {
-    case '+': t = T_plus; ++m; break;
-    case '-': t = T_minus; ++m; break;
-    case '*': t = T_mult; ++m; break;
-    case '/': t = T_div; ++m; break;
-    case '%': t = T_mod; ++m; break;
-    case '(': t = T_lparen; ++m; break;
-    case ')': t = T_rparen; ++m; break;
-    default:
-      if (isLetter(s[m])) {
-        t = T_string;
-        while (m < l && isLetter(s[m])) ++m;
-      } else if (isDigit(s[m])) {
-        t = T_num;
-        while (m < l && (isDigit(s[m]) || s[m] == '.')) ++m;
-      } else {
-        t = T_unknown;
-        ++m;
-      }
-  }
-  end = m;
-  return t;
 }
 
 }  // namespace
@@ -144,20 +113,100 @@ void Lexer::setExpression(const std::string& expression) {
   n = 0;
 }
 
+namespace {
+
+// Appends the digits from p on to mantissa; returns the first byte that is no digit.
+inline const char* readDigits(const char* p, const char* limit, std::uint64_t& mantissa) {
+  std::uint64_t m = mantissa;
+  for (; p < limit; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    m = m * 10 + digit;
+  }
+  mantissa = m;
+  return p;
+}
+
+// The number reader: the run of digits and dots that starts at p (a digit) and ends before limit,
+// read as atof reads it (its longest decimal prefix, 1.2.3 as 1.2, rounded correctly to a double)
+// into value; returns the end of the run.
+inline const char* scanNumber(const char* p, const char* limit, double& value) {
+  // Up to this many digits the value is one correctly rounded division of two exact doubles, which
+  // is the correctly rounded result strtod gives; longer numbers go to strtod itself.
+  constexpr std::ptrdiff_t kExactDigits = 15;
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* const from = p;
+  std::uint64_t mantissa = 0;  // wraps harmlessly beyond 19 digits, which strtod then reads
+  p = readDigits(p, limit, mantissa);
+  std::ptrdiff_t digits = p - from;
+  std::ptrdiff_t fraction = 0;  // digits after the point
+  if (p < limit && *p == '.') {
+    const char* const point = ++p;
+    p = readDigits(p, limit, mantissa);
+    fraction = p - point;
+    digits += fraction;
+    // A second point ends what atof reads, not the token.
+    while (p < limit && (isDigit(*p) || *p == '.')) ++p;
+  }
+  if (digits > kExactDigits) {
+    value = std::strtod(std::string(from, static_cast<std::size_t>(p - from)).c_str(), nullptr);
+  } else {
+    const double d = static_cast<double>(mantissa);
+    value = fraction > 0 ? d / kPow10[fraction] : d;
+  }
+  return p;
+}
+
+// The scanner, over a text of size bytes. Kind of the token at or after from (white space skipped,
+// from then at its first byte), or S_end.
+inline ttype kindAt(const char* text, std::uint32_t size, std::uint32_t& from) {
+  for (; from < size; ++from) {
+    const std::uint8_t c = classOf(text[from]);
+    if (c != kSpace) return static_cast<ttype>(c);
+  }
+  return S_end;
+}
+
+// End of the token of that kind that starts at start, and for a number its value.
+inline std::uint32_t tokenEnd(const char* text, std::uint32_t size, ttype kind, std::uint32_t start,
+                              double& value) {
+  if (kind == T_num) return static_cast<std::uint32_t>(scanNumber(text + start, text + size, value) - text);
+  std::uint32_t m = start + 1;
+  if (kind == T_string)
+    while (m < size && classOf(text[m]) == T_string) ++m;
+  return m;
+}
+
+}  // namespace
+
+ttype Lexer::kindAt(std::uint32_t& from) const { return ::kindAt(s.data(), l, from); }
+
+std::uint32_t Lexer::tokenEnd(ttype kind, std::uint32_t start) const {
+  double unused = 0;
+  return ::tokenEnd(s.data(), l, kind, start, unused);
+}
+
+std::uint32_t Lexer::numberAt(std::uint32_t start, double& value) const {
+  return ::tokenEnd(s.data(), l, T_num, start, value);
+}
+
+double Lexer::readNumber(const char* text, std::size_t size) {
+  double value = 0;
+  scanNumber(text, text + size, value);
+  return value;
+}
+
 token Lexer::nextToken(bool advance) {
   token t;  // S_end, empty text, value 0
-  if (n >= l) return t;
-  std::uint32_t start = 0;
-  std::uint32_t m = 0;
-  const ttype kind = scanToken(s.data(), l, n, start, m);
+  std::uint32_t start = n;
+  const ttype kind = kindAt(start);
   if (kind == S_end) return t;
+  const std::uint32_t end = kind == T_num ? numberAt(start, t.dval) : tokenEnd(kind, start);
   t.toktype = kind;
-  t.sval.assign(s, start, m - start);
-  // strtod reads the longest decimal prefix (1.2.3 is 1.2); the text holds no exponent or sign,
-  // since the run stops at the first letter.
-  if (t.toktype == T_num) t.dval = std::strtod(t.sval.c_str(), nullptr);
-  if (advance) n = m;
-  lastlength = m - start;
+  t.sval.assign(s, start, end - start);
+  if (advance) n = end;
+  lastlength = end - start;
   return t;
 }
 
@@ -227,207 +276,11 @@ std::string MathStack::dumpStack() const {
 // Evaluator
 
 namespace {
-// Room for the values and for the operators of a typical parameter, so that evaluating one costs
-// a single allocation for each.
+// Room for the values and steps of a typical parameter, so that a parser's first evaluation costs
+// a single allocation for each and a reused parser none.
 constexpr std::size_t kInitialStack = 16;
 
-// Counts a production toward Parser::kMaxDepth for as long as it is active.
-struct DepthGuard {
-  explicit DepthGuard(unsigned& d) : count(d) { ++count; }
-  ~DepthGuard() { --count; }
-  DepthGuard(const DepthGuard&) = delete;
-  DepthGuard& operator=(const DepthGuard&) = delete;
-  unsigned& count;
-};
-
 const char kTooDeep[] = "expression nested too deeply";
-
-// The evaluation of a parser that records no graph, straight over the text: the same grammar,
-// the same float operations in the same order, but no tokens, no strings and no value stack.
-// It handles only a plain success; on anything else (an error, a missing ')', a long chain, deep
-// parentheses) it gives up without having changed anything, and the productions run instead and
-// produce the exact failure.
-class QuickEval {
- public:
-  QuickEval(const char* text, std::uint32_t length) : s(text), l(length) {}
-
-  // The value of the whole text; on success `end` and `lastLength` are what the lexer's position
-  // and last token length would be after the productions had parsed it.
-  bool run(float& answer) {
-    // Where the productions could come near the stack's floor within kMaxNesting parentheses,
-    // they alone decide, so that their "too deep" failure stays exactly where it was.
-    if (reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < stackFloor() + kStackRoom) return false;
-    return evaluate(answer);
-  }
-
-  std::uint32_t end = 0;         // position after the last consumed token
-  std::uint32_t lastLength = 0;  // length of the last token looked at, other than the end
-
- private:
-  // Most values or pending operators, and deepest parentheses, handled here.
-  static constexpr int kMaxStack = 32;
-  static constexpr unsigned kMaxNesting = 64;
-  // Far more than the productions use for kMaxNesting parentheses, in any build.
-  static constexpr std::uintptr_t kStackRoom = 512u << 10;
-
-  const char* s;
-  std::uint32_t l;
-  unsigned nesting = 0;
-
-  // The kind of the token at or after the position, and in `to` the position after it. An
-  // operator or parenthesis right at the position is told by its byte alone.
-  ttype look(std::uint32_t& to) {
-    if (end < l) {
-      ttype t = S_end;
-      switch (s[end]) {
-        case '+': t = T_plus; break;
-        case '-': t = T_minus; break;
-        case '*': t = T_mult; break;
-        case '/': t = T_div; break;
-        case '%': t = T_mod; break;
-        case '(': t = T_lparen; break;
-        case ')': t = T_rparen; break;
-        default: break;
-      }
-      if (t != S_end) {
-        lastLength = 1;
-        to = end + 1;
-        return t;
-      }
-    }
-    std::uint32_t start = 0;
-    const ttype t = scanToken(s, l, end, start, to);
-    if (t != S_end) lastLength = to - start;
-    return t;
-  }
-
-  // Consumes the number token that starts at the position (a digit) and returns what strtod
-  // reads of it. Up to 15 digits the value is one correctly rounded division of two exact
-  // doubles, which is strtod's correctly rounded result.
-  double number() {
-    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const std::uint32_t from = end;
-    std::uint32_t m = from;
-    std::uint64_t mantissa = 0;  // wraps harmlessly beyond 19 digits, which strtod then reads
-    int digits = 0;
-    int fraction = -1;  // digits after the point, -1 before it
-    bool counted = true;  // false after a second point, where strtod stops
-    for (; m < l; ++m) {
-      const char c = s[m];
-      if (isDigit(c)) {
-        if (counted) {
-          ++digits;
-          mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-          if (fraction >= 0) ++fraction;
-        }
-      } else if (c == '.') {
-        if (fraction >= 0)
-          counted = false;
-        else
-          fraction = 0;
-      } else {
-        break;
-      }
-    }
-    lastLength = m - from;
-    end = m;
-    if (digits > 15) return std::strtod(std::string(s + from, m - from).c_str(), nullptr);
-    const double d = static_cast<double>(mantissa);
-    return fraction > 0 ? d / kPow10[fraction] : d;
-  }
-
-  static bool apply(ttype op, float lop, float rop, float& result) {
-    switch (op) {
-      case T_plus: result = lop + rop; return true;
-      case T_minus: result = lop - rop; return true;
-      case T_mult: result = lop * rop; return true;
-      case T_div: result = lop / rop; return true;
-      default: {
-        std::int32_t li = 0;
-        std::int32_t ri = 0;
-        if (!truncToInt32(lop, &li) || !truncToInt32(rop, &ri) || ri == 0) return false;
-        result = ri == -1 ? 0.0f : static_cast<float>(li % ri);
-        return true;
-      }
-    }
-  }
-
-  // E, T and F without recursion: operator precedence over explicit stacks. Every operator groups
-  // to the right, so one is applied only when a '+' or '-' follows a '*', '/' or '%', at a ')',
-  // or at the end, which builds the same tree the productions build.
-  bool evaluate(float& answer) {
-    float values[kMaxStack];
-    ttype ops[kMaxStack];  // operators, and T_lparen for each open parenthesis
-    int nv = 0;
-    int no = 0;
-    for (;;) {
-      // F -> '(' E ')' | U ;  U -> number | '+' number | '-' number
-      bool negative = false;
-      while (!atDigit()) {
-        std::uint32_t to = 0;
-        ttype t = look(to);
-        if (t == T_lparen) {
-          if (++nesting > kMaxNesting || no == kMaxStack) return false;
-          ops[no++] = T_lparen;
-          end = to;
-          continue;
-        }
-        if (t == T_plus || t == T_minus) {
-          negative = t == T_minus;
-          end = to;
-          t = atDigit() ? T_num : look(to);
-        }
-        if (t != T_num) return false;
-        // A number after white space is read from its first digit.
-        if (!atDigit()) end = to - lastLength;
-        break;
-      }
-      if (nv == kMaxStack) return false;
-      const double d = number();
-      values[nv++] = toFloat(negative ? -d : d);
-
-      // After an operand: an operator, a ')' closing a parenthesis, or the end of the expression.
-      for (;;) {
-        std::uint32_t to = 0;
-        const ttype t = look(to);
-        if (t == T_unknown) return false;
-        if (isAdditive(t) || isMultiplicative(t)) {
-          if (isAdditive(t))
-            while (no > 0 && isMultiplicative(ops[no - 1]))
-              if (!reduce(values, nv, ops, no)) return false;
-          if (no == kMaxStack) return false;
-          ops[no++] = t;
-          end = to;
-          break;
-        }
-        if (t == T_rparen && nesting > 0) {
-          while (ops[no - 1] != T_lparen)
-            if (!reduce(values, nv, ops, no)) return false;
-          --no;
-          --nesting;
-          end = to;
-          continue;
-        }
-        // Anything else ends the expression, unless a parenthesis is still open.
-        if (nesting > 0) return false;
-        while (no > 0)
-          if (!reduce(values, nv, ops, no)) return false;
-        answer = values[0];
-        return true;
-      }
-    }
-  }
-
-  // Applies the top operator to the top two values.
-  static bool reduce(float* values, int& nv, const ttype* ops, int& no) {
-    const float rop = values[--nv];
-    float& lop = values[nv - 1];
-    return apply(ops[--no], lop, rop, lop);
-  }
-
-  bool atDigit() const { return end < l && isDigit(s[end]); }
-};
 }  // namespace
 
 Parser::Parser() : Parser(true) {}
@@ -437,18 +290,23 @@ Parser::Parser(bool recordGraph) : recording(recordGraph) {}
 bool Parser::parse(const std::string& expression, float& answer) {
   expr = expression;
   l.setExpression(expression);
-  if (!recording) {
-    // The value stack and the pending operators stay empty, as the productions leave them.
-    QuickEval quick(l.s.data(), l.l);
-    if (quick.run(answer)) {
-      l.n = quick.end;
-      l.lastlength = quick.lastLength;
-      return true;
-    }
-  }
+  nesting = 0;
+  if (work.empty()) work.resize(kInitialStack);
   if (s.s.capacity() == 0) s.s.reserve(kInitialStack);
-  if (!E(std::string())) return false;
+  const Node root = makeNode(kNone, 0);
+  const bool ok = recording ? drive<RecordGraph>(SymE, root) : drive<NoGraph>(SymE, root);
+  if (!ok) return false;
   answer = static_cast<float>(s.pop());
+  return true;
+}
+
+bool Parser::plainInteger(const char* text, std::size_t size, float& value) {
+  const std::size_t first = size > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (first == size) return false;
+  for (std::size_t k = first; k < size; ++k)
+    if (!isDigit(text[k])) return false;
+  const double d = Lexer::readNumber(text + first, size - first);
+  value = toFloat(text[0] == '-' ? -d : d);
   return true;
 }
 
@@ -475,114 +333,298 @@ token Parser::nextToken(const std::string& parent) {
 
 token Parser::peekToken() { return l.peekToken(); }
 
+// The recording policies: the interpreter's parser records nothing and pays nothing for the graph.
+struct Parser::NoGraph {
+  static constexpr bool kOn = false;
+};
+struct Parser::RecordGraph {
+  static constexpr bool kOn = true;
+};
+
+// Where the driver reads: the text and the lexer's position, kept in registers while the productions
+// run and handed back to the parser when it stops. The token at a position is looked at several
+// times (a peek by Tp, one by Ep, then the read), so the last look is kept: the kind and first byte
+// of the token at lookPos. A peek or read sets the last length as the lexer's reads do; it is
+// worked out from where the last token looked at starts once the parse ends.
+// The work list is kept here too: its steps are work[0, top).
+struct Parser::Cursor {
+  const char* text;
+  std::uint32_t size;
+  std::uint32_t pos;
+  std::uint32_t lookPos;    ///< where the last look was, or kNotLooked
+  std::uint32_t lookAt;     ///< the first byte of the token found there
+  ttype lookKind;           ///< its kind
+  std::uint32_t lastTaken;  ///< where the last token read starts, or kNotLooked
+  std::uint32_t lastEnd;    ///< and where it ends
+  Step* base;
+  Step* top;
+  Step* limit;
+};
+
+inline ttype Parser::peekKind(Cursor& c) {
+  if (c.lookPos != c.pos) {
+    c.lookPos = c.pos;
+    c.lookAt = c.pos;
+    c.lookKind = kindAt(c.text, c.size, c.lookAt);
+  }
+  return c.lookKind;
+}
+
+template <class Graph>
+inline ttype Parser::take(Cursor& c, Node at, std::uint32_t& start, std::uint32_t& end, double* value) {
+  const ttype kind = peekKind(c);
+  start = c.lookAt;
+  end = start;
+  if (kind != S_end) {
+    double v = 0;
+    end = tokenEnd(c.text, c.size, kind, start, v);
+    if (value) *value = v;
+    c.pos = end;
+    c.lastTaken = start;
+    c.lastEnd = end;
+  }
+  if constexpr (Graph::kOn) graphToken(at, start, end);
+  return kind;
+}
+
+// The failures, out of the productions' way.
+
+Parser::Symbol Parser::unknownToken(std::uint32_t at) {
+  err("unknown token: " + l.s.substr(at, 1));
+  return kFail;
+}
+
+Parser::Symbol Parser::invalidNumber(std::uint32_t start, std::uint32_t end) {
+  err("invalid number: " + l.s.substr(start, end - start));
+  return kFail;
+}
+
+Parser::Symbol Parser::tooDeep() {
+  err(kTooDeep);
+  return kFail;
+}
+
+Parser::Symbol Parser::applyFailed(const char* failure) {
+  err(failure);
+  return kFail;
+}
+
+template <class Graph>
+inline void Parser::expect(Cursor& c, Symbol sym, Node parent, ttype op) {
+  // Without a graph the node is never read, and not stored.
+  const Node node = Graph::kOn ? parent : 0;
+  if (c.top == c.limit) grow(c);
+  *c.top++ = node << 16 | static_cast<std::uint64_t>(op) << 8 | sym;
+}
+
+void Parser::grow(Cursor& c) {
+  const std::size_t used = static_cast<std::size_t>(c.top - c.base);
+  work.resize(work.size() * 2);
+  c.base = work.data();
+  c.top = c.base + used;
+  c.limit = c.base + work.size();
+}
+
 // E -> T Ep
-bool Parser::E(const std::string& parent) {
-  const DepthGuard level(depth);
-  if (depth > kMaxDepth || stackNearlyFull()) return err(kTooDeep);
-  const std::string name = graphEnter("E", parent);
-  if (!T(name)) return false;
-  return Ep(name);
+template <class Graph>
+inline Parser::Symbol Parser::E(Cursor& c, Node& at) {
+  if constexpr (Graph::kOn) at = graphEnter(SymE, at);
+  expect<Graph>(c, SymEp, at);
+  return SymT;
 }
 
 // Ep -> ('+' | '-') T Ep | empty      (the chain groups to the right)
-bool Parser::Ep(const std::string& parent) { return chain("Ep", parent, true); }
+template <class Graph>
+inline Parser::Symbol Parser::Ep(Cursor& c, Node& at) {
+  return chain<Graph>(SymEp, c, at);
+}
 
 // T -> F Tp
-bool Parser::T(const std::string& parent) {
-  const DepthGuard level(depth);
-  if (depth > kMaxDepth || stackNearlyFull()) return err(kTooDeep);
-  const std::string name = graphEnter("T", parent);
-  if (!F(name)) return false;
-  return Tp(name);
+template <class Graph>
+inline Parser::Symbol Parser::T(Cursor& c, Node& at) {
+  if constexpr (Graph::kOn) at = graphEnter(SymT, at);
+  expect<Graph>(c, SymTp, at);
+  return SymF;
 }
 
 // Tp -> ('*' | '/' | '%') F Tp | empty      (the chain groups to the right)
-bool Parser::Tp(const std::string& parent) { return chain("Tp", parent, false); }
-
-// The rest of a chain, as a loop. Each round is what one recursive call of Ep/Tp would do: its
-// own node under the previous one, the operator token and the operand under it. The operators are
-// applied last-first once the chain ends, which is the order in which the recursive calls would
-// return: the chain groups to the right, and a later syntax error wins over an earlier bad %.
-// Only the node name lives in this frame, since an operand may hold a parenthesis that recurses.
-bool Parser::chain(const char* base, const std::string& parent, bool additive) {
-  const DepthGuard level(depth);
-  if (depth > kMaxDepth || stackNearlyFull()) return err(kTooDeep);
-  std::string name = graphEnter(base, parent);
-  const std::size_t first = pendingOps.size();
-  for (;;) {
-    const ttype op = chainOperator(additive);
-    if (op == T_unknown) return false;
-    if (op == S_end) break;
-    nextKind(name);
-    if (pendingOps.capacity() == 0) pendingOps.reserve(kInitialStack);
-    pendingOps.push_back(op);
-    if (!(additive ? T(name) : F(name))) return false;
-    graphAdvance(base, name);
-  }
-  return applyPending(first);
+template <class Graph>
+inline Parser::Symbol Parser::Tp(Cursor& c, Node& at) {
+  return chain<Graph>(SymTp, c, at);
 }
 
-ttype Parser::chainOperator(bool additive) {
-  const token t = peekToken();
-  if (t.toktype == T_unknown) {
-    err("unknown token: " + t.sval);
-    return T_unknown;
-  }
-  const bool taken = additive ? isAdditive(t.toktype) : isMultiplicative(t.toktype);
-  return taken ? t.toktype : S_end;
+// One round of Ep or Tp: an operator of the chain's level is consumed, then its right operand
+// (T or F) runs, then the rest of the chain, and only then the operator is applied. So each chain
+// groups to the right, and a syntax error later in the chain wins over an earlier bad %.
+template <class Graph>
+inline Parser::Symbol Parser::chain(Symbol self, Cursor& c, Node& at) {
+  if constexpr (Graph::kOn) at = graphEnter(self, at);
+  const ttype t = peekKind(c);
+  if (t == T_unknown) return unknownToken(c.lookAt);
+  if (self == SymEp ? !isAdditive(t) : !isMultiplicative(t)) return kPop;
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  take<Graph>(c, at, start, end);
+  expect<Graph>(c, SymApply, at, t);
+  expect<Graph>(c, self, at);
+  return self == SymEp ? SymT : SymF;
 }
-
-bool Parser::applyPending(std::size_t first) {
-  while (pendingOps.size() > first) {
-    const char* failure = "";
-    if (!s.doOp(pendingOps.back(), &failure)) return err(failure);
-    pendingOps.pop_back();
-  }
-  return true;
-}
-
-ttype Parser::peekKind() { return peekToken().toktype; }
 
 // F -> '(' E ')' | U
-bool Parser::F(const std::string& parent) {
-  const DepthGuard level(depth);
-  if (depth > kMaxDepth || stackNearlyFull()) return err(kTooDeep);
-  const std::string name = graphEnter("F", parent);
-  if (peekKind() != T_lparen) return U(name);
-  nextKind(name);
-  if (!E(name)) return false;
-  // Whatever follows is consumed; a missing ')' fails without an error text.
-  return nextKind(name) == T_rparen;
+template <class Graph>
+inline Parser::Symbol Parser::F(Cursor& c, Node& at) {
+  if constexpr (Graph::kOn) at = graphEnter(SymF, at);
+  if (peekKind(c) != T_lparen) return SymU;
+  if (nesting == kMaxNesting) return tooDeep();
+  ++nesting;
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  take<Graph>(c, at, start, end);
+  expect<Graph>(c, SymClose, at);
+  return SymE;
 }
 
-ttype Parser::nextKind(const std::string& parent) { return nextToken(parent).toktype; }
+template <class Graph>
+inline Parser::Symbol Parser::close(Cursor& c, Node at) {
+  --nesting;
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  // Whatever follows is consumed; a missing ')' fails without an error text.
+  return take<Graph>(c, at, start, end) == T_rparen ? kPop : kFail;
+}
 
 // U -> number | '+' number | '-' number
-// Out of line: its two tokens would otherwise widen the frame of F, which stays on the stack while
-// a parenthesis recurses.
-[[gnu::noinline]] bool Parser::U(const std::string& parent) {
-  const std::string name = graphEnter("U", parent);
-  const token t = nextToken(name);
-  if (t.toktype == T_num) return s.push(t.dval);
-  if (t.toktype != T_plus && t.toktype != T_minus) return err("invalid number: " + t.sval);
-  const token num = nextToken(name);
-  if (num.toktype != T_num) return err("invalid number: " + num.sval);
-  return s.push(t.toktype == T_minus ? -num.dval : num.dval);
+template <class Graph>
+inline Parser::Symbol Parser::U(Cursor& c, Node& at) {
+  if constexpr (Graph::kOn) at = graphEnter(SymU, at);
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  double d = 0;
+  ttype t = take<Graph>(c, at, start, end, &d);
+  const ttype sign = t;
+  if (sign == T_plus || sign == T_minus) t = take<Graph>(c, at, start, end, &d);
+  if (t != T_num) return invalidNumber(start, end);
+  s.push(sign == T_minus ? -d : d);
+  return kPop;
+}
+
+template <class Graph>
+bool Parser::drive(Symbol sym, Node at) {
+  Step* const steps = work.data();
+  Cursor c{l.s.data(), l.l, l.n, kNotLooked, 0, S_end, kNotLooked, 0, steps, steps, steps + work.size()};
+  ttype op = S_end;
+  // Takes the next step off the work list; false when it is empty.
+  auto pop = [&]() {
+    if (c.top == c.base) return false;
+    const Step next = *--c.top;
+    if constexpr (Graph::kOn) at = next >> 16;
+    sym = static_cast<Symbol>(next & 0xffu);
+    op = static_cast<ttype>(next >> 8 & 0xffu);
+    return true;
+  };
+  // Every symbol has its case; where one step is usually followed by a certain next one, the case
+  // goes there straight, which keeps the dispatch predictable. E, T and F run one after the other,
+  // down to U; T listed its Tp just before it ran F, so a finished U or ')' is always followed by
+  // that Tp.
+  for (;;) {
+    switch (sym) {
+      case SymE:
+      onE:
+        if ((sym = E<Graph>(c, at)) != SymT) break;
+        [[fallthrough]];
+      case SymT:
+      onT:
+        if ((sym = T<Graph>(c, at)) != SymF) break;
+        [[fallthrough]];
+      case SymF:
+      onF:
+        if ((sym = F<Graph>(c, at)) == SymE) goto onE;
+        if (sym != SymU) break;
+        [[fallthrough]];
+      case SymU:
+        sym = U<Graph>(c, at);
+        if (sym == kPop && pop() && sym == SymTp) goto onTp;
+        break;
+      case SymTp:
+      onTp:
+        sym = Tp<Graph>(c, at);
+        if (sym == SymF) goto onF;
+        if (sym == kPop && pop()) {
+          if (sym == SymEp) goto onEp;
+          if (sym == SymApply) goto onApply;
+        }
+        break;
+      case SymEp:
+      onEp:
+        sym = Ep<Graph>(c, at);
+        if (sym == SymT) goto onT;
+        if (sym == kPop && pop()) {
+          if (sym == SymApply) goto onApply;
+          if (sym == SymClose) goto onClose;
+        }
+        break;
+      case SymClose:
+      onClose:
+        sym = close<Graph>(c, at);
+        if (sym == kPop && pop() && sym == SymTp) goto onTp;
+        break;
+      case SymApply:
+      onApply: {
+        const char* failure = "";
+        sym = s.doOp(op, &failure) ? kPop : applyFailed(failure);
+        if (sym == kPop && pop()) {
+          if (sym == SymApply) goto onApply;
+          if (sym == SymClose) goto onClose;
+        }
+        break;
+      }
+      case kPop:
+      case kFail:
+      case kNone: break;
+    }
+    // A finished step whose successor was not taken above: the next one from the work list.
+    if (sym == kPop) {
+      if (!pop()) break;
+    } else if (sym == kFail || sym == kNone) {
+      break;
+    }
+  }
+  l.n = c.pos;
+  // The last look went past every token read: it found one more, or the end after the last read.
+  if (c.lookPos != kNotLooked && c.lookKind != S_end) {
+    double unused = 0;
+    l.lastlength = tokenEnd(c.text, c.size, c.lookKind, c.lookAt, unused) - c.lookAt;
+  } else if (c.lastTaken != kNotLooked) {
+    l.lastlength = c.lastEnd - c.lastTaken;
+  }
+  return sym == kPop;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Parse graph
 
-std::string Parser::graphEnter(const char* base, const std::string& parent) {
-  if (!recording) return std::string();
-  std::string name = graphNextPName(base);
-  graphAddNode(NProd, name, base);
-  if (!parent.empty()) graphAddConnector(parent, name);
-  return name;
+namespace {
+// Base names of the graph's nodes, indexed by Symbol; SymApply and SymClose never name a node.
+const char* const kBaseNames[] = {"E", "Ep", "T", "Tp", "F", "U"};
+}  // namespace
+
+std::string Parser::nodeName(Node node) {
+  return kBaseNames[baseOf(node)] + std::to_string(static_cast<std::uint32_t>(node));
 }
 
-void Parser::graphAdvance(const char* base, std::string& name) {
-  if (recording) name = graphEnter(base, name);
+Parser::Node Parser::graphEnter(Symbol base, Node parent) {
+  std::uint32_t& count = pnames[kBaseNames[base]];
+  const Node node = makeNode(base, count);
+  const std::string name = graphNextPName(kBaseNames[base]);
+  graphAddNode(NProd, name, kBaseNames[base]);
+  if (baseOf(parent) != kNone) graphAddConnector(nodeName(parent), name);
+  return node;
+}
+
+void Parser::graphToken(Node parent, std::uint32_t start, std::uint32_t end) {
+  const std::string name = graphNextPName("tok");
+  graphAddNode(NTok, name, l.s.substr(start, end - start));
+  if (baseOf(parent) != kNone) graphAddConnector(nodeName(parent), name);
 }
 
 std::string Parser::graphNextPName(const std::string& p) {

@@ -1,4 +1,4 @@
-// Expression engine: tokens, lexer, value stack, recursive-descent parser and its parse graph.
+// Expression engine: tokens, lexer, value stack, the predictive parser and its parse graph.
 #ifndef PENRILL_MATHPARSER_H_
 #define PENRILL_MATHPARSER_H_
 
@@ -36,7 +36,8 @@ struct token {
   double dval = 0.0;
 };
 
-/// Cuts one expression into tokens; never fails, unclassifiable characters become T_unknown.
+/// Cuts one expression into tokens; never fails, unclassifiable characters become T_unknown. Its
+/// scanner (kindAt, tokenEnd, numberAt) and the number reader are the only ones: the parser reads through them.
 class Lexer {
  public:
   std::string s;                ///< the expression text (own copy)
@@ -57,6 +58,17 @@ class Lexer {
   token peekToken();
   /// The scan position n.
   unsigned getPos() const;
+
+  /// Kind of the token at or after from (white space skipped), its first byte then in from; S_end
+  /// when only white space is left. A token's first byte alone tells its kind.
+  ttype kindAt(std::uint32_t& from) const;
+  /// Index just past the token of that kind starting at start.
+  std::uint32_t tokenEnd(ttype kind, std::uint32_t start) const;
+  /// What atof gives for the number text [text, text + size): its longest decimal prefix, rounded
+  /// correctly to a double.
+  static double readNumber(const char* text, std::size_t size);
+  /// End of the number token starting at start, its value in value (readNumber's).
+  std::uint32_t numberAt(std::uint32_t start, double& value) const;
 };
 
 /// The value stack: 32-bit floats, the last element on top.
@@ -81,15 +93,15 @@ class MathStack {
 };
 
 /// Evaluates one expression in single precision and, unless told otherwise, records its parse graph
-/// as DOT statements.
+/// as DOT statements. The productions run from a work list on the heap, never by recursion, so the
+/// depth an expression may reach is the same on every stack.
 class Parser {
  public:
   /// Kind of a graph node: a production or a consumed token.
   enum ntypes { NProd = 0, NTok = 1 };
 
-  /// Most productions active at once (a parenthesis opens three to five); deeper text fails as an
-  /// ordinary error well before the recursion could exhaust a 1 MiB stack.
-  static constexpr unsigned kMaxDepth = 6000;
+  /// Most parentheses open at once; deeper text fails as "expression nested too deeply".
+  static constexpr std::uint32_t kMaxNesting = 100000;
 
   Lexer l;                                      ///< token source
   MathStack s;                                  ///< value stack
@@ -101,8 +113,8 @@ class Parser {
 
   /// A parser that records the parse graph.
   Parser();
-  /// A parser that records the parse graph only when recordGraph is true; values and errors are
-  /// the same either way.
+  /// A parser that records the parse graph only when recordGraph is true; values, errors and
+  /// positions are the same either way.
   explicit Parser(bool recordGraph);
 
   /// Evaluates expression: true with the value in answer, or false with answer untouched and the
@@ -110,8 +122,12 @@ class Parser {
   bool parse(const std::string& expression, float& answer);
   /// The error text ("Error: ...\n") of the failed parse, or empty.
   const std::string& getError() const;
-  /// The lexer's scan position.
+  /// The lexer's scan position: after a successful parse, the first byte the value did not use.
   unsigned getPos() const;
+
+  /// The value parse gives for a text that is only a number of digits with at most one sign
+  /// before it, without a parser: true with it in value, false (value untouched) for other texts.
+  static bool plainInteger(const char* text, std::size_t size, float& value);
 
   /// Stores "Error: " + emsg + "\n" as the error text; always false.
   bool err(const std::string& emsg);
@@ -119,19 +135,6 @@ class Parser {
   token nextToken(const std::string& parent);
   /// Peek at the lexer; records nothing.
   token peekToken();
-
-  /// Expression: a T and the rest of its additive chain.
-  bool E(const std::string& parent);
-  /// Rest of an additive chain, grouped to the right.
-  bool Ep(const std::string& parent);
-  /// Term: an F and the rest of its multiplicative chain.
-  bool T(const std::string& parent);
-  /// Rest of a multiplicative chain, grouped to the right.
-  bool Tp(const std::string& parent);
-  /// Factor: a parenthesised expression or a signed number.
-  bool F(const std::string& parent);
-  /// Signed number: a number with at most one sign directly before it.
-  bool U(const std::string& parent);
 
   /// Returns p followed by the count of names already given out for p, and counts this one.
   std::string graphNextPName(const std::string& p);
@@ -143,29 +146,83 @@ class Parser {
   std::string graphWriteGraph() const;
 
  private:
-  // The helpers below keep tokens and temporaries out of the frames of the productions, which
-  // stay on the stack while a parenthesis recurses; they must not be inlined into them.
+  /// What the work list holds: a production to expand, an operator to apply, or the ')' that
+  /// closes a parenthesis. kPop, kFail and kNone are no symbols: the driver's "next from the work
+  /// list", "stop, failed", and a node that does not exist.
+  enum Symbol : std::uint32_t { SymE, SymEp, SymT, SymTp, SymF, SymU, SymApply, SymClose, kPop, kFail, kNone };
+  /// A graph node: its counter in the low 32 bits, its base name (a production's Symbol, or
+  /// kNone for no node) in the 8 bits above. Nodes and steps are plain words, so that the driver
+  /// keeps them in registers.
+  using Node = std::uint64_t;
+  /// One entry of the work list: the symbol in the low 8 bits, the operator of SymApply in the 8
+  /// above, and the node it hangs under from bit 16 on.
+  using Step = std::uint64_t;
+  static Node makeNode(Symbol base, std::uint32_t count) { return std::uint64_t{base} << 32 | count; }
+  static Symbol baseOf(Node node) { return static_cast<Symbol>(node >> 32 & 0xffu); }
+  /// The two recording policies of the productions.
+  struct NoGraph;
+  struct RecordGraph;
+  /// The text and position the productions read, held by the driver.
+  struct Cursor;
 
-  /// Records the node of production base under parent and returns its name (empty when not
-  /// recording).
-  [[gnu::noinline]] std::string graphEnter(const char* base, const std::string& parent);
-  /// Replaces name by the next node of production base, recorded under name.
-  [[gnu::noinline]] void graphAdvance(const char* base, std::string& name);
-  /// The shared loop of Ep and Tp.
-  bool chain(const char* base, const std::string& parent, bool additive);
-  /// The next chain operator if it belongs to this level, S_end if the chain ends there, or
-  /// T_unknown after storing the "unknown token" error.
-  [[gnu::noinline]] ttype chainOperator(bool additive);
-  /// Applies the operators queued since index first, last-first.
-  [[gnu::noinline]] bool applyPending(std::size_t first);
-  /// Kind of the token a peek would return.
-  [[gnu::noinline]] ttype peekKind();
-  /// Kind of the token an advancing read under parent returns.
-  [[gnu::noinline]] ttype nextKind(const std::string& parent);
+  /// Runs the productions from sym under at until the work list is empty or one fails.
+  template <class Graph>
+  bool drive(Symbol sym, Node at);
+  /// Adds a step to the work list; the last one added runs first.
+  template <class Graph>
+  void expect(Cursor& c, Symbol sym, Node parent, ttype op = S_end);
+  /// Doubles the room of the work list.
+  void grow(Cursor& c);
 
-  bool recording = true;           ///< whether the productions record the graph
-  unsigned depth = 0;              ///< productions currently active
-  std::vector<ttype> pendingOps;   ///< chain operators awaiting application, innermost chain last
+  // Each production is given the node it hangs under in at, records its own node there, lists
+  // the rest of its right side and returns the symbol to run next (under at): its first symbol,
+  // kPop when it is complete, or kFail.
+
+  template <class Graph>
+  Symbol E(Cursor& c, Node& at);  ///< E -> T Ep
+  template <class Graph>
+  Symbol Ep(Cursor& c, Node& at);  ///< Ep -> ('+' | '-') T Ep | empty
+  template <class Graph>
+  Symbol T(Cursor& c, Node& at);  ///< T -> F Tp
+  template <class Graph>
+  Symbol Tp(Cursor& c, Node& at);  ///< Tp -> ('*' | '/' | '%') F Tp | empty
+  template <class Graph>
+  Symbol F(Cursor& c, Node& at);  ///< F -> '(' E ')' | U
+  template <class Graph>
+  Symbol U(Cursor& c, Node& at);  ///< U -> number | '+' number | '-' number
+  /// The rest of a chain, Ep's or Tp's (self), whose operators group to the right.
+  template <class Graph>
+  Symbol chain(Symbol self, Cursor& c, Node& at);
+  /// The ')' of the parenthesis that F opened under at; a missing one fails without an error text.
+  template <class Graph>
+  Symbol close(Cursor& c, Node at);
+
+  /// Kind of the token a peek would return; remembers where it starts.
+  ttype peekKind(Cursor& c);
+  /// Advancing read under at: the token's kind, its text as [start, end) of l.s, and for a number
+  /// its value in *value.
+  template <class Graph>
+  ttype take(Cursor& c, Node at, std::uint32_t& start, std::uint32_t& end, double* value = nullptr);
+  /// The "unknown token" failure for the token at position at.
+  Symbol unknownToken(std::uint32_t at);
+  /// The "invalid number" failure for the token [start, end) of l.s.
+  Symbol invalidNumber(std::uint32_t start, std::uint32_t end);
+  /// The failure of a parenthesis beyond kMaxNesting.
+  Symbol tooDeep();
+  /// The failure of an operator doOp could not apply.
+  Symbol applyFailed(const char* failure);
+  /// Records the node of production base under parent and returns it.
+  Node graphEnter(Symbol base, Node parent);
+  /// Records the consumed token [start, end) of l.s under parent.
+  void graphToken(Node parent, std::uint32_t start, std::uint32_t end);
+  /// The graph name of a node.
+  static std::string nodeName(Node node);
+
+  static constexpr std::uint32_t kNotLooked = 0xffffffffu;
+
+  bool recording = true;      ///< whether the productions record the graph
+  std::uint32_t nesting = 0;  ///< parentheses open
+  std::vector<Step> work;     ///< room for the work list, kept from one parse to the next
 };
 
 #endif  // PENRILL_MATHPARSER_H_

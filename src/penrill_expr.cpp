@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
   std::string expr;
   penrill::normalise(std::string_view(text).substr(0, text.find('#')), expr);
 
-  Parser p;
+  // Only --graph shows the graph, so only then is it recorded.
+  Parser p(graph);
   float value = 0;
   bool ok = p.parse(expr, value);
   // The graph of a failed parse still shows how far the parser got, so it is printed either way.

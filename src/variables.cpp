@@ -92,28 +92,6 @@ void substitute(Run& r, std::string_view expr, std::string& out) {
   out.append(buf, n);
 }
 
-// A plain integer literal, optionally signed, as the engine would read it: the digits' value as a
-// double, rounded once to float. Longer texts go to the engine, where rounding might differ.
-bool readPlainInteger(std::string_view e, float& value) {
-  std::string_view::size_type i = 0;
-  bool negative = false;
-  if (!e.empty() && (e[0] == '-' || e[0] == '+')) {
-    negative = e[0] == '-';
-    i = 1;
-  }
-  std::string_view::size_type digits = e.size() - i;
-  if (digits == 0 || digits > 15) return false;
-  std::uint64_t v = 0;
-  for (; i < e.size(); ++i) {
-    char c = e[i];
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  double d = static_cast<double>(v);
-  value = static_cast<float>(negative ? -d : d);
-  return true;
-}
-
 }  // namespace
 
 std::string replaceVars(Run& r, std::string_view expr) {
@@ -134,15 +112,16 @@ std::string failureReason(const Parser& p) {
 float evalString(Run& r, std::string_view expr) {
   if (r.checker) checkRead(*r.checker, expr);
   float value = 0;
-  // A plain integer holds no '$', so it is tried before the search for one.
-  if (readPlainInteger(expr, value)) return value;
+  // A plain integer holds no '$', so it is tried before the search for one; the engine reads it
+  // without a parse.
+  if (Parser::plainInteger(expr.data(), expr.size(), value)) return value;
   std::string& e = r.exprText;
   if (expr.find('$') == std::string_view::npos) {
     e.assign(expr);
   } else {
     e.clear();
     substitute(r, expr, e);
-    if (readPlainInteger(e, value)) return value;
+    if (Parser::plainInteger(e.data(), e.size(), value)) return value;
   }
 
   // The bridge never reads the parse graph, so its parser records none.

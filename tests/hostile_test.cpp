@@ -13,8 +13,8 @@ namespace {
 
 // Statuses of 128 and above are how the shell reports a death by signal.
 constexpr int kSignalled = 128;
-// Stacks small enough that only the nesting guard, not spare stack, keeps a deep expression safe.
-const std::string kSmallStacks[] = {"ulimit -s 1024;", "ulimit -s 256;"};
+// Small stacks: a deep expression must evaluate or stop with its message under each, never die.
+const std::string kSmallStacks[] = {"ulimit -s 1024;", "ulimit -s 256;", "ulimit -s 128;"};
 
 struct Case {
   const char* name;
@@ -199,8 +199,8 @@ TEST(Hostile, ItemsNobodyReadsCostNoMemory) {
 }
 
 TEST(Hostile, DeepAndLongExpressions) {
-  const std::size_t kParens = 100000;
-  const std::string nested = repeat("(", kParens) + "1" + repeat(")", kParens);
+  const std::size_t kParens = 100000;  // the most parentheses an expression may hold open
+  auto nested = [](std::size_t depth) { return repeat("(", depth) + "1" + repeat(")", depth); };
   const std::string mixedNesting = repeat("1+(1*(", kParens) + "1" + repeat("))", kParens);
   const std::string tooDeep = "Line 1 Compile error: expression nested too deeply\n";
   const std::string plusChain = repeat("1+", 1000000) + "1";
@@ -208,11 +208,16 @@ TEST(Hostile, DeepAndLongExpressions) {
   const std::string divChain = "8" + repeat("/1", 999999) + "/2";
 
   std::vector<Case> cases = {
-      {"100,000 nested parentheses", "$a=" + nested + "\n", tooDeep, 1},
-      {"100,000 nested parentheses in a drawing command", "image(2,2)\nline(" + nested + ",0,1,1)\n",
+      {"1,000 nested parentheses", "image(2,2)\n$a=" + nested(1000) + "\nprint($a)\n", "1\n" + kSaved, 0},
+      {"100,000 nested parentheses", "image(2,2)\n$a=" + nested(kParens) + "*2\nprint($a)\n", "2\n" + kSaved, 0},
+      {"100,000 nested parentheses in a drawing command", "image(2,2)\nline(" + nested(kParens) + ",0,1,1)\n",
+       kSaved, 0},
+      {"100,001 nested parentheses", "$a=" + nested(kParens + 1) + "\n", tooDeep, 1},
+      {"100,001 nested parentheses in a drawing command", "image(2,2)\nline(" + nested(kParens + 1) + ",0,1,1)\n",
        "Line 2 Compile error: expression nested too deeply\n", 1},
-      {"100,000 parentheses inside chains", "$a=" + mixedNesting + "\n", tooDeep, 1},
-      {"100,000 unclosed parentheses", "$a=" + repeat("(", kParens) + "\n", tooDeep, 1},
+      {"200,000 parentheses inside chains", "$a=" + mixedNesting + "\n", tooDeep, 1},
+      {"100,000 unclosed parentheses", "$a=" + repeat("(", kParens) + "\n", "Line 1 Compile error: invalid number: \n", 1},
+      {"a million unclosed parentheses", "$a=" + repeat("(", 1000000) + "\n", tooDeep, 1},
       {"a 1,000,000-operator + chain", "image(2,2)\n$a=" + plusChain + "\nprint($a)\n", "1e+06\n" + kSaved, 0},
       {"a 1,000,000-operator - chain groups to the right", "image(2,2)\n$a=" + minusChain + "\nprint($a)\n",
        "1\n" + kSaved, 0},
@@ -221,8 +226,8 @@ TEST(Hostile, DeepAndLongExpressions) {
       {"a 1,000,000-operator chain that ends in an operator", "$a=" + plusChain + "+\n",
        "Line 1 Compile error: invalid number: \n", 1},
   };
-  // The same again under small stacks: the nesting guard and the chain loop, not spare stack, hold.
-  // 256 KiB is less than kMaxDepth levels need, so there the guard must watch the stack itself.
+  // The same again under small stacks: the engine keeps its work on the heap, so depth and limit
+  // are the same at any stack size.
   runTable(cases);
   for (const std::string& prefix : kSmallStacks) {
     SCOPED_TRACE(prefix);

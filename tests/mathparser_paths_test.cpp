@@ -1,4 +1,4 @@
-// mathparser_paths_test.cpp: a parser that records no graph takes a shortcut; it must end exactly where the recording one does.
+// mathparser_paths_test.cpp: a parser that records no graph must end exactly where the recording one does.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,7 +47,7 @@ std::string repeat(const std::string& piece, int times) {
   return out;
 }
 
-TEST(ParserPaths, BoundariesOfTheShortcut) {
+TEST(ParserPaths, NumbersChainsNestingAndEndings) {
   const std::vector<std::string> texts = {
       // numbers: exact digits, rounding, the digit count where strtod takes over, points
       "0", "16777217", "0.1", "0.3", "2.675", "123456789012345", "1234567890123456", "9007199254740993",
@@ -55,7 +55,7 @@ TEST(ParserPaths, BoundariesOfTheShortcut) {
       // halfway between two floats: only a correctly rounded conversion lands on the even one
       "61535.791015625", "867949.03125", "803770.65625", "59869.392578125",
       "340282356779733661637539395458142568448", "1" + repeat("0", 40), "-0", "+0.5", "- 3", "+\t7",
-      // chains around the longest the shortcut keeps, and nesting around its deepest
+      // chains and nesting
       repeat("1-", 30) + "1", repeat("1-", 31) + "1", repeat("1-", 32) + "1", repeat("2*", 31) + "3",
       repeat("(1-", 20) + "1" + repeat(")", 20), repeat("1*(", 31) + "1" + repeat(")", 31),
       repeat("(", 63) + "1" + repeat(")", 63), repeat("(", 64) + "1" + repeat(")", 64),

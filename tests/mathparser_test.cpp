@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -49,25 +50,10 @@ std::string repeat(const std::string& piece, int times) {
   return out;
 }
 
-// Runs body on a thread with a small stack, so that a deep case shows the depth guard at work
-// rather than the spare room of the main thread's stack. Sanitizer and unoptimised builds have
-// larger frames and get more room.
+// Runs body on a thread with a small stack, the same in every build: the engine's depth must not
+// depend on the stack it runs on.
 void onSmallStack(const std::function<void()>& body) {
-#if defined(__SANITIZE_ADDRESS__)
-  const std::size_t kStack = 8u << 20;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  const std::size_t kStack = 8u << 20;
-#elif defined(__OPTIMIZE__)
-  const std::size_t kStack = 1u << 20;
-#else
-  const std::size_t kStack = 4u << 20;
-#endif
-#elif defined(__OPTIMIZE__)
-  const std::size_t kStack = 1u << 20;
-#else
-  const std::size_t kStack = 4u << 20;
-#endif
+  const std::size_t kStack = 128u << 10;
   pthread_attr_t attr;
   ASSERT_EQ(0, pthread_attr_init(&attr));
   ASSERT_EQ(0, pthread_attr_setstacksize(&attr, kStack));
@@ -347,6 +333,44 @@ TEST(Parser, RecordingOffGivesSameResults) {
   }
 }
 
+// After a successful parse the position is the first byte the value did not use; a checker reads
+// what follows from there.
+TEST(Parser, PositionAfterParse) {
+  struct Case {
+    const char* text;
+    unsigned pos;
+  } cases[] = {{"20O", 2}, {"0x1F+3", 1}, {" 1 + 2 )", 6}, {"7", 1}, {"(1)(2)", 3}, {"2*3 \t", 3}, {"1e+06", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (bool record : {true, false}) {
+      Parser p(record);
+      float value = 0;
+      EXPECT_TRUE(p.parse(c.text, value));
+      EXPECT_EQ(c.pos, p.getPos());
+    }
+  }
+}
+
+// The interpreter's shortcut for a plain integer gives what a parse gives, and takes nothing else.
+TEST(Parser, PlainIntegerIsWhatParseGives) {
+  const std::string huge(400, '9');  // beyond the float range
+  for (const char* text : {"0", "7", "-7", "+7", "-0", "007", "16777217", "123456789012345", "1234567890123456",
+                           "99999999999999999999999999999999999999999", huge.c_str()}) {
+    SCOPED_TRACE(text);
+    float shortcut = 0;
+    ASSERT_TRUE(Parser::plainInteger(text, std::strlen(text), shortcut));
+    float parsed = 0;
+    ASSERT_TRUE(Parser(false).parse(text, parsed));
+    EXPECT_EQ(0, std::memcmp(&shortcut, &parsed, sizeof parsed));
+  }
+  for (const char* text : {"", "-", "+", "--7", "7 ", " 7", "1.5", "1+2", "7a", "(7)"}) {
+    SCOPED_TRACE(text);
+    float value = 42.5f;
+    EXPECT_FALSE(Parser::plainInteger(text, std::strlen(text), value));
+    EXPECT_EQ(42.5f, value);
+  }
+}
+
 // --- Value stack -------------------------------------------------------------------------------
 
 TEST(MathStack, FailingOperatorsLeaveStackAlone) {
@@ -389,23 +413,30 @@ TEST(Parser, LongChainsCostNoStack) {
 }
 
 TEST(Parser, NestingIsBounded) {
+  const std::uint32_t kMax = Parser::kMaxNesting;
+  const std::string tooDeep = "Error: expression nested too deeply\n";
   struct Case {
     std::string text;
     bool ok;
     float value;
-    const char* error;
+    std::string error;
   } cases[] = {
       {repeat("(", 1000) + "1" + repeat(")", 1000), true, 1.0f, ""},
       // Both chains of every level stay open around the parenthesis.
       {repeat("1+1*(", 1000) + "1" + repeat(")", 1000), true, 1001.0f, ""},
-      {repeat("(", 100000) + "1" + repeat(")", 100000), false, 0, "Error: expression nested too deeply\n"},
-      {repeat("(", 100000), false, 0, "Error: expression nested too deeply\n"},
-      {repeat("1+1*(", 100000) + "1", false, 0, "Error: expression nested too deeply\n"},
-      {repeat("-(", 100000), false, 0, "Error: invalid number: (\n"},
+      {repeat("(", 100000) + "1" + repeat(")", 100000), true, 1.0f, ""},
+      {repeat("1+1*(", kMax) + "1" + repeat(")", kMax), true, static_cast<float>(kMax + 1), ""},
+      {repeat("(", kMax + 1) + "1" + repeat(")", kMax + 1), false, 0, tooDeep},
+      {repeat("(", kMax + 1), false, 0, tooDeep},
+      {repeat("(", kMax), false, 0, "Error: invalid number: \n"},
+      {repeat("1+1*(", kMax + 1) + "1", false, 0, tooDeep},
+      // A deferred % failure is overtaken by the limit, as by any later error.
+      {"5%0*" + repeat("(", kMax + 1), false, 0, tooDeep},
+      {repeat("-(", kMax + 1), false, 0, "Error: invalid number: (\n"},
   };
   onSmallStack([&cases] {
     for (const Case& c : cases) {
-      SCOPED_TRACE(c.text.substr(0, 10));
+      SCOPED_TRACE(c.text.substr(0, 10) + "... of " + std::to_string(c.text.size()));
       for (bool record : {true, false}) {
         const Outcome got = evaluate(c.text, record);
         EXPECT_EQ(c.ok, got.ok);

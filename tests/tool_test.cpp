@@ -22,24 +22,6 @@ using penrill_test::writeFile;
 
 const std::string kSource = PENRILL_SOURCE_DIR;
 
-// A stack small enough that only the engine's depth limit keeps a deep expression from overflowing
-// it. Sanitizer and unoptimised builds, which the binary shares with this test, have larger frames.
-#if defined(__SANITIZE_ADDRESS__)
-const std::string kSmallStack = "ulimit -s 8192;";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-const std::string kSmallStack = "ulimit -s 8192;";
-#elif defined(__OPTIMIZE__)
-const std::string kSmallStack = "ulimit -s 1024;";
-#else
-const std::string kSmallStack = "ulimit -s 4096;";
-#endif
-#elif defined(__OPTIMIZE__)
-const std::string kSmallStack = "ulimit -s 1024;";
-#else
-const std::string kSmallStack = "ulimit -s 4096;";
-#endif
-
 Outcome runExpr(const std::vector<std::string>& args, const std::string& shellPrefix = "") {
   static TempDir dir;
   return runProgram(PENRILL_EXPR_BINARY, args, dir.path, shellPrefix);
@@ -165,12 +147,83 @@ TEST(PenrillExpr, InvalidExpressionGivesTheReasonOnStandardError) {
   }
 }
 
-TEST(PenrillExpr, DeepNestingIsAnOrdinaryError) {
-  // Far deeper than the engine's limit; under a small stack the guard, not spare stack, must hold.
-  std::string deep = std::string(20000, '(') + "1" + std::string(20000, ')');
-  Outcome o = runExpr({deep}, kSmallStack);
-  EXPECT_EQ("penrill-expr: expression nested too deeply\n", o.errText);
+// Runs penrill-expr with one argument per piece. The pieces go through files and a shell script, as
+// a command line of them may exceed what one argument (128 KiB) can hold.
+Outcome runExprPieces(const std::vector<std::string>& pieces, const std::string& shellPrefix = "") {
+  TempDir dir;
+  std::string script = "exec " + shellQuoted(PENRILL_EXPR_BINARY);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const std::string name = "piece" + std::to_string(i);
+    writeFile(dir.file(name), pieces[i]);
+    script += " \"$(cat " + name + ")\"";
+  }
+  writeFile(dir.file("run.sh"), script + "\n");
+  return runProgram("/bin/sh", {"run.sh"}, dir.path, shellPrefix);
+}
+
+// Pieces of at most 100,000 bytes that penrill-expr joins into n nested parentheses around 1.
+std::vector<std::string> nestedPieces(std::size_t n) {
+  const std::string text = std::string(n, '(') + "1" + std::string(n, ')');
+  std::vector<std::string> pieces;
+  for (std::size_t at = 0; at < text.size(); at += 100000) pieces.push_back(text.substr(at, 100000));
+  return pieces;
+}
+
+TEST(PenrillExpr, NestingIsTheSameAtAnyStackSize) {
+  struct Case {
+    std::size_t depth;
+    std::string prefix;
+    std::string out;
+    std::string errText;
+    int status;
+  } cases[] = {
+      {1000, "", "1\n", "", 0},
+      {100000, "", "1\n", "", 0},
+      {100001, "", "", "penrill-expr: expression nested too deeply\n", 1},
+      // Under a small stack the kernel passes less than 128 KiB of arguments: 40,000 fit.
+      {1000, "ulimit -s 256;", "1\n", "", 0},
+      {40000, "ulimit -s 256;", "1\n", "", 0},
+      {1000, "ulimit -s 128;", "1\n", "", 0},
+      {40000, "ulimit -s 128;", "1\n", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefix + " depth " + std::to_string(c.depth));
+    Outcome o = runExprPieces(nestedPieces(c.depth), c.prefix);
+    EXPECT_EQ(c.out, o.out);
+    EXPECT_EQ(c.errText, o.errText);
+    EXPECT_EQ(c.status, o.status);
+  }
+  // The graph of a deep expression, too, is built without recursion.
+  Outcome o = runExprPieces({"--graph", std::string(1000, '(') + "1" + std::string(1000, ')')}, "ulimit -s 128;");
+  EXPECT_EQ(0, o.status);
+  EXPECT_EQ(0u, o.out.rfind("digraph G {\n", 0));
+  EXPECT_NE(std::string::npos, o.out.find("\tE1000[label=\"E\"];\n"));
+}
+
+// Without --graph nothing is recorded: 15 arguments of a 65,000-operator chain cost a few
+// megabytes, where their graph would take more than a gigabyte. The limit on memory cannot hold
+// a sanitizer build, which reserves far more address space for itself.
+TEST(PenrillExpr, ValueAloneRecordsNoGraph) {
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string limit;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  const std::string limit;
+#else
+  const std::string limit = "ulimit -v 300000;";
+#endif
+#else
+  const std::string limit = "ulimit -v 300000;";
+#endif
+  std::string chain;
+  for (int i = 0; i < 65000; ++i) chain += "1+";
+  Outcome o = runExprPieces(std::vector<std::string>(15, chain), limit);
+  // The joined text ends in '+'.
+  EXPECT_EQ("penrill-expr: invalid number: \n", o.errText);
   EXPECT_EQ(1, o.status);
+  o = runExprPieces({chain + "1"}, limit);
+  EXPECT_EQ("65001\n", o.out);
+  EXPECT_EQ(0, o.status);
 }
 
 TEST(PenrillExpr, MissingExpressionIsAUsageError) {

@@ -1,0 +1,63 @@
+// mathparser_golden_test.cpp: the engine reproduces its golden corpus (tests/data/expr_golden.txt.gz) exactly.
+//
+// Every text is parsed three ways: by a parser that records the graph, by one that does not, and by
+// one reused parser that records nothing, as the interpreter uses it (renewed after a failure).
+// Each must give the recorded outcome, value bits, error text, position, last token length and
+// leftover values; the recording one also the recorded graph, the others none. The corpus was
+// recorded without a nesting limit: a text that opens more than Parser::kMaxNesting parentheses
+// at once must instead stop as too deep.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "expr_golden.h"
+#include "mathparser.h"
+
+namespace {
+
+// Most parentheses the text holds open at once.
+std::size_t mostOpen(const std::string& text) {
+  std::size_t open = 0;
+  std::size_t most = 0;
+  for (char c : text) {
+    if (c == '(') most = std::max(most, ++open);
+    if (c == ')' && open > 0) --open;
+  }
+  return most;
+}
+
+TEST(Golden, EngineReproducesCorpus) {
+  std::vector<golden::Entry> entries;
+  std::string failure;
+  ASSERT_TRUE(golden::load(PENRILL_SOURCE_DIR "/tests/data/expr_golden.txt.gz", entries, failure)) << failure;
+  ASSERT_GT(entries.size(), 100000u);
+
+  Parser reused(false);
+  std::size_t mismatches = 0;
+  std::size_t tooDeep = 0;
+  for (const golden::Entry& want : entries) {
+    if (mostOpen(want.text) > Parser::kMaxNesting) {
+      ++tooDeep;
+      for (bool record : {true, false}) {
+        Parser p(record);
+        float value = 0;
+        EXPECT_FALSE(p.parse(want.text, value));
+        EXPECT_EQ("Error: expression nested too deeply\n", p.getError());
+      }
+      continue;
+    }
+    std::string diff = golden::compare(want, true);
+    if (diff.empty()) diff = golden::compare(want, false);
+    if (diff.empty()) diff = golden::compare(want, reused);
+    if (!diff.empty()) {
+      ADD_FAILURE() << "text " << golden::escape(want.text.substr(0, 200)) << ": " << diff;
+      if (++mismatches == 20) return;
+    }
+  }
+  // The deep texts of the corpus stay within the limit but for one, which shows it.
+  EXPECT_EQ(1u, tooDeep);
+}
+
+}  // namespace

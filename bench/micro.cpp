@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "mathparser.h"
-#include "penrill.h"
+#include "run.h"
+#include "statement.h"
+#include "variables.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "penrill.h"
+#include "commands.h"
+#include "run.h"
+#include "statement.h"
 
 TEST(Drawing, ReadColor) {
   struct Case {

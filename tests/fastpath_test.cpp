@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "penrill.h"
+#include "run.h"
+#include "statement.h"
+#include "textutil.h"
+#include "variables.h"
 
 namespace {
 

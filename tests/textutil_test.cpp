@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "penrill.h"
+#include "commands.h"
+#include "run.h"
+#include "textutil.h"
 
 using penrill::bifurcate;
 using penrill::split;

@@ -50,12 +50,12 @@ TEST(Drawing, ReadColor) {
 TEST(Drawing, CanvasBeyondTheMemoryLimitIsRefused) {
   penrill::Run r;
   r.canvasMemoryLimit = 100 * 1000 * 4 + 100 * 16 + 100 * 8;  // a 1000-wide canvas of 100 rows fits exactly
-  penrill::parseLine(r, std::string_view("image(1000,100)"));
+  penrill::parseLine(r, "image(1000,100)");
   ASSERT_NE(nullptr, r.im);
   // The refused canvas also takes the old one away.
-  penrill::parseLine(r, std::string_view("image(1000,101)"));
+  penrill::parseLine(r, "image(1000,101)");
   EXPECT_EQ(nullptr, r.im);
-  EXPECT_THROW(penrill::parseLine(r, std::string_view("line(0,0,1,1)")), penrill::ScriptError);
+  EXPECT_THROW(penrill::parseLine(r, "line(0,0,1,1)"), penrill::ScriptError);
 }
 
 TEST(Drawing, ToPixel) {

@@ -193,6 +193,16 @@ TEST(PenrillExpr, FailedWriteIsReported) {
   EXPECT_NE(std::string::npos, o.errText.find("cannot write")) << o.errText;
 }
 
+// It draws nothing, so it must not need libgd to start.
+TEST(PenrillExpr, DoesNotLoadLibgd) {
+  if (!haveProgram("readelf")) GTEST_SKIP() << "no readelf";
+  TempDir dir;
+  Outcome o = runProgram("readelf", {"-d", PENRILL_EXPR_BINARY}, dir.path);
+  ASSERT_EQ(0, o.status) << o.errText;
+  EXPECT_NE(std::string::npos, o.out.find("(NEEDED)")) << o.out;
+  EXPECT_EQ(std::string::npos, o.out.find("libgd")) << o.out;
+}
+
 // ---- parse graph ----
 
 TEST(PenrillExpr, GraphShowsRightGrouping) {

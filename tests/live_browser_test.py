@@ -24,6 +24,7 @@ try:
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
+    from selenium.common.exceptions import StaleElementReferenceException
     from selenium.webdriver.support.ui import WebDriverWait
 except ImportError:
     print("SKIP: python3-selenium is not installed")
@@ -73,12 +74,16 @@ def hover(driver, x, y, zoom):
 
 def until(driver, what, cond):
     try:
-        return WebDriverWait(driver, WAIT, poll_frequency=0.05).until(lambda d: cond(d))
-    except Exception:
+        # The page redraws the gutter as the runs finish: an element found a moment ago may be gone by
+        # the time its text is read, which only means another look.
+        return WebDriverWait(driver, WAIT, poll_frequency=0.05,
+                             ignored_exceptions=(StaleElementReferenceException,)).until(lambda d: cond(d))
+    except Exception as e:
         msgs = driver.find_element(By.ID, "messages").text
         gutter = [e.get_attribute("class") + ":" + e.text for e in driver.find_elements(By.CSS_SELECTOR, "#gutter > *")
                   if e.get_attribute("class")]
-        raise SystemExit("timed out waiting for %s (messages: %r; marked in the gutter: %r)" % (what, msgs, gutter))
+        raise SystemExit("timed out waiting for %s (%s; messages: %r; marked in the gutter: %r)"
+                         % (what, type(e).__name__, msgs, gutter))
 
 
 def check_page(binary, work):

@@ -12,7 +12,6 @@
 #include "check.h"
 #include "commands.h"
 #include "gdguard.h"
-#include "textutil.h"
 #include "variables.h"
 
 namespace penrill {

@@ -4,7 +4,6 @@
 
 #include "commands.h"
 #include "gdguard.h"
-#include "textutil.h"
 
 namespace penrill {
 

@@ -149,7 +149,7 @@ float evalString(Run& r, std::string_view expr) {
   std::string reason = failureReason(p);
   // A failed parse may leave values and an error text behind.
   p = Parser(false);
-  err(string_format("Line %d Compile error: %s", r.lineno, reason.c_str()));
+  lineError(r, "Compile error: %s", reason.c_str());
 }
 
 void assign(Run& r, std::string_view stmt, std::string_view part) {

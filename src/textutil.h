@@ -27,7 +27,7 @@ std::vector<std::string> split(std::string s, std::string delim);
 /// absent. The interpreter tells an assignment's two sides apart with `splitViews` (a second '='
 /// is an error there); this is the cut for callers that want the two pieces whatever follows.
 std::vector<std::string> bifurcate(std::string strg, char c, bool fromback);
-/// The number of bytes of `s` equal to `c`.
+/// The number of bytes of `s` equal to `c`; `bifurcate` asks it whether `c` is there at all.
 int countchar(std::string_view s, char c);
 /// Removes every byte equal to `c` from `s`. The interpreter removes spaces and ';' in one pass
 /// with `normalise`; this removes one byte value.

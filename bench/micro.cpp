@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "mathparser.h"
-#include "penrill.h"
+#include "run.h"
+#include "statement.h"
+#include "variables.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ struct Fixture {
 void parseLinePolypt(benchmark::State& state) {
   Fixture f;
   for (auto _ : state) {
-    penrill::parseLine(f.r, std::string_view("polypt(412,37)"));
+    penrill::parseLine(f.r, "polypt(412,37)");
     if (f.r.polypts.size() > 4096) f.r.polypts.clear();
   }
 }
@@ -30,7 +32,7 @@ BENCHMARK(parseLinePolypt);
 
 void parseLineLine(benchmark::State& state) {
   Fixture f;
-  for (auto _ : state) penrill::parseLine(f.r, std::string_view("line(412,37,455,81)"));
+  for (auto _ : state) penrill::parseLine(f.r, "line(412,37,455,81)");
 }
 BENCHMARK(parseLineLine);
 
@@ -42,7 +44,7 @@ BENCHMARK(gdLineAlone);
 
 void parseLineAssignment(benchmark::State& state) {
   Fixture f;
-  for (auto _ : state) penrill::parseLine(f.r, std::string_view("$x = ($x + $step*3 + 41) % 1000"));
+  for (auto _ : state) penrill::parseLine(f.r, "$x = ($x + $step*3 + 41) % 1000");
 }
 BENCHMARK(parseLineAssignment);
 

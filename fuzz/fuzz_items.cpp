@@ -14,7 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "penrill.h"
+#include "commands.h"
+#include "textutil.h"
 
 namespace {
 

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "check.h"
-#include "penrill.h"
+#include "run.h"
+#include "save.h"
+#include "statement.h"
 
 namespace {
 

@@ -11,6 +11,9 @@
 #include <string>
 #include <utility>
 
+#include "textutil.h"
+#include "variables.h"
+
 namespace penrill {
 
 namespace {

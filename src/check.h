@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "mathparser.h"
-#include "penrill.h"
+#include "run.h"
+#include "statement.h"
 
 namespace penrill {
 
@@ -70,7 +71,7 @@ std::string jsonString(std::string_view text);
 std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit);
 
 /// What the checker keeps while it watches one run; the interpreter tells it what it reads
-/// through the check* functions of penrill.h.
+/// through the check* functions below.
 struct Checker {
   Checker(Run& run, const CheckOptions& opts);
 
@@ -132,5 +133,19 @@ struct Checker {
   /// The offset in the statement text of the view `v`, which lies in it.
   std::size_t offsetOf(std::string_view v) const;
 };
+
+// ---- what a watching checker is told by the interpreter ----
+
+/// The command statement `st` is about to be dispatched (assignments are not).
+void checkStatement(Checker& c, const Statement& st);
+/// The command reads `piece`, a view into the statement text: an item to evaluate, a colour, a text to print.
+void checkRead(Checker& c, std::string_view piece);
+/// The engine evaluated `text` (the piece last read, its variables substituted) to `value` and
+/// stopped reading it at byte `stop`, before its end.
+void checkEngineStop(Checker& c, std::string_view text, std::size_t stop, float value);
+/// The piece last read, evaluated to `value`, becomes a pixel value.
+void checkPixel(Checker& c, float value);
+/// The assignment stored the text `value` under the name `name`, a view into the statement text.
+void checkAssigned(Checker& c, std::string_view name, const std::string& value);
 
 }  // namespace penrill

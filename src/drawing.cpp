@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "check.h"
+#include "commands.h"
 #include "gdguard.h"
-#include "penrill.h"
+#include "variables.h"
 
 namespace penrill {
 
@@ -39,15 +41,12 @@ double memoryLimit(const Run& r) {
 }
 
 void setColor(Run& r, const Statement& st, int& target, const char* word) {
-  if (!r.im) err(string_format("Line %d '%s' error: 'image' not defined.", r.lineno, word));
-  const auto& items = cutItems(r, st, 1);
-  if (items.empty())
-    err(string_format("Line %d '%s' syntax error: not enough parameters - %d", r.lineno, word, 0));
-  if (r.checker) checkRead(*r.checker, items[0]);
+  std::string_view item = st.items[0];
+  if (r.checker) checkRead(*r.checker, item);
   int color = 0;
-  if (!readColor(items[0], color)) {
-    std::string shown(items[0]);
-    err(string_format("Line %d '%s' error: invalid colour '%s'.", r.lineno, word, shown.c_str()));
+  if (!readColor(item, color)) {
+    std::string shown(item);
+    lineError(r, "'%s' error: invalid colour '%s'.", word, shown.c_str());
   }
   target = color;
 }
@@ -91,14 +90,9 @@ bool readColor(std::string_view item, int& color) {
 }
 
 void cmdImage(Run& r, const Statement& st) {
-  if (!st.hasParams) err(string_format("Line %d 'image' syntax error: no parameters - %d", r.lineno, 1));
-  const auto& items = cutItems(r, st, 2);
-  if (items.size() < 2)
-    err(string_format("Line %d 'image' syntax error: not enough parameters - %d", r.lineno,
-                      static_cast<int>(items.size())));
   // The height is evaluated first, so its error wins.
-  int height = evalPixel(r, items[1]);
-  int width = evalPixel(r, items[0]);
+  int height = evalPixel(r, st.items[1]);
+  int width = evalPixel(r, st.items[0]);
 
   // The old canvas is gone whatever happens to the new one.
   if (r.im) {
@@ -119,10 +113,7 @@ void cmdImage(Run& r, const Statement& st) {
 }
 
 void cmdPensize(Run& r, const Statement& st) {
-  if (!r.im) err(string_format("Line %d 'pensize' error: 'image' not defined.", r.lineno));
-  const auto& items = cutItems(r, st, 1);
-  if (items.empty()) err(string_format("Line %d 'pensize' syntax error: not enough parameters - %d", r.lineno, 0));
-  gdImageSetThickness(r.im, evalPixel(r, items[0]));
+  gdImageSetThickness(r.im, evalPixel(r, st.items[0]));
 }
 
 void cmdLinecolor(Run& r, const Statement& st) { setColor(r, st, r.linecolor, "linecolor"); }
@@ -130,17 +121,14 @@ void cmdLinecolor(Run& r, const Statement& st) { setColor(r, st, r.linecolor, "l
 void cmdFillcolor(Run& r, const Statement& st) { setColor(r, st, r.fillcolor, "fillcolor"); }
 
 void cmdBackgroundfill(Run& r, const Statement&) {
-  if (!r.im) err(string_format("Line %d 'backgroundfill' error: 'image' not defined.", r.lineno));
   if (r.outputs()) guardedFill(r.im, r.fillcolor);
 }
 
 void cmdFlipvertical(Run& r, const Statement&) {
-  if (!r.im) err(string_format("Line %d 'flipvertical' syntax error: 'image' not defined.", r.lineno));
   if (r.outputs()) gdImageFlipVertical(r.im);
 }
 
 void cmdFliphorizontal(Run& r, const Statement&) {
-  if (!r.im) err(string_format("Line %d 'fliphorizontal' syntax error: 'image' not defined.", r.lineno));
   if (r.outputs()) gdImageFlipHorizontal(r.im);
 }
 

@@ -19,10 +19,6 @@ namespace {
 // before such a line is clipped here instead: about a tenth of a second.
 constexpr double kLineBudget = 33554432.0;
 
-int wrapAdd(int a, int b) {
-  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
 int wrapSub(int a, int b) {
   return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
@@ -215,6 +211,10 @@ struct Range {
 };
 
 }  // namespace
+
+int wrapAdd(int a, int b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
 
 LineBudget::LineBudget() : left_(kLineBudget) {}
 

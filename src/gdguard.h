@@ -34,6 +34,9 @@ void guardedFilledPolygon(gdImagePtr im, gdPointPtr p, int n, int color, LineBud
 /// gdImageFill(im, 0, 0, color), skipped where libgd would never return and could change no pixel.
 void guardedFill(gdImagePtr im, int color);
 
+/// a + b in two's complement, without the undefined behaviour of signed overflow.
+int wrapAdd(int a, int b);
+
 /// The end points gdImageLine keeps after clipping to the canvas; drawn is false when it keeps none.
 struct LineClip {
   bool drawn;

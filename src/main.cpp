@@ -1,4 +1,4 @@
 // main.cpp: the penrill program.
-#include "penrill.h"
+#include "run.h"
 
 int main(int argc, char** argv) { return penrill::runMain(argc, argv); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "check.h"
-#include "penrill.h"
+#include "textutil.h"
 
 namespace {
 

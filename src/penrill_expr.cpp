@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mathparser.h"
-#include "penrill.h"
+#include "textutil.h"
 
 namespace {
 

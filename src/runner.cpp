@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,10 @@
 #include <new>
 #include <string>
 
-#include "penrill.h"
+#include "run.h"
+#include "save.h"
+#include "statement.h"
+#include "textutil.h"
 
 namespace penrill {
 
@@ -101,6 +105,14 @@ int finishOutput() {
 
 [[noreturn]] void err(std::string msg) { throw ScriptError(msg); }
 
+[[noreturn]] void lineError(const Run& r, const char* fmt, ...) {
+  std::va_list ap;
+  va_start(ap, fmt);
+  std::string rest = string_vformat(fmt, ap);
+  va_end(ap);
+  err("Line " + std::to_string(r.lineno) + " " + rest);
+}
+
 std::string remove_extension(const std::string& filename) {
   std::string::size_type dot = filename.rfind('.');
   if (dot == std::string::npos) return filename;
@@ -155,6 +167,7 @@ int runMain(int argc, char** argv) {
   } catch (const ScriptError& e) {
     writeOut(e.what());
     writeOut("\n");
+    writeOut(e.after);
     status = 1;
   } catch (const std::bad_alloc&) {
     writeOut("Error: out of memory.\n");

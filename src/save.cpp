@@ -15,7 +15,7 @@
 #include <iterator>
 #include <string>
 
-#include "penrill.h"
+#include "save.h"
 
 namespace penrill {
 
@@ -365,7 +365,8 @@ void savePicture(Run& r) {
   r.im = nullptr;
   if (!ok) {
     std::fprintf(stderr, "penrill: cannot write '%s': %s\n", r.outfile.c_str(), why.c_str());
-    err("Can't save png image.\n");
+    // The message is followed by an empty line.
+    throw ScriptError("Can't save png image.", "\n");
   }
 }
 

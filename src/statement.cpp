@@ -1,9 +1,14 @@
 // statement.cpp: parseLine, which turns one script line into a statement, and the keyword dispatch table.
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "penrill.h"
+#include "check.h"
+#include "commands.h"
+#include "statement.h"
+#include "textutil.h"
+#include "variables.h"
 
 namespace penrill {
 
@@ -11,34 +16,67 @@ namespace {
 
 using Handler = void (*)(Run&, const Statement&);
 
+// What a command needs of the canvas before it runs, and how its message calls a missing one.
+enum class Canvas : std::uint8_t { kNone, kNeeded, kNeededSyntax };
+
+// One command: its keyword, its handler, and what the dispatch checks before the handler runs.
 struct Command {
   std::string_view keyword;
   Handler run;
+  Canvas canvas;
+  std::uint8_t items;   ///< the least number of items, which are also all it reads
+  const char* name;     ///< the name its messages use
+  bool noParamsError;   ///< a statement without '(' gets "no parameters" instead of a count
 };
 
 // Keywords are tried in this order and must match byte for byte.
 constexpr Command kCommands[] = {
-    {"image", cmdImage},
-    {"pensize", cmdPensize},
-    {"penSize", cmdPensize},
-    {"linecolor", cmdLinecolor},
-    {"fillcolor", cmdFillcolor},
-    {"backgroundfill", cmdBackgroundfill},
-    {"polyclear", cmdPolyclear},
-    {"polypt", cmdPolypt},
-    {"polyoffset", cmdPolyoffset},
-    {"polygon", cmdPolygon},
-    {"filledpoly", cmdFilledpoly},
-    {"filledlinepoly", cmdFilledlinepoly},
-    {"line", cmdLine},
-    {"rectangle", cmdRectangle},
-    {"filledrectangle", cmdFilledrectangle},
-    {"filledlinerectangle", cmdFilledlinerectangle},
-    {"flipvertical", cmdFlipvertical},
-    {"fliphorizontal", cmdFliphorizontal},
-    {"print", cmdPrint},
-    {"print_variables", cmdPrintVariables},
+    {"image", cmdImage, Canvas::kNone, 2, "image", true},
+    {"pensize", cmdPensize, Canvas::kNeeded, 1, "pensize", false},
+    {"penSize", cmdPensize, Canvas::kNeeded, 1, "pensize", false},
+    {"linecolor", cmdLinecolor, Canvas::kNeeded, 1, "linecolor", false},
+    {"fillcolor", cmdFillcolor, Canvas::kNeeded, 1, "fillcolor", false},
+    {"backgroundfill", cmdBackgroundfill, Canvas::kNeeded, 0, "backgroundfill", false},
+    // Needs a canvas although it never touches it.
+    {"polyclear", cmdPolyclear, Canvas::kNeeded, 0, "clearpoly", false},
+    {"polypt", cmdPolypt, Canvas::kNone, 2, "polypt", false},
+    {"polyoffset", cmdPolyoffset, Canvas::kNone, 2, "polyoffset", false},
+    {"polygon", cmdPolygon, Canvas::kNeeded, 0, "polygon", false},
+    {"filledpoly", cmdFilledpoly, Canvas::kNeeded, 0, "filledpoly", false},
+    {"filledlinepoly", cmdFilledlinepoly, Canvas::kNeeded, 0, "filledlinepoly", false},
+    {"line", cmdLine, Canvas::kNeeded, 4, "line", false},
+    {"rectangle", cmdRectangle, Canvas::kNeeded, 4, "rectangle", false},
+    {"filledrectangle", cmdFilledrectangle, Canvas::kNeeded, 4, "filledrectangle", false},
+    {"filledlinerectangle", cmdFilledlinerectangle, Canvas::kNeeded, 4, "rectangle", false},
+    {"flipvertical", cmdFlipvertical, Canvas::kNeededSyntax, 0, "flipvertical", false},
+    {"fliphorizontal", cmdFliphorizontal, Canvas::kNeededSyntax, 0, "fliphorizontal", false},
+    {"print", cmdPrint, Canvas::kNone, 0, "print", false},
+    {"print_variables", cmdPrintVariables, Canvas::kNone, 0, "print_variables", false},
 };
+
+const Command* findCommand(std::string_view keyword) {
+  for (const Command& c : kCommands) {
+    // Length and first byte first: several keywords share a length, and a full compare is a call.
+    if (c.keyword.size() == keyword.size() && !keyword.empty() && c.keyword[0] == keyword[0] && c.keyword == keyword)
+      return &c;
+  }
+  return nullptr;
+}
+
+// The checks every command makes before it evaluates anything: the canvas, then the item count.
+// Then the command runs with its items cut.
+void dispatch(Run& r, const Command& c, Statement& st) {
+  if (!r.im && c.canvas == Canvas::kNeeded) lineError(r, "'%s' error: 'image' not defined.", c.name);
+  if (!r.im && c.canvas == Canvas::kNeededSyntax) lineError(r, "'%s' syntax error: 'image' not defined.", c.name);
+  if (c.items > 0) {
+    if (c.noParamsError && !st.hasParams) lineError(r, "'%s' syntax error: no parameters - %d", c.name, 1);
+    const auto& items = cutItems(r, st, c.items);
+    if (items.size() < c.items)
+      lineError(r, "'%s' syntax error: not enough parameters - %d", c.name, static_cast<int>(items.size()));
+    st.items = items.data();
+  }
+  c.run(r, st);
+}
 
 }  // namespace
 
@@ -57,20 +95,6 @@ const std::vector<std::string_view>& cutItems(Run& r, const Statement& st, std::
     splitViews(st.params, ",", r.items, needed);
   return r.items;
 }
-
-void normalise(std::string_view part, std::string& out) {
-  // Written through a pointer into room made beforehand: a push_back per byte costs a capacity
-  // check per byte.
-  out.resize(part.size());
-  char* p = &out[0];
-  for (char c : part) {
-    *p = c;
-    p += (c != ';' && c != ' ');
-  }
-  out.resize(static_cast<std::string::size_type>(p - out.data()));
-}
-
-void parseLine(Run& r, std::string line) { parseLine(r, std::string_view(line)); }
 
 void parseLine(Run& r, std::string_view line) {
   // The statement part ends at the first '#'; the comment after it is never read.
@@ -101,16 +125,12 @@ void parseLine(Run& r, std::string_view line) {
   }
 
   if (r.checker) checkStatement(*r.checker, st);
-  for (const Command& c : kCommands) {
-    // Length and first byte first: several keywords share a length, and a full compare is a call.
-    if (c.keyword.size() == st.keyword.size() && !st.keyword.empty() && c.keyword[0] == st.keyword[0] &&
-        c.keyword == st.keyword) {
-      c.run(r, st);
-      return;
-    }
+  if (const Command* c = findCommand(st.keyword)) {
+    dispatch(r, *c, st);
+    return;
   }
   std::string keyword(st.keyword);
-  err(string_format("Line %d syntax error: unknown keyword: %s.", r.lineno, keyword.c_str()));
+  lineError(r, "syntax error: unknown keyword: %s.", keyword.c_str());
 }
 
 }  // namespace penrill

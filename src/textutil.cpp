@@ -1,4 +1,6 @@
 // textutil.cpp: the text utilities that cut statements into pieces, strip characters, and format numbers and messages.
+#include "textutil.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -12,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "penrill.h"
+#include "mathparser.h"
 
 namespace penrill {
 
@@ -221,18 +223,21 @@ void formatInto(Sink& out, const char* fmt, std::va_list* ap) {
 
 }  // namespace
 
-int countchar(std::string s, char c) {
-  int n = 0;
-  for (char x : s) n += (x == c);
-  return n;
+void normalise(std::string_view part, std::string& out) {
+  // Written through a pointer into room made beforehand: a push_back per byte costs a capacity
+  // check per byte.
+  out.resize(part.size());
+  char* p = &out[0];
+  for (char c : part) {
+    *p = c;
+    p += (c != ';' && c != ' ');
+  }
+  out.resize(static_cast<std::string::size_type>(p - out.data()));
 }
 
-void removechar(std::string& s, char c) {
-  std::string::size_type out = 0;
-  for (char x : s)
-    if (x != c) s[out++] = x;
-  s.resize(out);
-}
+int countchar(std::string_view s, char c) { return static_cast<int>(std::count(s.begin(), s.end(), c)); }
+
+void removechar(std::string& s, char c) { s.erase(std::remove(s.begin(), s.end(), c), s.end()); }
 
 std::vector<std::string> bifurcate(std::string strg, char c, bool fromback) {
   if (countchar(strg, c) == 0) return {strg};
@@ -306,20 +311,37 @@ std::string tostr(double t) {
   return std::string(buf, static_cast<std::string::size_type>(n));
 }
 
-std::string string_format(const char* fmt, ...) {
+std::string string_vformat(const char* fmt, std::va_list ap) {
   // The first pass counts, so that the text is made once at its whole length: a text that grew
   // piece by piece would, at 2 GB, be copied into twice its size.
-  std::va_list ap, again;
-  va_start(ap, fmt);
-  va_copy(again, ap);
+  std::va_list counted, written;
+  va_copy(counted, ap);
+  va_copy(written, ap);
   Sink count;
-  formatInto(count, fmt, &ap);
-  va_end(ap);
+  formatInto(count, fmt, &counted);
+  va_end(counted);
   std::string result(count.length, '\0');
   Sink write{&result[0], result.size()};
-  formatInto(write, fmt, &again);
-  va_end(again);
+  formatInto(write, fmt, &written);
+  va_end(written);
   return result;
+}
+
+std::string string_format(const char* fmt, ...) {
+  std::va_list ap;
+  va_start(ap, fmt);
+  std::string result = string_vformat(fmt, ap);
+  va_end(ap);
+  return result;
+}
+
+std::string failureReason(const Parser& p) {
+  std::string reason = p.getError();
+  const std::string_view prefix = "Error: ";
+  if (reason.compare(0, prefix.size(), prefix) == 0) reason.erase(0, prefix.size());
+  if (!reason.empty() && reason.back() == '\n') reason.pop_back();
+  if (reason.empty()) reason = "missing ')'";
+  return reason;
 }
 
 }  // namespace penrill

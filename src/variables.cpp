@@ -4,8 +4,11 @@
 #include <string_view>
 #include <utility>
 
+#include "check.h"
+#include "commands.h"
 #include "mathparser.h"
-#include "penrill.h"
+#include "textutil.h"
+#include "variables.h"
 
 namespace penrill {
 
@@ -85,7 +88,7 @@ void substitute(Run& r, std::string_view expr, std::string& out) {
     const std::string* value = findVar(r, name, h);
     if (!value) {
       std::string shown(name);
-      err(string_format("Line %d Compile error: variable '%s' doesn't exist.", r.lineno, shown.c_str()));
+      lineError(r, "Compile error: variable '%s' doesn't exist.", shown.c_str());
     }
     put(value->data(), value->size());
   }
@@ -98,15 +101,6 @@ std::string replaceVars(Run& r, std::string_view expr) {
   std::string out;
   substitute(r, expr, out);
   return out;
-}
-
-std::string failureReason(const Parser& p) {
-  std::string reason = p.getError();
-  const std::string_view prefix = "Error: ";
-  if (reason.compare(0, prefix.size(), prefix) == 0) reason.erase(0, prefix.size());
-  if (!reason.empty() && reason.back() == '\n') reason.pop_back();
-  if (reason.empty()) reason = "missing ')'";
-  return reason;
 }
 
 float evalString(Run& r, std::string_view expr) {
@@ -134,16 +128,16 @@ float evalString(Run& r, std::string_view expr) {
   std::string reason = failureReason(p);
   // A failed parse may leave values and an error text behind.
   p = Parser(false);
-  err(string_format("Line %d Compile error: %s", r.lineno, reason.c_str()));
+  lineError(r, "Compile error: %s", reason.c_str());
 }
 
 void assign(Run& r, std::string_view stmt, std::string_view part) {
-  std::vector<std::string_view>& pieces = r.items;
+  std::vector<std::string_view>& pieces = r.sides;
   // Whether there are exactly two pieces shows by the third; the cut stops there.
   splitViews(stmt, "=", pieces, 3);
   if (pieces.size() != 2) {
     std::string shown(part);
-    err(string_format("Line %d syntax error: malformed assignment (%s).", r.lineno, shown.c_str()));
+    lineError(r, "syntax error: malformed assignment (%s).", shown.c_str());
   }
   std::string_view name = pieces[0];
   std::string_view rhs = pieces[1];

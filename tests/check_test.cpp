@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "check.h"
-#include "script_harness.h"
+#include "test_support.h"
 
 namespace {
 

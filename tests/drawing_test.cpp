@@ -1,9 +1,12 @@
-// drawing_test.cpp: colour items and the canvas memory limit, run in process.
+// drawing_test.cpp: pixel values, colour items and the canvas memory limit, run in process.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
-#include "penrill.h"
+#include "commands.h"
+#include "run.h"
+#include "statement.h"
 
 TEST(Drawing, ReadColor) {
   struct Case {
@@ -47,10 +50,31 @@ TEST(Drawing, ReadColor) {
 TEST(Drawing, CanvasBeyondTheMemoryLimitIsRefused) {
   penrill::Run r;
   r.canvasMemoryLimit = 100 * 1000 * 4 + 100 * 16 + 100 * 8;  // a 1000-wide canvas of 100 rows fits exactly
-  penrill::parseLine(r, std::string_view("image(1000,100)"));
+  penrill::parseLine(r, "image(1000,100)");
   ASSERT_NE(nullptr, r.im);
   // The refused canvas also takes the old one away.
-  penrill::parseLine(r, std::string_view("image(1000,101)"));
+  penrill::parseLine(r, "image(1000,101)");
   EXPECT_EQ(nullptr, r.im);
-  EXPECT_THROW(penrill::parseLine(r, std::string_view("line(0,0,1,1)")), penrill::ScriptError);
+  EXPECT_THROW(penrill::parseLine(r, "line(0,0,1,1)"), penrill::ScriptError);
+}
+
+TEST(Drawing, ToPixel) {
+  struct Case {
+    float in;
+    int out;
+  } cases[] = {
+      {2.9f, 2},
+      {-2.9f, -2},
+      {0.0f, 0},
+      {2147483520.0f, 2147483520},
+      {2147483648.0f, std::numeric_limits<int>::min()},
+      {-2147483648.0f, std::numeric_limits<int>::min()},
+      {-3e9f, std::numeric_limits<int>::min()},
+      {std::numeric_limits<float>::infinity(), std::numeric_limits<int>::min()},
+      {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<int>::min()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(c.out, penrill::toPixel(c.in));
+  }
 }

@@ -5,60 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "script_harness.h"
+#include "test_support.h"
 
 using namespace penrill_test;
 
 namespace {
 
-// Statuses of 128 and above are how the shell reports a death by signal.
-constexpr int kSignalled = 128;
-// Small stacks: a deep expression must evaluate or stop with its message under each, never die.
+// Stacks small enough that only the nesting guard, not spare stack, keeps a deep expression safe:
+// a deep expression must evaluate or stop with its message under each, never die.
 const std::string kSmallStacks[] = {"ulimit -s 1024;", "ulimit -s 256;", "ulimit -s 128;"};
-
-struct Case {
-  const char* name;
-  std::string script;
-  std::string out;  ///< the whole expected standard output
-  int status;
-  std::string shellPrefix = "";
-};
-
-// Equality of two possibly huge texts, reporting sizes and the first difference instead of the texts.
-testing::AssertionResult sameText(const std::string& expected, const std::string& actual) {
-  if (expected == actual) return testing::AssertionSuccess();
-  std::string::size_type i = 0;
-  while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) ++i;
-  auto around = [i](const std::string& s) { return s.substr(i < 40 ? 0 : i - 40, 80); };
-  return testing::AssertionFailure() << "expected " << expected.size() << " bytes, got " << actual.size()
-                                     << "; first difference at byte " << i << ":\n  expected ..."
-                                     << around(expected) << "...\n  actual   ..." << around(actual) << "...";
-}
-
-void runTable(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempDir dir;
-    writeFile(dir.file("s.txt"), c.script);
-    Outcome o = runPenrill(dir, {"s.txt"}, c.shellPrefix);
-    ASSERT_LT(o.status, kSignalled) << "died by a signal; stderr: " << o.errText.substr(0, 2000);
-    EXPECT_EQ(c.status, o.status);
-    EXPECT_TRUE(sameText(c.out, o.out));
-    if (c.status != 0) {
-      EXPECT_FALSE(exists(dir.file("s.png")));
-    } else {
-      Picture pic(dir.file("s.png"));
-      EXPECT_NE(nullptr, pic.im);
-    }
-  }
-}
-
-std::string repeat(const std::string& s, std::size_t n) {
-  std::string out;
-  out.reserve(s.size() * n);
-  for (std::size_t i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 // Deterministic bytes of every value, from a fixed-seed generator.
 std::string garbage(std::size_t n, std::uint32_t seed) {
@@ -168,13 +123,13 @@ TEST(Hostile, OutlinesWithFarCornersCostOneLine) {
   const std::string antiAliased = "image(36,4)\npensize(46)\n" + corners("35,-2147483648", "-100000,35");
   const std::string limit = "ulimit -t 20;";
   runTable({
-      {"polygon", wide + "polygon\n", kSaved, 0, limit},
-      {"filledlinepoly", wide + "filledlinepoly\n", kSaved, 0, limit},
-      {"anti-aliased polygon", "image(36,4)\nlinecolor(-7)\n" + antiAliased + "polygon\n", kSaved, 0, limit},
+      {"polygon", wide + "polygon\n", kSaved, 0, {}, limit},
+      {"filledlinepoly", wide + "filledlinepoly\n", kSaved, 0, {}, limit},
+      {"anti-aliased polygon", "image(36,4)\nlinecolor(-7)\n" + antiAliased + "polygon\n", kSaved, 0, {}, limit},
       {"outline of an anti-aliased filledpoly", "image(36,4)\nfillcolor(-7)\n" + antiAliased + "filledpoly\n", kSaved,
-       0, limit},
+       0, {}, limit},
       {"both anti-aliased outlines of filledlinepoly",
-       "image(36,4)\nfillcolor(-7)\nlinecolor(-7)\n" + antiAliased + "filledlinepoly\n", kSaved, 0, limit},
+       "image(36,4)\nfillcolor(-7)\nlinecolor(-7)\n" + antiAliased + "filledlinepoly\n", kSaved, 0, {}, limit},
   });
 }
 
@@ -187,13 +142,13 @@ TEST(Hostile, ItemsNobodyReadsCostNoMemory) {
   const std::string commas = repeat(",", 20000000);
   const std::string limit = "ulimit -v 400000;";
   runTable({
-      {"line", "image(4,4)\nline(0,0,1,1" + commas + ")\n", kSaved, 0, limit},
-      {"polypt", "image(4,4)\npolypt(0,0" + commas + ")\n", kSaved, 0, limit},
-      {"image", "image(4,4" + commas + ")\n", kSaved, 0, limit},
-      {"pensize", "image(4,4)\npensize(3" + commas + ")\n", kSaved, 0, limit},
-      {"linecolor", "image(4,4)\nlinecolor(0xFF" + commas + ")\n", kSaved, 0, limit},
+      {"line", "image(4,4)\nline(0,0,1,1" + commas + ")\n", kSaved, 0, {}, limit},
+      {"polypt", "image(4,4)\npolypt(0,0" + commas + ")\n", kSaved, 0, {}, limit},
+      {"image", "image(4,4" + commas + ")\n", kSaved, 0, {}, limit},
+      {"pensize", "image(4,4)\npensize(3" + commas + ")\n", kSaved, 0, {}, limit},
+      {"linecolor", "image(4,4)\nlinecolor(0xFF" + commas + ")\n", kSaved, 0, {}, limit},
       {"an assignment of many '=' is malformed, and shown whole", "$a=1" + repeat("=", 20000000) + "\n",
-       "Line 1 syntax error: malformed assignment ($a=1" + repeat("=", 20000000) + ").\n", 1, limit},
+       "Line 1 syntax error: malformed assignment ($a=1" + repeat("=", 20000000) + ").\n", 1, {}, limit},
   });
 #endif
 }
@@ -207,7 +162,7 @@ TEST(Hostile, DeepAndLongExpressions) {
   const std::string minusChain = repeat("1-", 1000000) + "1";
   const std::string divChain = "8" + repeat("/1", 999999) + "/2";
 
-  std::vector<Case> cases = {
+  std::vector<ScriptCase> cases = {
       {"1,000 nested parentheses", "image(2,2)\n$a=" + nested(1000) + "\nprint($a)\n", "1\n" + kSaved, 0},
       {"100,000 nested parentheses", "image(2,2)\n$a=" + nested(kParens) + "*2\nprint($a)\n", "2\n" + kSaved, 0},
       {"100,000 nested parentheses in a drawing command", "image(2,2)\nline(" + nested(kParens) + ",0,1,1)\n",
@@ -231,8 +186,8 @@ TEST(Hostile, DeepAndLongExpressions) {
   runTable(cases);
   for (const std::string& prefix : kSmallStacks) {
     SCOPED_TRACE(prefix);
-    std::vector<Case> small = cases;
-    for (Case& c : small) c.shellPrefix = prefix;
+    std::vector<ScriptCase> small = cases;
+    for (ScriptCase& c : small) c.shellPrefix = prefix;
     runTable(small);
   }
 }

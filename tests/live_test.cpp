@@ -26,7 +26,7 @@
 #include "gtest/gtest.h"
 #include "json.h"
 #include "renderer.h"
-#include "script_harness.h"
+#include "test_support.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-// save_test.cpp: saving and the program's edges through the real binary: pictures that cannot be
-// encoded or written, limits, links, other users' folders, pipes, signals, lost messages, the
-// script as output, a terminal, help and version.
+// save_test.cpp: saving through the real binary: pictures that cannot be encoded or written, limits,
+// links, other users' folders, signals during the save.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -17,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "script_harness.h"
+#include "test_support.h"
 
 using namespace penrill_test;
 
@@ -25,13 +24,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const std::string kCantSave = "Can't save png image.\n\n";
 const std::string kOld = "old picture";
-
-bool isLink(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
 
 // The file `name` in the open folder `folder`, for paths longer than the test could open whole.
 std::string readAt(int folder, const std::string& name) {
@@ -256,208 +249,4 @@ TEST(Saving, SignalDuringTheSaveRemovesTheTemporary) {
     EXPECT_EQ(kOld, readFile(dir.file("s.png")));
     EXPECT_EQ((Names{"s.png", "s.txt"}), listFolder(dir.path));
   }
-}
-
-TEST(Runner, OutputThatIsTheScriptIsRefused) {
-  TempDir dir;
-  const std::string script = "image(2,2)\nprint(ran)\n";
-  writeFile(dir.file("same.pen"), script);
-  writeFile(dir.file("a.png"), script);
-  ASSERT_EQ(0, link(dir.file("same.pen").c_str(), dir.file("hard.pen").c_str()));
-  ASSERT_EQ(0, symlink("same.pen", dir.file("soft.pen").c_str()));
-  const Names files = listFolder(dir.path);
-  struct Case {
-    std::vector<std::string> args;
-    std::string output;
-  };
-  const Case cases[] = {
-      {{"same.pen", "same.pen"}, "same.pen"},
-      {{"same.pen", "./same.pen"}, "./same.pen"},
-      {{"same.pen", "hard.pen"}, "hard.pen"},
-      {{"same.pen", "soft.pen"}, "soft.pen"},
-      {{"soft.pen", "same.pen"}, "same.pen"},
-      {{"a.png"}, "a.png"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args[0] + " " + c.output);
-    Outcome o = runPenrill(dir, c.args);
-    EXPECT_EQ("Error: output '" + c.output + "' is the script itself.\n", o.out);
-    EXPECT_EQ(1, o.status);
-    EXPECT_EQ(script, readFile(dir.file("same.pen")));
-    EXPECT_EQ(script, readFile(dir.file("a.png")));
-    EXPECT_EQ(files, listFolder(dir.path));
-    EXPECT_TRUE(isLink(dir.file("soft.pen")));
-  }
-}
-
-TEST(Runner, PictureThroughStandardOutput) {
-  TempDir dir;
-  writeFile(dir.file("s.txt"), "image(3,2)\nfillcolor(0xFF0000)\nbackgroundfill\nprint(hello)\nprint_variables\n");
-  ASSERT_EQ(0, runPenrill(dir, {"s.txt", "plain.png"}).status);
-  const std::string plain = readFile(dir.file("plain.png"));
-  const std::string messages = "hello\nno variables\nSaving ";
-  struct Case {
-    const char* name;
-    std::string commands;
-    std::string picture;  ///< where the test finds the picture
-    std::string output;   ///< the output name penrill is given
-  };
-  // Each command keeps penrill's own status in the file status.
-  const Case cases[] = {
-      {"through a pipe", "{ \"$penrill\" s.txt /dev/stdout; echo $? > status; } | cat > piped.png", "piped.png",
-       "/dev/stdout"},
-      {"through a pipe as /dev/fd/1", "{ \"$penrill\" s.txt /dev/fd/1; echo $? > status; } | cat > fd.png", "fd.png",
-       "/dev/fd/1"},
-      {"into a redirected file", "\"$penrill\" s.txt /dev/stdout > redirected.png; echo $? > status",
-       "redirected.png", "/dev/stdout"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Outcome o = runPenrillShell(dir, c.commands);
-    EXPECT_EQ("0\n", readFile(dir.file("status")));
-    EXPECT_EQ("", o.out);
-    EXPECT_EQ(messages + c.output + "\n", o.errText);
-    EXPECT_TRUE(plain == readFile(dir.file(c.picture)));
-    Picture pic(dir.file(c.picture));
-    ASSERT_NE(nullptr, pic.im);
-    EXPECT_EQ(0xFF0000, pic.at(2, 1));
-  }
-  // Another descriptor's pipe is written through its name; the messages stay on standard output.
-  Outcome fd3 = runPenrillShell(
-      dir, "{ \"$penrill\" s.txt /dev/fd/3 3>&1 > messages.txt; echo $? > status; } | cat > fd3.png");
-  EXPECT_EQ("0\n", readFile(dir.file("status")));
-  EXPECT_EQ("", fd3.errText);
-  EXPECT_EQ(messages + "/dev/fd/3\n", readFile(dir.file("messages.txt")));
-  EXPECT_TRUE(plain == readFile(dir.file("fd3.png")));
-  // The null device keeps nothing, so messages and picture may share it as they always did.
-  Outcome null = runPenrillShell(dir, "\"$penrill\" s.txt /dev/null > /dev/null");
-  EXPECT_EQ(0, null.status);
-  EXPECT_EQ("", null.errText);
-
-  // Errors go to standard error too, and a picture that cannot be written there fails the save.
-  writeFile(dir.file("bad.txt"), "image(2,2)\nnosuch\n");
-  Outcome bad = runPenrillShell(dir, "\"$penrill\" bad.txt /dev/stdout > bad.png");
-  EXPECT_EQ("Line 2 syntax error: unknown keyword: nosuch.\n", bad.errText);
-  EXPECT_EQ(1, bad.status);
-  EXPECT_EQ("", readFile(dir.file("bad.png")));
-  Outcome full = runPenrillShell(dir, "\"$penrill\" s.txt /dev/stdout > /dev/full");
-  EXPECT_EQ(messages + "/dev/stdout\npenrill: cannot write '/dev/stdout': No space left on device\n" + kCantSave,
-            full.errText);
-  EXPECT_EQ(1, full.status);
-}
-
-TEST(Runner, LostMessagesFailTheRun) {
-  TempDir dir;
-  writeFile(dir.file("s.txt"), "image(5,5)\nprint(hello)\n");
-  struct Case {
-    const char* name;
-    std::string commands;
-    std::string errText;
-  };
-  const Case cases[] = {
-      {"a full device", "\"$penrill\" s.txt out.png > /dev/full",
-       "penrill: write error on standard output: No space left on device\n"},
-      {"a closed standard output", "\"$penrill\" s.txt out.png >&-",
-       "penrill: write error on standard output: Bad file descriptor\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Outcome o = runPenrillShell(dir, c.commands);
-    EXPECT_EQ(1, o.status);
-    EXPECT_EQ(c.errText, o.errText);
-    // The picture is saved all the same.
-    EXPECT_EQ(5, Picture(dir.file("out.png")).width());
-    std::remove(dir.file("out.png").c_str());
-  }
-  Outcome version = runPenrillShell(dir, "\"$penrill\" --version > /dev/full");
-  EXPECT_EQ(1, version.status);
-  EXPECT_EQ("penrill: write error on standard output: No space left on device\n", version.errText);
-
-  // A print beyond the file-size limit is a lost message, not a death.
-  writeFile(dir.file("p.txt"), "image(2,2)\nprint(" + std::string(20000, 'x') + ")\n");
-  Outcome limited = runPenrill(dir, {"p.txt"}, "ulimit -f 8;");
-  EXPECT_EQ(1, limited.status);
-  EXPECT_EQ("penrill: write error on standard output: File too large\n", limited.errText);
-  EXPECT_GT(20000u, limited.out.size());
-  EXPECT_EQ(std::string(limited.out.size(), 'x'), limited.out);
-  EXPECT_EQ(2, Picture(dir.file("p.png")).width());
-}
-
-TEST(Runner, TerminalSeesEachLineAsItIsPrinted) {
-  TempDir dir;
-  writeFile(dir.file("s.txt"), "image(2,2)\nprint(first)\n");
-  // Saving into a pipe that nobody reads yet holds the run until the test has looked at the terminal.
-  ASSERT_EQ(0, mkfifo(dir.file("f").c_str(), 0600));
-  int master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here";
-  ASSERT_EQ(0, grantpt(master));
-  ASSERT_EQ(0, unlockpt(master));
-  std::string terminal = ptsname(master);
-  std::string binary = PENRILL_BINARY;
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    setsid();
-    int slave = open(terminal.c_str(), O_RDWR);
-    int null = open("/dev/null", O_RDWR);
-    if (slave < 0 || null < 0 || chdir(dir.path.c_str()) != 0) _exit(127);
-    dup2(null, 0);
-    dup2(slave, 1);
-    dup2(null, 2);
-    execl(binary.c_str(), binary.c_str(), "s.txt", "f", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  std::string seen;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (seen.find("Saving f") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-    pollfd p{master, POLLIN, 0};
-    if (poll(&p, 1, 100) <= 0) continue;
-    char buf[256];
-    ssize_t n = read(master, buf, sizeof buf);
-    if (n <= 0) break;
-    seen.append(buf, static_cast<std::size_t>(n));
-  }
-  EXPECT_NE(std::string::npos, seen.find("first")) << "seen: " << seen;
-  EXPECT_NE(std::string::npos, seen.find("Saving f")) << "seen: " << seen;
-  // Let the save finish.
-  std::string picture = readFile(dir.file("f"));
-  int status = 0;
-  ASSERT_EQ(pid, waitpid(pid, &status, 0));
-  close(master);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  EXPECT_EQ(std::string("\x89PNG", 4), picture.substr(0, 4));
-}
-
-TEST(Runner, HelpAndVersion) {
-  TempDir dir;
-  const std::string usage = "usage: penrill SCRIPT [OUT]\n";
-  for (const char* word : {"--help", "-h"}) {
-    SCOPED_TRACE(word);
-    Outcome o = runPenrill(dir, {word});
-    EXPECT_EQ(0, o.status);
-    EXPECT_EQ(usage, o.out.substr(0, usage.size()));
-    EXPECT_NE(std::string::npos, o.out.find("man penrill"));
-    EXPECT_EQ("", o.errText);
-  }
-  Outcome version = runPenrill(dir, {"--version"});
-  EXPECT_EQ(0, version.status);
-  EXPECT_EQ("penrill " PENRILL_VERSION "\n", version.out);
-
-  // Not the only argument: a script name like any other.
-  Outcome two = runPenrill(dir, {"--help", "out.png"});
-  EXPECT_EQ("Error: cannot open script '--help': No such file or directory.\n", two.out);
-  EXPECT_EQ(1, two.status);
-  // A file of that name is a script.
-  writeFile(dir.file("--version"), "image(2,2)\n");
-  Outcome file = runPenrill(dir, {"--version"});
-  EXPECT_EQ("Saving --version.png\n", file.out);
-  EXPECT_EQ(0, file.status);
-}
-
-TEST(Runner, ReadsScriptsUnderASmallStack) {
-  TempDir dir;
-  writeFile(dir.file("s.txt"), "image(3,3)\nprint(read)\n");
-  Outcome o = runPenrill(dir, {"s.txt"}, "ulimit -s 64;");
-  EXPECT_EQ("read\nSaving s.png\n", o.out);
-  EXPECT_EQ(0, o.status) << o.errText;
 }

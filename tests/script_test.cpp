@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "script_harness.h"
+#include "test_support.h"
 
 using namespace penrill_test;
 
@@ -16,40 +16,6 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlue = 0x0000FF;
 constexpr int kRed = 0xFF0000;
 constexpr int kGreen = 0x00FF00;
-
-struct Pixel {
-  int x, y, rgb;
-};
-
-// One script run as `penrill s.txt`: what it prints, its status, and for a successful run some pixels of s.png.
-struct Case {
-  const char* name;
-  std::string script;
-  std::string out;
-  int status;
-  std::vector<Pixel> pixels = {};
-};
-
-void runTable(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempDir dir;
-    writeFile(dir.file("s.txt"), c.script);
-    Outcome o = runPenrill(dir, {"s.txt"});
-    EXPECT_EQ(c.out, o.out);
-    EXPECT_EQ(c.status, o.status);
-    if (c.status != 0) {
-      EXPECT_FALSE(exists(dir.file("s.png")));
-      continue;
-    }
-    Picture pic(dir.file("s.png"));
-    ASSERT_NE(nullptr, pic.im);
-    for (const Pixel& p : c.pixels) {
-      SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
-      EXPECT_EQ(p.rgb, pic.at(p.x, p.y));
-    }
-  }
-}
 
 const std::string kSaved = "Saving s.png\n";
 const std::string kNoImage = "Saving s.png\nImage not created for saving.\n";
@@ -210,7 +176,7 @@ TEST(Evaluation, ValuesReachTheCanvas) {
 
 TEST(Drawing, Messages) {
   const std::string img = "image(10,10)\n";
-  std::vector<Case> cases = {
+  std::vector<ScriptCase> cases = {
       {"image without parentheses", "image\n", "Line 1 'image' syntax error: no parameters - 1\n", 1},
       {"image()", "image()\n", "Line 1 'image' syntax error: not enough parameters - 1\n", 1},
       {"image(640)", "image(640)\n", "Line 1 'image' syntax error: not enough parameters - 1\n", 1},

@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "penrill.h"
+#include "commands.h"
+#include "run.h"
+#include "textutil.h"
 
 using penrill::bifurcate;
 using penrill::split;
@@ -117,6 +119,30 @@ TEST(TextUtil, Tostr) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.text, tostr(static_cast<double>(c.value)));
   }
+}
+
+namespace {
+
+std::string printfG(double t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", t);
+  return buf;
+}
+
+}  // namespace
+
+// Whole numbers below a million skip printf; around both ends of that range and around zero
+// every one must read as "%g" writes it, and the first ones beyond must still take printf's form.
+TEST(TextUtil, TostrWholeNumbersMatchPrintf) {
+  for (double base : {-1000000.0, -100000.0, 0.0, 100000.0, 1000000.0}) {
+    for (double t = base - 2000; t <= base + 2000; ++t) {
+      ASSERT_EQ(printfG(t), penrill::tostr(t)) << t;
+    }
+  }
+  for (double t : {0.5, -0.5, 999999.4, 999999.5, -999999.5, 1e6 - 1e-9, 123456.75, 1e-300, 16777216.0})
+    EXPECT_EQ(printfG(t), penrill::tostr(t)) << t;
+  EXPECT_EQ("-0", penrill::tostr(-0.0));
+  EXPECT_EQ("0", penrill::tostr(0.0));
 }
 
 TEST(TextUtil, StringFormat) {
@@ -244,40 +270,5 @@ TEST(TextUtil, StringFormatPastTheIntRange) {
     EXPECT_EQ("Line 7 syntax error: unknown keyword: kkk", msg.substr(0, head + 3));
     EXPECT_EQ(0, std::memcmp(msg.data() + head, keyword.c_str(), length)) << "the keyword whole";
     EXPECT_EQ('.', msg.back());
-  }
-}
-
-TEST(TextUtil, RemoveExtension) {
-  struct Case {
-    const char* in;
-    const char* out;
-  } cases[] = {
-      {"drawing.txt", "drawing"}, {"a.b.c", "a.b"}, {"drawing", "drawing"},
-      {"drawing.", "drawing"},    {"old.dir/drawing", "old"}, {"./drawing", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.in);
-    EXPECT_EQ(c.out, penrill::remove_extension(c.in));
-  }
-}
-
-TEST(TextUtil, ToPixel) {
-  struct Case {
-    float in;
-    int out;
-  } cases[] = {
-      {2.9f, 2},
-      {-2.9f, -2},
-      {0.0f, 0},
-      {2147483520.0f, 2147483520},
-      {2147483648.0f, std::numeric_limits<int>::min()},
-      {-2147483648.0f, std::numeric_limits<int>::min()},
-      {-3e9f, std::numeric_limits<int>::min()},
-      {std::numeric_limits<float>::infinity(), std::numeric_limits<int>::min()},
-      {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<int>::min()},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.in);
-    EXPECT_EQ(c.out, penrill::toPixel(c.in));
   }
 }

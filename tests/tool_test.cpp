@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "script_harness.h"
+#include "statement.h"
+#include "test_support.h"
 
 namespace {
 
 using penrill_test::Outcome;
 using penrill_test::readFile;
 using penrill_test::runProgram;
+using penrill_test::shellQuoted;
 using penrill_test::TempDir;
 using penrill_test::writeFile;
 
@@ -29,13 +31,6 @@ Outcome runExpr(const std::vector<std::string>& args, const std::string& shellPr
 
 bool haveProgram(const std::string& name) {
   return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// Quotes `s` for the shell.
-std::string shellQuoted(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
 }
 
 std::string joined(const std::vector<std::string>& args) {
@@ -259,6 +254,16 @@ TEST(PenrillExpr, FailedWriteIsReported) {
   EXPECT_NE(std::string::npos, o.errText.find("cannot write")) << o.errText;
 }
 
+// It draws nothing, so it must not need libgd to start.
+TEST(PenrillExpr, DoesNotLoadLibgd) {
+  if (!haveProgram("readelf")) GTEST_SKIP() << "no readelf";
+  TempDir dir;
+  Outcome o = runProgram("readelf", {"-d", PENRILL_EXPR_BINARY}, dir.path);
+  ASSERT_EQ(0, o.status) << o.errText;
+  EXPECT_NE(std::string::npos, o.out.find("(NEEDED)")) << o.out;
+  EXPECT_EQ(std::string::npos, o.out.find("libgd")) << o.out;
+}
+
 // ---- parse graph ----
 
 TEST(PenrillExpr, GraphShowsRightGrouping) {
@@ -301,18 +306,10 @@ TEST(PenrillExpr, GraphIsAcceptedByDot) {
 
 // ---- editor grammars ----
 
-// The keywords of the interpreter's dispatch table, read from its source so that a new command
-// without highlighting fails here.
+// The keywords of the interpreter's dispatch table, so that a new command without highlighting fails here.
 std::vector<std::string> dispatchKeywords() {
-  std::string src = readFile(kSource + "/src/statement.cpp");
-  std::string::size_type begin = src.find("kCommands[] = {");
-  std::string::size_type end = src.find("};", begin);
   std::vector<std::string> keywords;
-  if (begin == std::string::npos || end == std::string::npos) return keywords;
-  std::string table = src.substr(begin, end - begin);
-  std::regex entry("\\{\\s*\"([^\"]+)\"\\s*,");
-  for (std::sregex_iterator it(table.begin(), table.end(), entry), last; it != last; ++it)
-    keywords.push_back((*it)[1]);
+  for (std::string_view k : penrill::commandKeywords()) keywords.emplace_back(k);
   return keywords;
 }
 
@@ -335,7 +332,6 @@ std::string tmMatch(const std::string& json, const std::string& name) {
 
 TEST(EditorGrammar, EveryDispatchKeywordIsHighlightedByVim) {
   std::vector<std::string> keywords = dispatchKeywords();
-  ASSERT_GE(keywords.size(), 19u) << "the dispatch table in src/statement.cpp could not be read";
 
   std::istringstream vim(readFile(kSource + "/editor/vim/syntax/penrill.vim"));
   std::set<std::string> highlighted;
@@ -352,7 +348,6 @@ TEST(EditorGrammar, EveryDispatchKeywordIsHighlightedByVim) {
 
 TEST(EditorGrammar, EveryDispatchKeywordIsHighlightedByTextMate) {
   std::vector<std::string> keywords = dispatchKeywords();
-  ASSERT_GE(keywords.size(), 19u) << "the dispatch table in src/statement.cpp could not be read";
 
   std::string json = readFile(kSource + "/editor/vscode/syntaxes/penrill.tmLanguage.json");
   std::string pattern = tmMatch(json, "keyword\\.other\\.command\\.penrill");

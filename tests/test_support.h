@@ -1,8 +1,12 @@
-// script_harness.h: runs the real penrill binary on a script in a fresh temporary folder and reads back its picture.
+// test_support.h: what the tests share: running the real binaries in a fresh temporary folder, reading back
+// pictures, and running a table of scripts.
 #pragma once
 
 #include <gd.h>
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,8 +46,15 @@ void writeFile(const std::string& path, const std::string& text);
 std::string readFile(const std::string& path);
 /// True when `path` exists.
 bool exists(const std::string& path);
+/// True when `path` is a symbolic link.
+bool isLink(const std::string& path);
 /// The names in folder `path`, sorted, without "." and "..".
 std::vector<std::string> listFolder(const std::string& path);
+
+/// `s` quoted for the shell.
+std::string shellQuoted(const std::string& s);
+/// `s` `n` times over.
+std::string repeat(const std::string& s, std::size_t n);
 
 /// Runs `binary` with `args` in folder `cwd`; standard input is empty. `shellPrefix` goes before
 /// the command in the shell (for instance "ulimit -s 1024;").
@@ -69,5 +80,33 @@ struct Picture {
   /// How many pixels have colour `rgb`.
   long count(int rgb) const;
 };
+
+/// What penrill prints when the picture cannot be written.
+inline const std::string kCantSave = "Can't save png image.\n\n";
+
+/// Statuses of 128 and above are how the shell reports a death by signal.
+constexpr int kSignalled = 128;
+
+/// A pixel of a picture, as 0xRRGGBB.
+struct Pixel {
+  int x, y, rgb;
+};
+
+/// One script run as `penrill s.txt`: what it prints, its status, some pixels of s.png for a
+/// successful run, and what goes before the command in the shell.
+struct ScriptCase {
+  const char* name;
+  std::string script;
+  std::string out;  ///< the whole expected standard output
+  int status;
+  std::vector<Pixel> pixels = {};
+  std::string shellPrefix = "";
+};
+
+/// Equality of two possibly huge texts, reporting sizes and the first difference instead of the texts.
+testing::AssertionResult sameText(const std::string& expected, const std::string& actual);
+/// Runs every case in a fresh folder: the run must not die by a signal, must print `out` and end with
+/// `status`, and must leave s.png, with the given pixels, exactly when it succeeds.
+void runTable(const std::vector<ScriptCase>& cases);
 
 }  // namespace penrill_test

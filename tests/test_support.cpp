@@ -1,7 +1,8 @@
-// script_harness.cpp: runs the real penrill binary on a script in a fresh temporary folder and reads back its picture.
-#include "script_harness.h"
+// test_support.cpp: running the real binaries in a fresh temporary folder, reading back pictures, and tables of scripts.
+#include "test_support.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,11 @@ std::string readFile(const std::string& path) {
 
 bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
+bool isLink(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 std::vector<std::string> listFolder(const std::string& path) {
   std::vector<std::string> names;
   DIR* d = opendir(path.c_str());
@@ -55,7 +61,7 @@ std::vector<std::string> listFolder(const std::string& path) {
   return names;
 }
 
-static std::string quote(const std::string& s) {
+std::string shellQuoted(const std::string& s) {
   std::string q = "'";
   for (char c : s) {
     if (c == '\'')
@@ -66,10 +72,17 @@ static std::string quote(const std::string& s) {
   return q + "'";
 }
 
+std::string repeat(const std::string& s, std::size_t n) {
+  std::string out;
+  out.reserve(s.size() * n);
+  for (std::size_t i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 // Runs the shell command line `cmd` with empty standard input and captured standard output and error.
 static Outcome runShell(const std::string& cmd) {
   TempDir io;
-  int raw = std::system((cmd + " </dev/null >" + quote(io.file("out")) + " 2>" + quote(io.file("err"))).c_str());
+  int raw = std::system((cmd + " </dev/null >" + shellQuoted(io.file("out")) + " 2>" + shellQuoted(io.file("err"))).c_str());
   Outcome o;
   o.out = readFile(io.file("out"));
   o.errText = readFile(io.file("err"));
@@ -79,8 +92,8 @@ static Outcome runShell(const std::string& cmd) {
 
 Outcome runProgram(const std::string& binary, const std::vector<std::string>& args, const std::string& cwd,
                    const std::string& shellPrefix) {
-  std::string cmd = "cd " + quote(cwd) + " && " + shellPrefix + " " + quote(binary);
-  for (const std::string& a : args) cmd += " " + quote(a);
+  std::string cmd = "cd " + shellQuoted(cwd) + " && " + shellPrefix + " " + shellQuoted(binary);
+  for (const std::string& a : args) cmd += " " + shellQuoted(a);
   return runShell(cmd);
 }
 
@@ -89,7 +102,7 @@ Outcome runPenrill(const TempDir& dir, const std::vector<std::string>& args, con
 }
 
 Outcome runPenrillShell(const TempDir& dir, const std::string& commands) {
-  return runShell("cd " + quote(dir.path) + " && penrill=" + quote(PENRILL_BINARY) + " && {\n" + commands + "\n}");
+  return runShell("cd " + shellQuoted(dir.path) + " && penrill=" + shellQuoted(PENRILL_BINARY) + " && {\n" + commands + "\n}");
 }
 
 Picture::Picture(const std::string& path) {
@@ -108,6 +121,38 @@ long Picture::count(int rgb) const {
   for (int y = 0; y < height(); ++y)
     for (int x = 0; x < width(); ++x) n += at(x, y) == rgb;
   return n;
+}
+
+testing::AssertionResult sameText(const std::string& expected, const std::string& actual) {
+  if (expected == actual) return testing::AssertionSuccess();
+  std::string::size_type i = 0;
+  while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) ++i;
+  auto around = [i](const std::string& s) { return s.substr(i < 40 ? 0 : i - 40, 80); };
+  return testing::AssertionFailure() << "expected " << expected.size() << " bytes, got " << actual.size()
+                                     << "; first difference at byte " << i << ":\n  expected ..."
+                                     << around(expected) << "...\n  actual   ..." << around(actual) << "...";
+}
+
+void runTable(const std::vector<ScriptCase>& cases) {
+  for (const ScriptCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    writeFile(dir.file("s.txt"), c.script);
+    Outcome o = runPenrill(dir, {"s.txt"}, c.shellPrefix);
+    ASSERT_LT(o.status, kSignalled) << "died by a signal; stderr: " << o.errText.substr(0, 2000);
+    EXPECT_EQ(c.status, o.status);
+    EXPECT_TRUE(sameText(c.out, o.out));
+    if (c.status != 0) {
+      EXPECT_FALSE(exists(dir.file("s.png")));
+      continue;
+    }
+    Picture pic(dir.file("s.png"));
+    ASSERT_NE(nullptr, pic.im);
+    for (const Pixel& p : c.pixels) {
+      SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
+      EXPECT_EQ(p.rgb, pic.at(p.x, p.y));
+    }
+  }
 }
 
 }  // namespace penrill_test

@@ -1,0 +1,47 @@
+// textutil.h: the text utilities: cutting statements into pieces, stripping characters, and the text of numbers and messages.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Parser;
+
+namespace penrill {
+
+/// Writes the statement part `part` into `out` without its ';' and spaces.
+void normalise(std::string_view part, std::string& out);
+
+/// The same cut as `split`, as views into `s`, written into `out`; the cut stops after `most` items,
+/// which are the first `most` items of the whole cut. The interpreter cuts items and assignments
+/// with this, since it copies nothing and stops at the items a command reads.
+void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out,
+                std::size_t most = SIZE_MAX);
+/// Cuts `s` at every `delim`; a delimiter at the very end adds no empty item. The interpreter uses
+/// `splitViews`; this is its copying form, for callers that keep the pieces.
+std::vector<std::string> split(std::string s, std::string delim);
+/// Cuts `strg` at its first (or, with `fromback`, last) `c` into two pieces; one piece when `c` is
+/// absent. The interpreter tells an assignment's two sides apart with `splitViews` (a second '='
+/// is an error there); this is the cut for callers that want the two pieces whatever follows.
+std::vector<std::string> bifurcate(std::string strg, char c, bool fromback);
+/// The number of bytes of `s` equal to `c`; `bifurcate` asks it whether `c` is there at all.
+int countchar(std::string_view s, char c);
+/// Removes every byte equal to `c` from `s`. The interpreter removes spaces and ';' in one pass
+/// with `normalise`; this removes one byte value.
+void removechar(std::string& s, char c);
+
+/// `t` as default stream formatting writes it: "%g" with six significant digits; every NaN is "nan".
+std::string tostr(double t);
+/// printf-style formatting into a string that grows until the whole output fits.
+std::string string_format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+/// `string_format` with the arguments in `ap`.
+std::string string_vformat(const char* fmt, std::va_list ap) __attribute__((format(printf, 1, 0)));
+
+/// The reason of a failed parse: the engine's text without "Error: " and its line end, or "missing ')'"
+/// where the engine keeps no text (an unclosed parenthesis).
+std::string failureReason(const Parser& p);
+
+}  // namespace penrill

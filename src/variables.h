@@ -1,0 +1,23 @@
+// variables.h: script variables, the assignment, $-substitution and the bridge to the expression engine.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "run.h"
+
+namespace penrill {
+
+/// Whether `c` continues a `$` reference: an ASCII letter or digit.
+inline bool isNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+/// Executes an assignment: `stmt` is the normalised statement, `part` the line before its comment.
+void assign(Run& r, std::string_view stmt, std::string_view part);
+/// `expr` with every `$name` reference replaced by the variable's value text. The interpreter
+/// substitutes into its own buffers (evalString, print) with the same code; this returns a new text.
+std::string replaceVars(Run& r, std::string_view expr);
+/// Substitutes the variables of `expr` and evaluates it to a float; a failed evaluation ends the run.
+float evalString(Run& r, std::string_view expr);
+
+}  // namespace penrill

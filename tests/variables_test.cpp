@@ -1,0 +1,64 @@
+// variables_test.cpp: substitution and the engine's bridge, run in process.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "mathparser.h"
+#include "run.h"
+#include "statement.h"
+#include "textutil.h"
+#include "variables.h"
+
+namespace {
+
+// Substitution gathers its text in a fixed buffer; texts and values around and beyond its size,
+// and names that share a cache slot, must come out whole.
+TEST(Variables, ReplaceLongTextsAndCollidingNames) {
+  penrill::Run r;
+  // $x and $step share a hash slot.
+  for (std::string_view line : {"$x = 12.5", "$step = -3", "$long = 1/3"}) penrill::parseLine(r, line);
+  for (std::size_t length : {0u, 1u, 200u, 255u, 256u, 257u, 600u}) {
+    SCOPED_TRACE(length);
+    std::string text, expected;
+    for (std::size_t i = 0; text.size() < length; ++i) {
+      static const char* const kPieces[] = {"$x", "+", "$step", "*", "($long)", "7", "$x$step"};
+      static const char* const kValues[] = {"12.5", "+", "-3", "*", "(0.333333)", "7", "12.5-3"};
+      text += kPieces[i % 7];
+      expected += kValues[i % 7];
+    }
+    EXPECT_EQ(expected, penrill::replaceVars(r, text));
+  }
+  r.vars["$big"] = std::string(1000, '9');
+  EXPECT_EQ("(" + std::string(1000, '9') + ")", penrill::replaceVars(r, "($big)"));
+}
+
+// Every evaluation of a run goes through one reused parser; what it gives must be what a fresh
+// parser gives, whatever was evaluated before it, failures included.
+TEST(Variables, ReusedParserGivesWhatAFreshOneGives) {
+  const char* const exprs[] = {"1+2*3", "(1+2", "8-3-2", "3&4", "7.9%2.5", "1%0", "((2))*-3", "abc",
+                               "16777217", "2--5", "1/3", "0/0", "3)", "-(2)", "12/3*2", ""};
+  penrill::Run r;
+  for (int round = 0; round < 2; ++round) {
+    for (const char* e : exprs) {
+      SCOPED_TRACE(e);
+      Parser fresh(false);
+      float expected = 0;
+      bool ok = fresh.parse(e, expected);
+      try {
+        float value = penrill::evalString(r, e);
+        ASSERT_TRUE(ok) << "evaluated to " << value;
+        if (std::isnan(expected))
+          EXPECT_TRUE(std::isnan(value));
+        else
+          EXPECT_EQ(expected, value);
+      } catch (const penrill::ScriptError& err) {
+        ASSERT_FALSE(ok);
+        EXPECT_EQ("Line 0 Compile error: " + penrill::failureReason(fresh), err.what());
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,6 +1,5 @@
 // Expression engine: tokens, lexer, value stack, the predictive parser and its parse graph.
-#ifndef PENRILL_MATHPARSER_H_
-#define PENRILL_MATHPARSER_H_
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -224,5 +223,3 @@ class Parser {
   std::uint32_t nesting = 0;  ///< parentheses open
   std::vector<Step> work;     ///< room for the work list, kept from one parse to the next
 };
-
-#endif  // PENRILL_MATHPARSER_H_

@@ -9,8 +9,7 @@
 //   stack         values left on the value stack, then (when there are any) a digest of their bits
 //   graph         node count, connector count, then a 32-bit digest of the recorded statements in
 //                 order (the counts and the digest together keep the file to a few megabytes)
-#ifndef PENRILL_TESTS_EXPR_GOLDEN_H_
-#define PENRILL_TESTS_EXPR_GOLDEN_H_
+#pragma once
 
 #include <zlib.h>
 
@@ -194,5 +193,3 @@ inline std::string compare(const Entry& want, Parser& reused) {
 }
 
 }  // namespace golden
-
-#endif  // PENRILL_TESTS_EXPR_GOLDEN_H_

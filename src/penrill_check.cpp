@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check.h"
+#include "run.h"
 #include "textutil.h"
 
 namespace {
@@ -34,23 +35,6 @@ const char kUsage[] =
 int usageError(const std::string& why) {
   std::fprintf(stderr, "penrill-check: %s\n%s", why.c_str(), kUsage);
   return kExitUsage;
-}
-
-// Reads the whole file at `path`; false with the reason, in penrill's words, in `why`.
-bool readScript(const char* path, std::string& out, std::string& why) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) {
-    why = penrill::string_format("Error: cannot open script '%s': %s.", path, std::strerror(errno));
-    return false;
-  }
-  char buf[1 << 16];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const int readErrno = errno;
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) why = penrill::string_format("Error: cannot read script '%s': %s.", path, std::strerror(readErrno));
-  return !failed;
 }
 
 }  // namespace
@@ -91,7 +75,7 @@ int main(int argc, char** argv) {
   if (json) std::fputs("[", stdout);
   for (const char* path : scripts) {
     std::string script, why;
-    if (!readScript(path, script, why)) {
+    if (!penrill::readScript(path, script, why)) {
       std::fflush(stdout);
       std::fprintf(stderr, "%s\n", why.c_str());
       status = kExitUsage;

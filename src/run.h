@@ -14,6 +14,8 @@
 
 #include "mathparser.h"
 
+struct stat;
+
 namespace penrill {
 
 struct Checker;
@@ -105,6 +107,9 @@ void forEachLine(std::string_view script, F&& f) {
     pos = ended ? nl + 1 : script.size();
   }
 }
+/// Reads the whole file at `path` into `out` (and its status into `*status` when given); false with
+/// penrill's message ("Error: cannot open script ..." or "... cannot read script ...") in `why`.
+bool readScript(const char* path, std::string& out, std::string& why, struct stat* status = nullptr);
 /// Runs every line of `script` against `r`, numbering them from 1; throws ScriptError on the first error.
 void runLines(Run& r, std::string_view script);
 /// Writes `text` to the run's messages: standard output, or standard error when the picture goes to

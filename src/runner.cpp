@@ -40,33 +40,6 @@ std::FILE* messages = stdout;
 // The reason of the first failed write to standard output; 0 while there is none.
 int stdoutError = 0;
 
-// Reads the whole file at `path` into `out` and its status into `st`; false with the reason in
-// `why` when it cannot.
-bool readScript(const char* path, std::string& out, struct stat& st, std::string& why) {
-  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    why = string_format("Error: cannot open script '%s': %s.", path, std::strerror(errno));
-    return false;
-  }
-  if (::fstat(fd, &st) != 0) st = {};
-  if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::string::size_type>(st.st_size));
-  // On the heap: a small stack limit must not stop a script from being read.
-  std::unique_ptr<char[]> buf(new char[kReadChunk]);
-  for (;;) {
-    ssize_t n = ::read(fd, buf.get(), kReadChunk);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      why = string_format("Error: cannot read script '%s': %s.", path, std::strerror(errno));
-      ::close(fd);
-      return false;
-    }
-    out.append(buf.get(), static_cast<std::string::size_type>(n));
-  }
-  ::close(fd);
-  return true;
-}
-
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // The null device keeps nothing, so messages and picture may both go there.
@@ -102,6 +75,33 @@ int finishOutput() {
 }
 
 }  // namespace
+
+bool readScript(const char* path, std::string& out, std::string& why, struct stat* status) {
+  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    why = string_format("Error: cannot open script '%s': %s.", path, std::strerror(errno));
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) st = {};
+  if (status) *status = st;
+  if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::string::size_type>(st.st_size));
+  // On the heap: a small stack limit must not stop a script from being read.
+  std::unique_ptr<char[]> buf(new char[kReadChunk]);
+  for (;;) {
+    ssize_t n = ::read(fd, buf.get(), kReadChunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      why = string_format("Error: cannot read script '%s': %s.", path, std::strerror(errno));
+      ::close(fd);
+      return false;
+    }
+    out.append(buf.get(), static_cast<std::string::size_type>(n));
+  }
+  ::close(fd);
+  return true;
+}
 
 [[noreturn]] void err(std::string msg) { throw ScriptError(msg); }
 
@@ -159,7 +159,7 @@ int runMain(int argc, char** argv) {
     {
       std::string script, why;
       struct stat scriptStatus;
-      if (!readScript(argv[1], script, scriptStatus, why)) err(why);
+      if (!readScript(argv[1], script, why, &scriptStatus)) err(why);
       checkOutput(r, scriptStatus);
       runLines(r, script);
     }

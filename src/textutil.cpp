@@ -49,7 +49,7 @@ struct Sink {
 
 // One conversion as snprintf reads it (a '*' replaced by the number it took), and what %s needs of it.
 struct Conversion {
-  std::string spec;
+  std::string directive;
   std::string lengthMod;
   char type = '\0';
   bool leftAlign = false;
@@ -69,17 +69,17 @@ long long readNumber(const char*& p) {
 const char* readConversion(const char* p, std::va_list* ap, Conversion& c) {
   const char* start = p++;
   while (*p != '\0' && std::strchr("-+ #0'I", *p)) c.leftAlign |= *p++ == '-';
-  c.spec.assign(start, static_cast<std::string::size_type>(p - start));
+  c.directive.assign(start, static_cast<std::string::size_type>(p - start));
   if (*p == '*') {
     ++p;
     c.width = va_arg(*ap, int);
     // A negative width taken from the arguments is a '-' flag and its size.
-    if (c.width < 0) c.leftAlign = true, c.width = -c.width, c.spec += '-';
-    c.spec += std::to_string(c.width);
+    if (c.width < 0) c.leftAlign = true, c.width = -c.width, c.directive += '-';
+    c.directive += std::to_string(c.width);
   } else {
     const char* digits = p;
     c.width = readNumber(p);
-    c.spec.append(digits, static_cast<std::string::size_type>(p - digits));
+    c.directive.append(digits, static_cast<std::string::size_type>(p - digits));
   }
   if (*p == '.') {
     ++p;
@@ -88,21 +88,21 @@ const char* readConversion(const char* p, std::va_list* ap, Conversion& c) {
       int v = va_arg(*ap, int);
       // A negative precision taken from the arguments is none at all.
       c.precision = v < 0 ? -1 : v;
-      if (v >= 0) c.spec += "." + std::to_string(v);
+      if (v >= 0) c.directive += "." + std::to_string(v);
     } else {
       const char* digits = p;
       c.precision = readNumber(p);
-      c.spec += '.';
-      c.spec.append(digits, static_cast<std::string::size_type>(p - digits));
+      c.directive += '.';
+      c.directive.append(digits, static_cast<std::string::size_type>(p - digits));
     }
   }
   const char* mod = p;
   while (*p != '\0' && std::strchr("hlLqjzt", *p)) ++p;
   c.lengthMod.assign(mod, static_cast<std::string::size_type>(p - mod));
-  c.spec += c.lengthMod;
+  c.directive += c.lengthMod;
   if (*p != '\0') c.type = *p++;
-  c.spec += c.type;
-  if (c.type == '\0') c.spec.pop_back();
+  c.directive += c.type;
+  if (c.type == '\0') c.directive.pop_back();
   return p;
 }
 
@@ -110,7 +110,7 @@ const char* readConversion(const char* p, std::va_list* ap, Conversion& c) {
 template <typename T>
 void putFormatted(Sink& out, const Conversion& c, T value) {
   char small[128];
-  int n = std::snprintf(small, sizeof small, c.spec.c_str(), value);
+  int n = std::snprintf(small, sizeof small, c.directive.c_str(), value);
   // snprintf refuses only what no message holds: widths past the int range, invalid wide text.
   if (n < 0) return;
   std::size_t len = static_cast<std::size_t>(n);
@@ -120,7 +120,7 @@ void putFormatted(Sink& out, const Conversion& c, T value) {
   }
   // snprintf adds a NUL after the piece: the next piece overwrites it, or it lands on the string's
   // own terminator, which holds a NUL anyway.
-  if (out.writes(len)) std::snprintf(out.room + out.length, len + 1, c.spec.c_str(), value);
+  if (out.writes(len)) std::snprintf(out.room + out.length, len + 1, c.directive.c_str(), value);
   out.length += len;
 }
 
@@ -202,7 +202,7 @@ void putConversion(Sink& out, const Conversion& c, std::va_list* ap) {
       return;
     default:
       // An unknown conversion is shown as written, as glibc does.
-      out.put(c.spec.data(), c.spec.size());
+      out.put(c.directive.data(), c.directive.size());
   }
 }
 

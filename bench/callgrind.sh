@@ -2,7 +2,9 @@
 # callgrind.sh: counts the instructions penrill and the baseline execute on each workload, which the
 # clock on a busy machine cannot settle, and where penrill's own instructions go in W2.
 #   bench/callgrind.sh [BUILD_DIR]     (default: build-bench; the same optimised build as bench.sh)
-# Needs valgrind. About five minutes on one core; never part of ctest or CI.
+# Needs valgrind. About six minutes on one core; never part of ctest or CI. W2 runs at 10k and 300k
+# statements only: at 1M it would take as long again as all the rest (callgrind runs these programs
+# about a hundred times slower), and the clock's µs per statement in bench.sh covers its 1M run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
@@ -21,16 +23,18 @@ instructions() {  # instructions NAME PROGRAM ARGS...: runs it under callgrind, 
   sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/$name.log"
 }
 
-statements() {  # as penrill-measure counts them: every line but image(), less W1's two closing ones
-  local n
-  n=$(($(wc -l <"$build/workloads/$1.pen") - 1))
-  case $1 in empty | w1_*) n=$((n - 2)) ;; esac
+statements() {  # as penrill-measure counts them: every line but image(), less the two closing ones
+  local f=$build/workloads/$1.pen n
+  n=$(($(wc -l <"$f") - 1))
+  if [ "$(tail -n 2 "$f")" = "$(printf 'fillcolor(0x102030)\nfilledrectangle(0,0,999,999)')" ]; then
+    n=$((n - 2))
+  fi
   echo "$n"
 }
 
 printf '| workload | penrill instructions | baseline instructions | ratio | penrill per statement | baseline per statement |\n'
 printf '|---|---:|---:|---:|---:|---:|\n'
-for w in empty w1_10k w1_100k w1_1m w2; do
+for w in empty w1_10k w1_100k w1_1m w2_10k w2_300k; do
   p=$(instructions "penrill-$w" "$build/penrill" "$build/workloads/$w.pen" "$out/$w.png")
   b=$(instructions "baseline-$w" "$build/bench/penrill-baseline" "$build/workloads/$w.calls" "$out/$w-baseline.png")
   if [ "$w" = empty ]; then
@@ -52,21 +56,21 @@ awk -v total="$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/penrill-w1_1m.l
   END { printf "W1 at 1M, the guards themselves: %.0f M instructions of %.1f G (%.2f %%)\n",
                sum / 1e6, total / 1e9, 100 * sum / total }' "$out/w1_1m-self.txt"
 
-# W2's text work: its parameter texts (right sides of assignments, command items) and the numbers
+# W2 at 300k, its text work: its parameter texts (right sides of assignments, command items) and the numbers
 # and variables in them.
 awk '
   /^\$/ { sub(/^[^=]*=/, ""); texts++; n += gsub(/\$[A-Za-z0-9]+|[0-9]+(\.[0-9]+)?/, "&"); next }
   /\(/ { p = $0; sub(/^[^(]*\(/, "", p); sub(/\)[^)]*$/, "", p); if (p == "") next
          texts += split(p, items, ","); n += gsub(/\$[A-Za-z0-9]+|[0-9]+(\.[0-9]+)?/, "&", p) }
-  END { printf "W2: %d parameter texts, %.2f numbers or variables each\n", texts, n / texts }' \
-  "$build/workloads/w2.pen"
+  END { printf "W2 300k: %d parameter texts, %.2f numbers or variables each\n", texts, n / texts }' \
+  "$build/workloads/w2_300k.pen"
 
-# W2: inclusive instructions of penrill's main steps (a step inlined into its caller shows none).
+# W2 at 300k: inclusive instructions of penrill's main steps (a step inlined into its caller shows none).
 echo
-printf '| W2, penrill function (inclusive) | instructions |\n|---|---:|\n'
-callgrind_annotate --inclusive=yes --threshold=100 "$out/penrill-w2.out" >"$out/w2-inclusive.txt"
+printf '| W2 300k, penrill function (inclusive) | instructions |\n|---|---:|\n'
+callgrind_annotate --inclusive=yes --threshold=100 "$out/penrill-w2_300k.out" >"$out/w2_300k-inclusive.txt"
 for f in parseLine evalString substitute Parser::parse splitViews savePicture; do
   awk -v f="$f" '
     index($0, ":" f "(") || index($0, " " f "(") { gsub(",", "", $1); printf "| %s | %.0f M |\n", f, $1 / 1e6; found = 1; exit }
-    END { if (!found) printf "| %s | inlined |\n", f }' "$out/w2-inclusive.txt"
+    END { if (!found) printf "| %s | inlined |\n", f }' "$out/w2_300k-inclusive.txt"
 done

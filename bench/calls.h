@@ -20,6 +20,12 @@ enum Op : std::int32_t {
   kFill = 8,           ///< colour: gdImageFill at (0, 0)
 };
 
+/// The two closing statements of the empty run, W1 and W2: they paint the 1000 x 1000 canvas one
+/// colour, so that writing the PNG costs the same after any number of shapes. Not counted as statements.
+inline constexpr char kCoverScript[] = "fillcolor(0x102030)\nfilledrectangle(0,0,999,999)\n";
+/// The one libgd call they make.
+inline constexpr std::int32_t kCoverCall[] = {kFilledRectangle, 0, 0, 999, 999, 0x102030};
+
 /// A list of calls being built.
 using Calls = std::vector<std::int32_t>;
 

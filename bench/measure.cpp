@@ -1,12 +1,16 @@
 // measure.cpp: runs penrill and the baseline on each workload, alternating, and prints the table of results.
 //
-//   penrill-measure PENRILL BASELINE DIR [RUNS] [CHECK]
+//   penrill-measure [--summary FILE] PENRILL BASELINE DIR [RUNS] [CHECK]
 //
 // DIR holds the files penrill-workload wrote. Each program runs once per workload as a warm-up and
 // then RUNS times (more for the short workloads), the two taking turns to go first. Wall time comes
-// from a monotonic clock around fork and wait, peak resident memory from the child's rusage.
-// With CHECK (the penrill-check program), it also checks the long workloads and compares that with
-// penrill's text work alone: penrill's time less the baseline's, which makes the same libgd calls.
+// from a monotonic clock around fork and wait, CPU time and peak resident memory from the child's
+// rusage. With CHECK (the penrill-check program), it also checks the long workloads and compares
+// that with penrill's text work alone: penrill's time less the baseline's, which makes the same
+// libgd calls. With --summary, it also writes the short table and the targets to FILE, as Markdown.
+//
+// Exit status: 0 when every target is met, 1 when one is missed, 2 for a usage error, 3 when a
+// program failed and 4 when penrill and the baseline wrote different PNGs.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,10 +22,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "calls.h"
 
 namespace {
 
@@ -51,7 +58,7 @@ Sample runOnce(const std::vector<std::string>& args) {
   auto t1 = std::chrono::steady_clock::now();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "penrill-measure: %s failed (status %d)\n", args[0].c_str(), status);
-    std::exit(1);
+    std::exit(3);
   }
   double cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
                static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
@@ -69,6 +76,17 @@ std::string readFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+bool writeFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 struct Result {
   std::string name;
   std::uint64_t statements = 0;
@@ -77,10 +95,34 @@ struct Result {
   double penrillBest = 0, baselineBest = 0;  // fastest wall seconds
   long penrillRss = 0, baselineRss = 0;  // largest peak, KB
   double rssLimitMb = 0;
-  bool samePng = false;
+  bool samePng = false;  // the timed runs' PNGs and, for a covered workload, those without the cover
   double usPerStmt = std::nan(""), baseUsPerStmt = std::nan("");
   double bestUsPerStmt = std::nan("");  // from the fastest runs
+
+  double ratio() const { return penrill / baseline; }
+  double cpuRatio() const { return penrillCpu / baselineCpu; }
+  double rssMb() const { return static_cast<double>(penrillRss) / 1024.0; }
 };
+
+// A canvas painted over shows nothing of the shapes under it, so a workload that ends on the cover
+// is also run once by each program without it, and those two PNGs must be the same as well: that
+// is what checks every value the generator worked out.
+bool sameWithoutCover(const std::string& penrill, const std::string& baseline, const std::string& dir,
+                      const std::string& name, const std::string& script, const std::string& list) {
+  std::string pen = dir + "/" + name + ".open.pen", calls = dir + "/" + name + ".open.calls";
+  std::string outP = dir + "/" + name + ".open.penrill.png", outB = dir + "/" + name + ".open.baseline.png";
+  if (!writeFile(pen, script.substr(0, script.size() - std::strlen(penrill_bench::kCoverScript))) ||
+      !writeFile(calls, list.substr(0, list.size() - sizeof penrill_bench::kCoverCall))) {
+    std::fprintf(stderr, "penrill-measure: cannot write %s\n", pen.c_str());
+    std::exit(3);
+  }
+  runOnce({penrill, pen, outP});
+  runOnce({baseline, calls, outB});
+  bool same = readFile(outP) == readFile(outB);
+  std::remove(pen.c_str());
+  std::remove(calls.c_str());
+  return same;
+}
 
 Result measure(const std::string& penrill, const std::string& baseline, const std::string& dir,
                const std::string& name, int runs) {
@@ -89,19 +131,26 @@ Result measure(const std::string& penrill, const std::string& baseline, const st
   std::string pen = dir + "/" + name + ".pen", calls = dir + "/" + name + ".calls";
   std::string outP = dir + "/" + name + ".penrill.png", outB = dir + "/" + name + ".baseline.png";
   std::string script = readFile(pen);
-  r.statements = static_cast<std::uint64_t>(std::count(script.begin(), script.end(), '\n')) - 1;
-  // The canvas and the two closing statements that paint it over are part of every run.
-  if (name == "empty" || name.compare(0, 3, "w1_") == 0) r.statements -= 2;
   std::string list = readFile(calls);
+  if (script.empty() || list.size() < 3 * sizeof(std::int32_t)) {
+    std::fprintf(stderr, "penrill-measure: cannot read %s and %s\n", pen.c_str(), calls.c_str());
+    std::exit(3);
+  }
+  r.statements = static_cast<std::uint64_t>(std::count(script.begin(), script.end(), '\n')) - 1;
+  // The canvas and the closing statements that paint it over are part of every run.
+  const auto* coverCall = reinterpret_cast<const char*>(penrill_bench::kCoverCall);
+  bool covered = endsWith(script, penrill_bench::kCoverScript) &&
+                 endsWith(list, std::string(coverCall, sizeof penrill_bench::kCoverCall));
+  if (covered) r.statements -= 2;
   std::int32_t size[3] = {0, 0, 0};
-  if (list.size() >= sizeof size) std::copy(list.data(), list.data() + sizeof size, reinterpret_cast<char*>(size));
+  std::copy(list.data(), list.data() + sizeof size, reinterpret_cast<char*>(size));
   double pixels = static_cast<double>(size[1]) * size[2];
   r.rssLimitMb = (7 * pixels + 1.5 * static_cast<double>(script.size())) / 1048576.0 + 16;
 
   std::vector<std::string> runP = {penrill, pen, outP}, runB = {baseline, calls, outB};
   Sample warm = runOnce(runP);
   runOnce(runB);
-  // Short workloads get more runs, so that their medians are as steady as the long ones..
+  // Short workloads get more runs, so that their medians are as steady as the long ones'.
   if (warm.seconds < 0.5) runs *= 20;
   std::vector<double> tp, tb, cp, cb;
   for (int i = 0; i < runs; ++i) {
@@ -120,10 +169,11 @@ Result measure(const std::string& penrill, const std::string& baseline, const st
   r.penrill = median(tp);
   r.baseline = median(tb);
   r.penrillCpu = median(cp);
+  r.baselineCpu = median(cb);
   r.penrillBest = *std::min_element(tp.begin(), tp.end());
   r.baselineBest = *std::min_element(tb.begin(), tb.end());
-  r.baselineCpu = median(cb);
   r.samePng = readFile(outP) == readFile(outB);
+  if (covered) r.samePng = sameWithoutCover(penrill, baseline, dir, name, script, list) && r.samePng;
   return r;
 }
 
@@ -150,25 +200,66 @@ CheckResult measureCheck(const std::string& check, const std::string& dir, const
   return c;
 }
 
+struct Target {
+  std::string what;
+  double value, limit;
+  bool met() const { return value <= limit; }
+};
+
+std::string fixed(double v, int digits) {
+  if (std::isnan(v)) return "-";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+  return buf;
+}
+
+// The short table and the targets, as the README shows them.
+std::string summary(const std::vector<Result>& results, const std::vector<Target>& targets) {
+  std::string out =
+      "| workload | statements | penrill s | baseline s | wall ratio | CPU ratio | µs/stmt | peak RSS MB (limit) "
+      "| same PNG |\n|---|---:|---:|---:|---:|---:|---:|---:|---|\n";
+  for (const Result& r : results) {
+    out += "| " + r.name + " | " + std::to_string(r.statements) + " | " + fixed(r.penrill, 3) + " | " +
+           fixed(r.baseline, 3) + " | " + fixed(r.ratio(), 3) + " | " + fixed(r.cpuRatio(), 3) + " | " +
+           fixed(r.usPerStmt, 3) + " | " + fixed(r.rssMb(), 1) + " (" + fixed(r.rssLimitMb, 1) + ") | " +
+           (r.samePng ? "yes" : "**no**") + " |\n";
+  }
+  out += "\n";
+  for (const Target& t : targets)
+    out += "- " + t.what + ": " + fixed(t.value, 3) + ", at most " + fixed(t.limit, 2) + ", " +
+           (t.met() ? "met" : "**missed**") + "\n";
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: penrill-measure PENRILL BASELINE DIR [RUNS] [CHECK]\n");
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string summaryFile;
+  if (args.size() >= 2 && args[0] == "--summary") {
+    summaryFile = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (args.size() < 3 || args.size() > 5) {
+    std::fprintf(stderr, "usage: penrill-measure [--summary FILE] PENRILL BASELINE DIR [RUNS] [CHECK]\n");
     return 2;
   }
-  std::string penrill = argv[1], baseline = argv[2], dir = argv[3];
-  int runs = argc > 4 ? std::atoi(argv[4]) : 5;
-  std::string check = argc > 5 ? argv[5] : "";
+  std::string penrill = args[0], baseline = args[1], dir = args[2];
+  int runs = args.size() > 3 ? std::atoi(args[3].c_str()) : 5;
+  std::string check = args.size() > 4 ? args[4] : "";
+  if (runs < 1) {
+    std::fprintf(stderr, "penrill-measure: RUNS must be a positive number\n");
+    return 2;
+  }
 
-  const char* names[] = {"empty", "w1_10k", "w1_100k", "w1_1m", "w2", "w3"};
+  const char* names[] = {"empty", "w1_10k", "w1_100k", "w1_1m", "w2_10k", "w2_300k", "w2_1m", "w3"};
   std::vector<Result> results;
   for (const char* name : names) {
     std::fprintf(stderr, "measuring %s\n", name);
     results.push_back(measure(penrill, baseline, dir, name, runs));
   }
   // The cost per statement leaves out what a run costs without statements: start, canvas, PNG.
-  // W1 and the empty run end on a canvas painted one colour, so that cost is the same in each.
+  // W1, W2 and the empty run end on a canvas painted one colour, so that cost is the same in each.
   const Result& empty = results[0];
   for (Result& r : results) {
     if (r.name == "empty" || r.name == "w3") continue;
@@ -177,19 +268,15 @@ int main(int argc, char** argv) {
     r.bestUsPerStmt = (r.penrillBest - empty.penrillBest) * 1e6 / static_cast<double>(r.statements);
   }
 
-  std::printf("| workload | statements | penrill s | baseline s | ratio | penrill µs/stmt | baseline µs/stmt "
-              "| CPU ratio | best-run ratio | penrill peak RSS MB | RSS limit MB | baseline peak RSS MB | same PNG |\n");
-  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
+  std::printf("| workload | statements | penrill s | baseline s | wall ratio | penrill CPU s | baseline CPU s "
+              "| CPU ratio | best-run ratio | penrill µs/stmt | baseline µs/stmt | penrill peak RSS MB "
+              "| RSS limit MB | baseline peak RSS MB | same PNG |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
   for (const Result& r : results) {
-    char us[32] = "-", bus[32] = "-";
-    if (!std::isnan(r.usPerStmt)) {
-      std::snprintf(us, sizeof us, "%.3f", r.usPerStmt);
-      std::snprintf(bus, sizeof bus, "%.3f", r.baseUsPerStmt);
-    }
-    std::printf("| %s | %llu | %.3f | %.3f | %.3f | %s | %s | %.3f | %.3f | %.1f | %.1f | %.1f | %s |\n",
-                r.name.c_str(), static_cast<unsigned long long>(r.statements), r.penrill, r.baseline,
-                r.penrill / r.baseline, us, bus, r.penrillCpu / r.baselineCpu, r.penrillBest / r.baselineBest,
-                static_cast<double>(r.penrillRss) / 1024.0, r.rssLimitMb,
+    std::printf("| %s | %llu | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %s | %s | %.1f | %.1f | %.1f | %s |\n",
+                r.name.c_str(), static_cast<unsigned long long>(r.statements), r.penrill, r.baseline, r.ratio(),
+                r.penrillCpu, r.baselineCpu, r.cpuRatio(), r.penrillBest / r.baselineBest,
+                fixed(r.usPerStmt, 3).c_str(), fixed(r.baseUsPerStmt, 3).c_str(), r.rssMb(), r.rssLimitMb,
                 static_cast<double>(r.baselineRss) / 1024.0, r.samePng ? "yes" : "NO");
   }
 
@@ -198,29 +285,30 @@ int main(int argc, char** argv) {
       if (r.name == name) return r;
     return results[0];
   };
-  bool ok = true;
-  auto target = [&](const char* what, double value, double limit) {
-    bool met = value <= limit;
-    ok = ok && met;
-    std::printf("%-44s %7.3f  (at most %.2f)  %s\n", what, value, limit, met ? "met" : "MISSED");
+  // How far the cost per statement at 1M is from that at 10k, either way.
+  auto drift = [&](const char* small, const char* large, double Result::*us) {
+    return std::fabs(find(large).*us / find(small).*us - 1);
   };
-  std::printf("\n");
-  target("W1 1M: penrill / baseline", find("w1_1m").penrill / find("w1_1m").baseline, 1.15);
-  target("W2: penrill / baseline", find("w2").penrill / find("w2").baseline, 1.30);
-  target("W3: penrill / baseline", find("w3").penrill / find("w3").baseline, 1.05);
-  target("W1: |µs/stmt at 1M / µs/stmt at 10k - 1|",
-         std::fabs(find("w1_1m").usPerStmt / find("w1_10k").usPerStmt - 1), 0.15);
-  // A 10k run does 20 ms of statements on top of 50 ms of start and PNG, so a few milliseconds of
+  std::vector<Target> targets = {
+      {"W1 1M, wall time penrill / baseline", find("w1_1m").ratio(), 1.05},
+      {"W2 300k, wall time penrill / baseline", find("w2_300k").ratio(), 1.10},
+      {"W2 1M, wall time penrill / baseline", find("w2_1m").ratio(), 1.10},
+      {"W3, wall time penrill / baseline", find("w3").ratio(), 1.03},
+      {"W1, |µs/stmt at 1M / µs/stmt at 10k - 1|", drift("w1_10k", "w1_1m", &Result::usPerStmt), 0.15},
+      {"W2, |µs/stmt at 1M / µs/stmt at 10k - 1|", drift("w2_10k", "w2_1m", &Result::usPerStmt), 0.15},
+  };
+  // A 10k run does 15 ms of statements on top of 55 ms of start and PNG, so a few milliseconds of
   // disturbance move its median a lot; the fastest runs show the cost with the least of it.
-  target("W1: the same from the fastest runs", std::fabs(find("w1_1m").bestUsPerStmt / find("w1_10k").bestUsPerStmt - 1),
-         0.15);
+  std::printf("\nNot a target: |µs/stmt at 1M / µs/stmt at 10k - 1| from the fastest runs: W1 %.3f, W2 %.3f\n",
+              drift("w1_10k", "w1_1m", &Result::bestUsPerStmt), drift("w2_10k", "w2_1m", &Result::bestUsPerStmt));
+
   if (!check.empty()) {
     // penrill-check runs the same text work without drawing; it must not cost more than that work.
     std::printf("\n| workload | statements | penrill-check s | penrill text work s | ratio | check CPU s "
                 "| text work CPU s | CPU ratio | check peak RSS MB |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     double w1Ratio = 0;
-    for (const char* name : {"w1_1m", "w2"}) {
+    for (const char* name : {"w1_1m", "w2_300k"}) {
       std::fprintf(stderr, "checking %s\n", name);
       const Result& r = find(name);
       CheckResult c = measureCheck(check, dir, name, runs);
@@ -230,17 +318,31 @@ int main(int argc, char** argv) {
                   c.cpu / workCpu, static_cast<double>(c.maxRssKb) / 1024.0);
       if (std::string(name) == "w1_1m") w1Ratio = c.cpu / workCpu;
     }
-    std::printf("\n");
-    target("W1 1M: penrill-check / penrill's text work (CPU)", w1Ratio, 1.0);
+    targets.push_back({"W1 1M, CPU time penrill-check / penrill's text work", w1Ratio, 1.0});
   }
   double worstRss = 0;
-  for (const Result& r : results) worstRss = std::max(worstRss, static_cast<double>(r.penrillRss) / 1024.0 / r.rssLimitMb);
-  target("peak RSS / limit, worst workload", worstRss, 1.0);
+  for (const Result& r : results) worstRss = std::max(worstRss, r.rssMb() / r.rssLimitMb);
+  targets.push_back({"peak RSS / limit, worst workload", worstRss, 1.0});
+
+  std::printf("\n");
+  bool met = true;
+  for (const Target& t : targets) {
+    // Padded by characters, not bytes: "µ" is two bytes of UTF-8.
+    auto width = static_cast<int>(std::count_if(t.what.begin(), t.what.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    std::printf("%s%*s %7.3f  (at most %.2f)  %s\n", t.what.c_str(), std::max(0, 52 - width), "", t.value, t.limit,
+                t.met() ? "met" : "MISSED");
+    met = met && t.met();
+  }
+  bool samePng = true;
   for (const Result& r : results) {
     if (!r.samePng) {
       std::printf("%s: penrill and the baseline wrote different PNGs\n", r.name.c_str());
-      ok = false;
+      samePng = false;
     }
   }
-  return ok ? 0 : 1;
+  if (!summaryFile.empty() && !writeFile(summaryFile, summary(results, targets))) {
+    std::fprintf(stderr, "penrill-measure: cannot write %s\n", summaryFile.c_str());
+    return 3;
+  }
+  return !samePng ? 4 : met ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -139,11 +140,11 @@ void start(Writer& w, int width, int height) {
   w.call({kCreate, width, height});
 }
 
-// Two closing statements, not counted, that paint the canvas one colour: writing the PNG then
-// costs the same after any number of shapes, so the scaling series compares the statements alone.
+// The closing statements that paint the canvas over, so that a scaling series compares the
+// statements alone.
 void cover(Writer& w) {
-  w.script += "fillcolor(0x102030)\nfilledrectangle(0,0,999,999)\n";
-  w.call({kFilledRectangle, 0, 0, 999, 999, 0x102030});
+  w.script += kCoverScript;
+  w.calls.insert(w.calls.end(), std::begin(kCoverCall), std::end(kCoverCall));
 }
 
 // W1: a million small shapes of integer literals on a 1000 x 1000 canvas.
@@ -398,7 +399,8 @@ std::string coordinate(ExprMaker& m, const Vars& v, int base, int& pixel) {
   }
 }
 
-// An assignment to one of the variables, or a shape whose corners are expressions over them.
+// W2: assignments to the variables, and shapes whose corners are expressions over them. Every
+// size starts the same way from the same seed, and the series ends on the canvas painted over, as W1.
 Writer expressions(std::uint64_t count) {
   Writer w;
   Rng rng(2);
@@ -460,6 +462,7 @@ Writer expressions(std::uint64_t count) {
       w.points.clear();
     }
   }
+  cover(w);
   return w;
 }
 
@@ -493,7 +496,9 @@ int main(int argc, char** argv) {
   ok = save(dir, "w1_10k", shapes(10000)) && ok;
   ok = save(dir, "w1_100k", shapes(100000)) && ok;
   ok = save(dir, "w1_1m", shapes(1000000)) && ok;
-  ok = save(dir, "w2", expressions(300000)) && ok;
+  ok = save(dir, "w2_10k", expressions(10000)) && ok;
+  ok = save(dir, "w2_300k", expressions(300000)) && ok;
+  ok = save(dir, "w2_1m", expressions(1000000)) && ok;
   ok = save(dir, "w3", bigCanvas()) && ok;
   return ok ? 0 : 1;
 }

@@ -2,9 +2,10 @@
 # callgrind.sh: counts the instructions penrill and the baseline execute on each workload, which the
 # clock on a busy machine cannot settle, and where penrill's own instructions go in W2.
 #   bench/callgrind.sh [BUILD_DIR]     (default: build-bench; the same optimised build as bench.sh)
-# Needs valgrind. About six minutes on one core; never part of ctest or CI. W2 runs at 10k and 300k
-# statements only: at 1M it would take as long again as all the rest (callgrind runs these programs
-# about a hundred times slower), and the clock's µs per statement in bench.sh covers its 1M run.
+# Needs valgrind. About four and a half minutes on one core; never part of ctest or CI. W2 runs at
+# 10k and 300k statements only: its 1M run would add about two minutes (some 15 G instructions of
+# the two programs under callgrind), and the cost per statement at 10k and 300k already shows
+# whether it grows; bench.sh times the 1M run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}

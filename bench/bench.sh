@@ -50,6 +50,7 @@ if [ "$update_docs" = 1 ]; then
     echo "bench.sh: README.md left as it was (penrill-measure exited with status $status)" >&2
     exit "$status"
   fi
+  # shellcheck source=/dev/null
   os=$(. /etc/os-release 2>/dev/null && echo "${PRETTY_NAME:-}") || os=
   gd=$(pkg-config --modversion gdlib 2>/dev/null) || gd=unknown
   cores=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # build.sh: installs what a fresh Debian 12 machine lacks, builds penrill, and renders an example or runs the tests.
 #   ./build.sh example   only what penrill needs: build it, then render examples/house.pen to house.png
-#   ./build.sh test      everything: build, then run every test (also in a sanitizer build), warnings as errors
+#   ./build.sh test      everything: build, then run every test (also in sanitizer builds), warnings as errors
 #   ./build.sh           everything, build only
 # PENRILL_JOBS sets the number of parallel build and test jobs (default: every core).
 set -euo pipefail
@@ -51,6 +51,11 @@ case "${1:-}" in
     (cd build && ctest --output-on-failure -j "$jobs")
     build build-asan "${everything[@]}" -DPENRILL_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DPENRILL_SANITIZE=ON
     (cd build-asan && ctest --output-on-failure -j "$jobs")
+    # The painter's thread under ThreadSanitizer. The live view runs every script under an
+    # address-space limit, which a ThreadSanitizer build cannot start in, and the two slowest
+    # single-threaded tests add nothing here.
+    build build-tsan "${everything[@]}" -DPENRILL_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DPENRILL_TSAN=ON
+    (cd build-tsan && ctest --output-on-failure -j "$jobs" -E '^(Live|Golden[.]|TextUtil[.]StringFormatPastTheIntRange)')
     ;;
   "")
     install_missing "${user_packages[@]}" "${dev_packages[@]}"

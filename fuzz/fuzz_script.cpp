@@ -2,8 +2,9 @@
 //
 // A script error is a normal outcome. What counts as a finding: a crash, a sanitizer report, an
 // exception other than a script error, a message that does not name the line that stopped the
-// run, a failing line that changed anything (checks come before effects), and a checker whose
-// first error is not the one the run stopped with.
+// run, a failing line that changed anything (checks come before effects), a checker whose
+// first error is not the one the run stopped with, and a run drawing on the painter's thread that
+// ends otherwise than the same run drawing each call at once.
 #include <gd.h>
 
 #include <cstdarg>
@@ -50,21 +51,24 @@ bool costlyFilledPolygon(const penrill::Run& r, std::string_view line) {
 struct Skipped {};
 
 // Runs `script` in `r` as the runner does, line by line; returns true with the message of the
-// script error, false when every line ran. Throws Skipped before a line of accepted high cost.
+// script error, false when every line ran. Throws Skipped before a line of accepted high cost,
+// which only a run that draws at once can tell (the canvas is the painter's while it draws ahead).
 bool runScript(penrill::Run& r, std::string_view script, std::string& message) {
   r.canvasMemoryLimit = kCanvasMemory;
+  bool failed = false;
   try {
     r.lineno = 1;
     penrill::forEachLine(script, [&r](std::string_view line) {
-      if (costlyFilledPolygon(r, line)) throw Skipped{};
+      if (!r.painter.ahead() && costlyFilledPolygon(r, line)) throw Skipped{};
       penrill::parseLine(r, line);
       ++r.lineno;
     });
-    return false;
   } catch (const penrill::ScriptError& e) {
     message = e.what();
-    return true;
+    failed = true;
   }
+  r.painter.finish();
+  return failed;
 }
 
 bool sameCanvas(gdImagePtr a, gdImagePtr b) {
@@ -112,6 +116,17 @@ void compareWithChecker(std::string_view script, const penrill::Run& r, bool fai
     finding("the checker's first error differs", std::to_string(error->line) + ": " + error->message + " / " + message);
 }
 
+// The same script drawn on the painter's thread must end the same way, with the same state.
+void compareAhead(std::string_view script, const penrill::Run& r, bool failed, const std::string& message) {
+  penrill::Run ahead;
+  ahead.painter.setAhead(true);
+  std::string aheadMessage;
+  bool aheadFailed = runScript(ahead, script, aheadMessage);
+  if (aheadFailed != failed || aheadMessage != message || ahead.lineno != r.lineno)
+    finding("drawing ahead ends otherwise", aheadMessage + " / " + message);
+  if (!sameState(r, ahead)) finding("drawing ahead leaves another state", message);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -131,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return -1;  // not added to the corpus
   }
   compareWithChecker(script, r, failed, message);
+  compareAhead(script, r, failed, message);
   if (!failed) {
     if (r.im && static_cast<long>(gdImageSX(r.im)) * gdImageSY(r.im) <= kSavePixels) {
       r.outfile = "/dev/null";

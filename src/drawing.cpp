@@ -11,7 +11,6 @@
 
 #include "check.h"
 #include "commands.h"
-#include "gdguard.h"
 #include "variables.h"
 
 namespace penrill {
@@ -54,6 +53,7 @@ void setColor(Run& r, const Statement& st, int& target, const char* word) {
 }  // namespace
 
 Run::~Run() {
+  painter.finish();
   if (im) gdImageDestroy(im);
 }
 
@@ -96,6 +96,7 @@ void cmdImage(Run& r, const Statement& st) {
 
   // The old canvas is gone whatever happens to the new one.
   if (r.im) {
+    r.painter.setCanvas(nullptr);
     gdImageDestroy(r.im);
     r.im = nullptr;
   }
@@ -109,11 +110,12 @@ void cmdImage(Run& r, const Statement& st) {
     r.im = gdImageCreateTrueColor(width, height);
   else
     r.im = passesLibgdSizeChecks(width, height) ? gdImageCreateTrueColor(1, 1) : nullptr;
-  if (r.im) gdImageSetThickness(r.im, 1);
+  r.painter.setCanvas(r.im);
+  if (r.im) r.painter.draw(Painter::kThickness, 1);
 }
 
 void cmdPensize(Run& r, const Statement& st) {
-  gdImageSetThickness(r.im, evalPixel(r, st.items[0]));
+  r.painter.draw(Painter::kThickness, evalPixel(r, st.items[0]));
 }
 
 void cmdLinecolor(Run& r, const Statement& st) { setColor(r, st, r.linecolor, "linecolor"); }
@@ -121,15 +123,15 @@ void cmdLinecolor(Run& r, const Statement& st) { setColor(r, st, r.linecolor, "l
 void cmdFillcolor(Run& r, const Statement& st) { setColor(r, st, r.fillcolor, "fillcolor"); }
 
 void cmdBackgroundfill(Run& r, const Statement&) {
-  if (r.outputs()) guardedFill(r.im, r.fillcolor);
+  if (r.outputs()) r.painter.draw(Painter::kFill, r.fillcolor);
 }
 
 void cmdFlipvertical(Run& r, const Statement&) {
-  if (r.outputs()) gdImageFlipVertical(r.im);
+  if (r.outputs()) r.painter.draw(Painter::kFlipVertical);
 }
 
 void cmdFliphorizontal(Run& r, const Statement&) {
-  if (r.outputs()) gdImageFlipHorizontal(r.im);
+  if (r.outputs()) r.painter.draw(Painter::kFlipHorizontal);
 }
 
 }  // namespace penrill

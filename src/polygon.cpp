@@ -46,21 +46,17 @@ void cmdPolyoffset(Run& r, const Statement& st) {
 
 void cmdPolygon(Run& r, const Statement&) {
   int n = checkPolygon(r, "polygon");
-  if (r.outputs()) guardedPolygon(r.im, r.polypts.data(), n, r.linecolor);
+  if (r.outputs()) r.painter.drawCorners(Painter::kPolygon, r.polypts.data(), n, r.linecolor);
 }
 
 void cmdFilledpoly(Run& r, const Statement&) {
   int n = checkPolygon(r, "filledpoly");
-  if (r.outputs()) guardedFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor);
+  if (r.outputs()) r.painter.drawCorners(Painter::kFilledPolygon, r.polypts.data(), n, r.fillcolor);
 }
 
 void cmdFilledlinepoly(Run& r, const Statement&) {
   int n = checkPolygon(r, "filledlinepoly");
-  if (!r.outputs()) return;
-  // Both outlines, the anti-aliased fill's and the line's, are one statement's: they share a budget.
-  LineBudget budget;
-  guardedFilledPolygon(r.im, r.polypts.data(), n, r.fillcolor, budget);
-  guardedPolygon(r.im, r.polypts.data(), n, r.linecolor, budget);
+  if (r.outputs()) r.painter.drawCorners(Painter::kFilledLinePolygon, r.polypts.data(), n, r.fillcolor, r.linecolor);
 }
 
 }  // namespace penrill

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mathparser.h"
+#include "painter.h"
 
 struct stat;
 
@@ -44,8 +45,11 @@ struct Run {
   /// Entries of `vars` by a hash of their name, two per hash, filled as they are looked up;
   /// valid for the whole run because entries are never removed.
   std::array<VarSlot, 128> varCache{};
-  /// The canvas; null while there is none.
+  /// The canvas; null while there is none. The drawing calls go through `painter`, which must have
+  /// finished before the canvas is read, replaced or destroyed.
   gdImagePtr im = nullptr;
+  /// Makes the drawing calls on `im`, at once or on a second thread.
+  Painter painter;
   /// Colour of lines and outlines, libgd true-colour layout.
   int linecolor = 0xFFFFFF;
   /// Colour of filled areas and of the background fill.
@@ -115,6 +119,8 @@ void runLines(Run& r, std::string_view script);
 /// Writes `text` to the run's messages: standard output, or standard error when the picture goes to
 /// standard output; a failed write to standard output is remembered and makes the exit status 1.
 void writeOut(std::string_view text);
+/// writeOut for a message of the running script, which comes after every drawing call before it.
+void writeOut(Run& r, std::string_view text);
 /// The whole program: arguments, reading, the line loop and saving; returns the exit status.
 int runMain(int argc, char** argv);
 

@@ -120,6 +120,11 @@ std::string remove_extension(const std::string& filename) {
 }
 
 void runLines(Run& r, std::string_view script) {
+  // However the run ends, the canvas is whole when it does.
+  struct Finish {
+    Painter& painter;
+    ~Finish() { painter.finish(); }
+  } finish{r.painter};
   r.lineno = 1;
   forEachLine(script, [&r](std::string_view line) {
     parseLine(r, line);
@@ -130,6 +135,12 @@ void runLines(Run& r, std::string_view script) {
 void writeOut(std::string_view text) {
   if (std::fwrite(text.data(), 1, text.size(), messages) != text.size() && messages == stdout && stdoutError == 0)
     stdoutError = errno != 0 ? errno : EIO;
+}
+
+void writeOut(Run& r, std::string_view text) {
+  // libgd's warnings go to standard error, so messages that go there too wait for the drawing.
+  if (messages == stderr) r.painter.finish();
+  writeOut(text);
 }
 
 int runMain(int argc, char** argv) {
@@ -155,6 +166,7 @@ int runMain(int argc, char** argv) {
       std::fputs(kUsage, stderr);
       err("Error: no script filename.");
     }
+    r.painter.setAhead(Painter::worthAhead());
     r.outfile = argc == 2 ? remove_extension(argv[1]) + ".png" : std::string(argv[2]);
     {
       std::string script, why;

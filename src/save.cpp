@@ -361,6 +361,7 @@ void savePicture(Run& r) {
   if (!r.im) err("Image not created for saving.");
   std::string why;
   bool ok = writePng(r.im, r.outfile, r.pictureFd, why);
+  r.painter.setCanvas(nullptr);
   gdImageDestroy(r.im);
   r.im = nullptr;
   if (!ok) {

@@ -158,20 +158,20 @@ void cmdPrint(Run& r, const Statement& st) {
     substitute(r, st.params, text);
   }
   text.push_back('\n');
-  if (r.outputs()) writeOut(text);
+  if (r.outputs()) writeOut(r, text);
 }
 
 void cmdPrintVariables(Run& r, const Statement&) {
   if (!r.outputs()) return;
   if (r.vars.empty()) {
-    writeOut("no variables\n");
+    writeOut(r, "no variables\n");
     return;
   }
   std::string text;
   for (const auto& [name, value] : r.vars) {
     text.append(name).append(": ").append(value).push_back('\n');
   }
-  writeOut(text);
+  writeOut(r, text);
 }
 
 }  // namespace penrill

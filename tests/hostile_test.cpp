@@ -134,7 +134,7 @@ TEST(Hostile, OutlinesWithFarCornersCostOneLine) {
 }
 
 TEST(Hostile, ItemsNobodyReadsCostNoMemory) {
-#ifdef PENRILL_UNDER_ASAN
+#ifdef PENRILL_UNDER_SANITIZER
   GTEST_SKIP() << "address-space limits cannot be tested under the sanitizer runtime";
 #else
   // 20,000,000 items of which a command reads at most four: the script and its normalised text

@@ -591,7 +591,7 @@ TEST(LiveHttp, AKilledServerLeavesNoRunBehind) {
 }
 
 TEST(LiveHttp, AScriptPastTheMemoryLimitFails) {
-#ifdef PENRILL_UNDER_ASAN
+#ifdef PENRILL_UNDER_SANITIZER
   GTEST_SKIP() << "the sanitizers' shadow memory leaves no room for an address-space limit";
 #endif
   Served served("image(6000,6000)\nprint(drawn)\n", {"--memory", "64"});
@@ -744,7 +744,7 @@ TEST(LiveSoak, FiftyClientsForTenSeconds) {
   for (std::thread& t : clients) t.join();
   EXPECT_EQ(0, failures.load()) << firstFailure;
   EXPECT_GT(requests.load(), 2L * kClients);
-#ifndef PENRILL_UNDER_ASAN
+#ifndef PENRILL_UNDER_SANITIZER
   // The sanitizer keeps freed memory in quarantine, so there the leak check at exit speaks instead.
   EXPECT_LT(rssLate, rssEarly + rssEarly / 2 + 8 * 1024) << "RSS " << rssEarly << " KiB after 2 s, " << rssLate
                                                           << " KiB after 10 s";

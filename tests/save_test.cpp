@@ -67,7 +67,7 @@ TEST(Saving, PictureThatCannotBeEncodedChangesNothing) {
       {"a side of more than 1,000,000 pixels (height)", "image(1,1000001)\n", ""},
       {"a side of more than 1,000,000 pixels (width)", "image(1000001,1)\n", ""},
   };
-#ifndef PENRILL_UNDER_ASAN
+#ifndef PENRILL_UNDER_SANITIZER
   // The canvas fits, the encoder's rows do not.
   cases.push_back({"the encoder runs out of memory", "image(100,900000)\nbackgroundfill\n", "ulimit -v 520000;"});
 #endif

@@ -372,7 +372,7 @@ TEST(Saving, PngFormat) {
 }
 
 TEST(Drawing, CanvasLargerThanMemoryIsRefusedWithAWarning) {
-#ifdef PENRILL_UNDER_ASAN
+#ifdef PENRILL_UNDER_SANITIZER
   GTEST_SKIP() << "address-space limit";
 #endif
   TempDir dir;

@@ -12,11 +12,11 @@
 #include <vector>
 
 // The sanitizer runtime reserves terabytes of address space, so address-space limits cannot be tested under it.
-#if defined(__SANITIZE_ADDRESS__)
-#define PENRILL_UNDER_ASAN 1
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PENRILL_UNDER_SANITIZER 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PENRILL_UNDER_ASAN 1
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define PENRILL_UNDER_SANITIZER 1
 #endif
 #endif
 

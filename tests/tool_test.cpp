@@ -199,14 +199,8 @@ TEST(PenrillExpr, NestingIsTheSameAtAnyStackSize) {
 // megabytes, where their graph would take more than a gigabyte. The limit on memory cannot hold
 // a sanitizer build, which reserves far more address space for itself.
 TEST(PenrillExpr, ValueAloneRecordsNoGraph) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef PENRILL_UNDER_SANITIZER
   const std::string limit;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  const std::string limit;
-#else
-  const std::string limit = "ulimit -v 300000;";
-#endif
 #else
   const std::string limit = "ulimit -v 300000;";
 #endif

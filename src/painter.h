@@ -1,0 +1,99 @@
+// painter.h: the drawing calls of a run, made on a second thread while the script is read ahead.
+//
+// The interpreter hands every drawing call of a statement to the painter and goes on with the next
+// line; the painter makes the calls on its own thread, in the order they were handed over, from a
+// bounded ring. Whatever the interpreter must see of the canvas (making or dropping one, saving it,
+// a message that could meet one of libgd's warnings on standard error) waits for `finish` first, so
+// the pictures and every stream's messages are those of drawing each call at once. Without a second
+// thread (the default, and on a machine with one processor) each call is made before it returns.
+#pragma once
+
+#include <gd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace penrill {
+
+class Painter {
+ public:
+  /// A drawing call; the numbers of its arguments follow it in the ring.
+  enum Op : std::int32_t {
+    kWrap,                 ///< the rest of the ring is unused: the next call starts at its beginning
+    kThickness,            ///< width
+    kLine,                 ///< x1, y1, x2, y2, colour
+    kRectangle,            ///< x1, y1, x2, y2, colour
+    kFilledRectangle,      ///< x1, y1, x2, y2, colour
+    kFilledLineRectangle,  ///< x1, y1, x2, y2, fill colour, line colour
+    kFill,                 ///< colour
+    kFlipVertical,
+    kFlipHorizontal,
+    kPolygon,              ///< colour, unused, n, then n corners
+    kFilledPolygon,        ///< colour, unused, n, then n corners
+    kFilledLinePolygon,    ///< fill colour, line colour, n, then n corners
+  };
+
+  Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  /// Waits for the calls handed over and ends the thread.
+  ~Painter();
+
+  /// Whether the calls may be made on a second thread from now on. Switching waits for `finish`.
+  void setAhead(bool ahead);
+  bool ahead() const { return ahead_; }
+  /// Waits until every call handed over has been made. The canvas may then be read, replaced or
+  /// destroyed, until the next call.
+  void finish();
+  /// The canvas the calls draw on from now on; waits for `finish` first.
+  void setCanvas(gdImagePtr im);
+
+  /// A call without corners: `op` and its arguments as listed in `Op`.
+  void draw(Op op, int a0 = 0, int a1 = 0, int a2 = 0, int a3 = 0, int a4 = 0, int a5 = 0);
+  /// A call with corners (kPolygon, kFilledPolygon, kFilledLinePolygon); `p` is read before it returns.
+  void drawCorners(Op op, const gdPoint* p, int n, int color, int lineColor = 0);
+
+  /// Whether a machine with this many processors gains from a second thread.
+  static bool worthAhead();
+
+ private:
+  static constexpr std::uint64_t kWords = 1 << 16;  // the ring, in numbers; a power of two
+  static constexpr std::uint64_t kWakeWords = kWords / 8;
+
+  void start();
+  void stop();
+  void work();
+  std::int32_t* reserve(std::uint64_t words);
+  void publish();
+  void waitForSpace(std::uint64_t words);
+  template <typename Ready>
+  void waitAsWriter(Ready ready);
+  void wakePainter(bool always);
+  std::uint64_t perform(const std::int32_t* call);
+
+  gdImagePtr canvas_ = nullptr;
+  bool ahead_ = false;
+  std::thread thread_;
+  std::unique_ptr<std::int32_t[]> ring_;
+  std::vector<gdPoint> corners_;  // the painter's copy of a call's corners
+
+  // The interpreter's side.
+  std::uint64_t written_ = 0;     // numbers written, published or not
+  std::uint64_t freeUpTo_ = 0;    // what the last look at `done_` allows to be written
+  // Shared; each on its own cache line.
+  alignas(64) std::atomic<std::uint64_t> published_{0};
+  alignas(64) std::atomic<std::uint64_t> done_{0};
+  alignas(64) std::atomic<bool> painterAsleep_{false};
+  std::atomic<bool> writerAsleep_{false};
+  std::atomic<bool> stopping_{false};
+  std::mutex mutex_;
+  std::condition_variable painterWakes_;
+  std::condition_variable writerWakes_;
+};
+
+}  // namespace penrill

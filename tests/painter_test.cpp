@@ -1,0 +1,142 @@
+// painter_test.cpp: drawing on the painter's thread gives the canvas of drawing each call at once.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "run.h"
+#include "test_support.h"
+
+namespace {
+
+using penrill_test::readFile;
+
+// Runs `script` in `r`; the message of the error that ended it, or "" when none did.
+std::string runScript(penrill::Run& r, const std::string& script) {
+  try {
+    penrill::runLines(r, script);
+  } catch (const penrill::ScriptError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// Where the two canvases first differ, or "" when they are the same (both absent counts as the same).
+std::string canvasDifference(gdImagePtr a, gdImagePtr b) {
+  if (!a || !b) return (a == b) ? "" : "one canvas is missing";
+  if (gdImageSX(a) != gdImageSX(b) || gdImageSY(a) != gdImageSY(b)) return "sizes differ";
+  if (a->thick != b->thick) return "pen sizes differ";
+  for (int y = 0; y < gdImageSY(a); ++y)
+    for (int x = 0; x < gdImageSX(a); ++x)
+      if (gdImageGetTrueColorPixel(a, x, y) != gdImageGetTrueColorPixel(b, x, y))
+        return "pixel " + std::to_string(x) + "," + std::to_string(y);
+  return "";
+}
+
+// Runs `script` at once and ahead; both must end alike, with the same canvas.
+void expectSameAheadAndAtOnce(const std::string& script) {
+  penrill::Run atOnce, ahead;
+  ahead.painter.setAhead(true);
+  std::string atOnceError = runScript(atOnce, script);
+  std::string aheadError = runScript(ahead, script);
+  EXPECT_EQ(atOnceError, aheadError);
+  EXPECT_EQ("", canvasDifference(atOnce.im, ahead.im));
+}
+
+// A script of every drawing command, with random corners near and far off the canvas, enough of
+// them to go round the ring many times, and polygons on both sides of the size drawn in place.
+std::string everyCommand(int statements, std::uint32_t seed) {
+  std::uint32_t s = seed;
+  auto next = [&s](int n) {
+    s = s * 1664525u + 1013904223u;
+    return static_cast<int>((s >> 8) % static_cast<std::uint32_t>(n));
+  };
+  auto coord = [&] { return std::to_string(next(10) == 0 ? next(200000) - 100000 : next(400) - 50); };
+  std::string out = "image(320,240)\n";
+  for (int i = 0; i < statements; ++i) {
+    switch (next(20)) {
+      case 0:
+        out += "pensize(" + std::to_string(next(20) == 0 ? next(12) : next(3)) + ")\n";
+        break;
+      case 1:
+        out += "linecolor(" + std::to_string(next(3) == 0 ? -7 : next(0x1000000)) + ")\n";
+        break;
+      case 2:
+        out += "fillcolor(" + std::to_string(next(0x1000000)) + ")\n";
+        break;
+      case 3:
+        // Each of these goes over the whole canvas.
+        if (next(10) == 0) out += next(3) == 0 ? "backgroundfill\n" : next(2) ? "flipvertical\n" : "fliphorizontal\n";
+        break;
+      case 4:
+        if (next(200) == 0) out += "image(" + std::to_string(50 + next(300)) + "," + std::to_string(50 + next(300)) + ")\n";
+        break;
+      case 5:
+      case 6:
+      case 7: {
+        out += "polyclear\n";
+        if (next(300) == 0) {
+          // Convex, so that libgd fills it quickly whatever its number of corners.
+          int corners = 7000 + next(3000);
+          for (int c = 0; c < corners; ++c) {
+            double a = 6.283185307179586 * c / corners;
+            out += "polypt(" + std::to_string(static_cast<int>(160 + 150 * std::cos(a))) + "," +
+                   std::to_string(static_cast<int>(120 + 110 * std::sin(a))) + ")\n";
+          }
+        } else {
+          for (int c = 3 + next(6); c > 0; --c) out += "polypt(" + coord() + "," + coord() + ")\n";
+        }
+        out += next(3) == 0 ? "polygon\n" : next(2) ? "filledpoly\n" : "filledlinepoly\n";
+        break;
+      }
+      case 8:
+        out += "$x=" + coord() + "\nline($x,$x/2+" + coord() + "," + coord() + "," + coord() + ")\n";
+        break;
+      default: {
+        const char* shapes[] = {"line", "rectangle", "filledrectangle", "filledlinerectangle"};
+        out += std::string(shapes[next(4)]) + "(" + coord() + "," + coord() + "," + coord() + "," + coord() + ")\n";
+      }
+    }
+  }
+  return out;
+}
+
+TEST(Painter, EveryCommandDrawsTheSameCanvasAhead) {
+  for (std::uint32_t seed : {1u, 2u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    expectSameAheadAndAtOnce(everyCommand(40000, seed));
+  }
+}
+
+TEST(Painter, RunEndingInAnErrorKeepsEverythingDrawnBeforeIt) {
+  std::string drawn = everyCommand(5000, 9);
+  for (const char* end : {"rectangle(1,2,3)\n", "$y=(1\n", "nosuchcommand\n", "image(0,0)\nline(1,1,2,2)\n"}) {
+    SCOPED_TRACE(end);
+    expectSameAheadAndAtOnce(drawn + end + "line(0,0,100,100)\n");
+  }
+}
+
+TEST(Painter, ExamplesDrawTheSameAhead) {
+  for (const char* name : {"house", "chart", "pattern"}) {
+    SCOPED_TRACE(name);
+    std::string script = readFile(std::string(PENRILL_SOURCE_DIR) + "/examples/" + name + ".pen");
+    ASSERT_FALSE(script.empty());
+    expectSameAheadAndAtOnce(script);
+  }
+}
+
+TEST(Painter, SwitchedOffBetweenRuns) {
+  std::string script = everyCommand(3000, 5);
+  penrill::Run atOnce, switching;
+  ASSERT_EQ("", runScript(atOnce, script + script));
+  switching.painter.setAhead(true);
+  ASSERT_EQ("", runScript(switching, script));
+  switching.painter.setAhead(false);
+  switching.lineno = 0;
+  ASSERT_EQ("", runScript(switching, script));
+  EXPECT_EQ("", canvasDifference(atOnce.im, switching.im));
+}
+
+}  // namespace

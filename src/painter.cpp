@@ -171,6 +171,11 @@ void Painter::publish() {
   if (painterAsleep_.load()) wakePainter(false);
 }
 
+void Painter::written(std::uint64_t words) {
+  written_ += words;
+  if (written_ - published_.load(std::memory_order_relaxed) >= kPublishWords) publish();
+}
+
 void Painter::wakePainter(bool always) {
   if (!always && written_ - done_.load(std::memory_order_relaxed) < kWakeWords) return;
   { std::lock_guard<std::mutex> lock(mutex_); }
@@ -209,8 +214,7 @@ void Painter::draw(Op op, int a0, int a1, int a2, int a3, int a4, int a5) {
   }
   std::uint64_t words = 1 + static_cast<std::uint64_t>(kArgs[op]);
   std::memcpy(reserve(words), call, words * sizeof call[0]);
-  written_ += words;
-  publish();
+  written(words);
 }
 
 void Painter::drawCorners(Op op, const gdPoint* p, int n, int color, int lineColor) {
@@ -231,8 +235,7 @@ void Painter::drawCorners(Op op, const gdPoint* p, int n, int color, int lineCol
     w[kCornerHead + 2 * i] = p[i].x;
     w[kCornerHead + 2 * i + 1] = p[i].y;
   }
-  written_ += words;
-  publish();
+  written(words);
 }
 
 std::uint64_t Painter::perform(const std::int32_t* call) {

@@ -64,27 +64,32 @@ class Painter {
  private:
   static constexpr std::uint64_t kWords = 1 << 16;  // the ring, in numbers; a power of two
   static constexpr std::uint64_t kWakeWords = kWords / 8;
+  // Calls are published to the painter in batches of at least this many numbers, or when the
+  // interpreter waits: a shared count moved for every call would cost more than the call's copy.
+  static constexpr std::uint64_t kPublishWords = 512;
 
   void start();
   void stop();
   void work();
   std::int32_t* reserve(std::uint64_t words);
   void publish();
+  void written(std::uint64_t words);
   void waitForSpace(std::uint64_t words);
   template <typename Ready>
   void waitAsWriter(Ready ready);
   void wakePainter(bool always);
   std::uint64_t perform(const std::int32_t* call);
 
+  // Read by the painter for every call, written only while it has finished.
   gdImagePtr canvas_ = nullptr;
-  bool ahead_ = false;
-  std::thread thread_;
   std::unique_ptr<std::int32_t[]> ring_;
   std::vector<gdPoint> corners_;  // the painter's copy of a call's corners
 
-  // The interpreter's side.
-  std::uint64_t written_ = 0;     // numbers written, published or not
+  // The interpreter's side, on a cache line of its own: it changes with every call.
+  alignas(64) std::uint64_t written_ = 0;  // numbers written, published or not
   std::uint64_t freeUpTo_ = 0;    // what the last look at `done_` allows to be written
+  bool ahead_ = false;
+  std::thread thread_;
   // Shared; each on its own cache line.
   alignas(64) std::atomic<std::uint64_t> published_{0};
   alignas(64) std::atomic<std::uint64_t> done_{0};

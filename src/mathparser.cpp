@@ -15,6 +15,11 @@
 // recursive descent, so values, error texts ("a later error wins") and graph statements are the
 // same, while the C stack stays flat at any depth. Only open parentheses count toward the one
 // limit, Parser::kMaxNesting.
+//
+// A parser that records the graph runs the productions one by one, as a step each; without a graph
+// nothing needs their nodes, and the driver runs each production fused with what follows it
+// (Parser::evaluate): the work list then holds only the operators still waiting and the open
+// parentheses, in the same order, so the two end alike on every text.
 
 #include "mathparser.h"
 
@@ -66,7 +71,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 float toFloat(double d) {
   constexpr double kFloatMax = static_cast<double>(FLT_MAX);
   constexpr double kOverflow = 0x1.ffffffp127;  // FLT_MAX plus half of its ulp
-  if (std::isnan(d) || std::fabs(d) <= kFloatMax) return static_cast<float>(d);
+  if (std::fabs(d) <= kFloatMax || std::isnan(d)) return static_cast<float>(d);
   const float big = std::fabs(d) >= kOverflow ? std::numeric_limits<float>::infinity() : FLT_MAX;
   return d < 0 ? -big : big;
 }
@@ -152,7 +157,8 @@ inline const char* scanNumber(const char* p, const char* limit, double& value) {
   if (digits > kExactDigits) {
     value = std::strtod(std::string(from, static_cast<std::size_t>(p - from)).c_str(), nullptr);
   } else {
-    const double d = static_cast<double>(mantissa);
+    // At most 15 digits: the mantissa is below 2^63.
+    const double d = static_cast<double>(static_cast<std::int64_t>(mantissa));
     value = fraction > 0 ? d / kPow10[fraction] : d;
   }
   return p;
@@ -231,7 +237,10 @@ double MathStack::pop() {
   return static_cast<double>(top);
 }
 
-bool MathStack::doOp(ttype op, const char** failure) {
+namespace {
+
+// What MathStack::doOp does to the values s; the evaluator applies its operators through it inline.
+inline bool applyOperator(std::vector<float>& s, ttype op, const char** failure) {
   if (!isAdditive(op) && !isMultiplicative(op)) return false;
   if (s.size() < 2) return false;
   const float rop = s[s.size() - 1];
@@ -262,6 +271,10 @@ bool MathStack::doOp(ttype op, const char** failure) {
   s.back() = result;
   return true;
 }
+
+}  // namespace
+
+bool MathStack::doOp(ttype op, const char** failure) { return applyOperator(s, op, failure); }
 
 std::string MathStack::dumpStack() const {
   std::ostringstream out;
@@ -294,20 +307,16 @@ bool Parser::parse(const std::string& expression, float& answer) {
   if (work.empty()) work.resize(kInitialStack);
   if (s.s.capacity() == 0) s.s.reserve(kInitialStack);
   const Node root = makeNode(kNone, 0);
-  const bool ok = recording ? drive<RecordGraph>(SymE, root) : drive<NoGraph>(SymE, root);
+  const bool ok = recording ? drive(SymE, root) : evaluate();
   if (!ok) return false;
   answer = static_cast<float>(s.pop());
   return true;
 }
 
-bool Parser::plainInteger(const char* text, std::size_t size, float& value) {
-  const std::size_t first = size > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (first == size) return false;
-  for (std::size_t k = first; k < size; ++k)
-    if (!isDigit(text[k])) return false;
+float Parser::signedNumber(const char* text, std::size_t size) {
+  const std::size_t first = text[0] == '-' || text[0] == '+' ? 1 : 0;
   const double d = Lexer::readNumber(text + first, size - first);
-  value = toFloat(text[0] == '-' ? -d : d);
-  return true;
+  return toFloat(text[0] == '-' ? -d : d);
 }
 
 const std::string& Parser::getError() const { return e; }
@@ -332,14 +341,6 @@ token Parser::nextToken(const std::string& parent) {
 }
 
 token Parser::peekToken() { return l.peekToken(); }
-
-// The recording policies: the interpreter's parser records nothing and pays nothing for the graph.
-struct Parser::NoGraph {
-  static constexpr bool kOn = false;
-};
-struct Parser::RecordGraph {
-  static constexpr bool kOn = true;
-};
 
 // Where the driver reads: the text and the lexer's position, kept in registers while the productions
 // run and handed back to the parser when it stops. The token at a position is looked at several
@@ -370,7 +371,6 @@ inline ttype Parser::peekKind(Cursor& c) {
   return c.lookKind;
 }
 
-template <class Graph>
 inline ttype Parser::take(Cursor& c, Node at, std::uint32_t& start, std::uint32_t& end, double* value) {
   const ttype kind = peekKind(c);
   start = c.lookAt;
@@ -383,7 +383,7 @@ inline ttype Parser::take(Cursor& c, Node at, std::uint32_t& start, std::uint32_
     c.lastTaken = start;
     c.lastEnd = end;
   }
-  if constexpr (Graph::kOn) graphToken(at, start, end);
+  graphToken(at, start, end);
   return kind;
 }
 
@@ -409,12 +409,9 @@ Parser::Symbol Parser::applyFailed(const char* failure) {
   return kFail;
 }
 
-template <class Graph>
 inline void Parser::expect(Cursor& c, Symbol sym, Node parent, ttype op) {
-  // Without a graph the node is never read, and not stored.
-  const Node node = Graph::kOn ? parent : 0;
   if (c.top == c.limit) grow(c);
-  *c.top++ = node << 16 | static_cast<std::uint64_t>(op) << 8 | sym;
+  *c.top++ = parent << 16 | static_cast<std::uint64_t>(op) << 8 | sym;
 }
 
 void Parser::grow(Cursor& c) {
@@ -426,89 +423,80 @@ void Parser::grow(Cursor& c) {
 }
 
 // E -> T Ep
-template <class Graph>
 inline Parser::Symbol Parser::E(Cursor& c, Node& at) {
-  if constexpr (Graph::kOn) at = graphEnter(SymE, at);
-  expect<Graph>(c, SymEp, at);
+  at = graphEnter(SymE, at);
+  expect(c, SymEp, at);
   return SymT;
 }
 
 // Ep -> ('+' | '-') T Ep | empty      (the chain groups to the right)
-template <class Graph>
 inline Parser::Symbol Parser::Ep(Cursor& c, Node& at) {
-  return chain<Graph>(SymEp, c, at);
+  return chain(SymEp, c, at);
 }
 
 // T -> F Tp
-template <class Graph>
 inline Parser::Symbol Parser::T(Cursor& c, Node& at) {
-  if constexpr (Graph::kOn) at = graphEnter(SymT, at);
-  expect<Graph>(c, SymTp, at);
+  at = graphEnter(SymT, at);
+  expect(c, SymTp, at);
   return SymF;
 }
 
 // Tp -> ('*' | '/' | '%') F Tp | empty      (the chain groups to the right)
-template <class Graph>
 inline Parser::Symbol Parser::Tp(Cursor& c, Node& at) {
-  return chain<Graph>(SymTp, c, at);
+  return chain(SymTp, c, at);
 }
 
 // One round of Ep or Tp: an operator of the chain's level is consumed, then its right operand
 // (T or F) runs, then the rest of the chain, and only then the operator is applied. So each chain
 // groups to the right, and a syntax error later in the chain wins over an earlier bad %.
-template <class Graph>
 inline Parser::Symbol Parser::chain(Symbol self, Cursor& c, Node& at) {
-  if constexpr (Graph::kOn) at = graphEnter(self, at);
+  at = graphEnter(self, at);
   const ttype t = peekKind(c);
   if (t == T_unknown) return unknownToken(c.lookAt);
   if (self == SymEp ? !isAdditive(t) : !isMultiplicative(t)) return kPop;
   std::uint32_t start = 0;
   std::uint32_t end = 0;
-  take<Graph>(c, at, start, end);
-  expect<Graph>(c, SymApply, at, t);
-  expect<Graph>(c, self, at);
+  take(c, at, start, end);
+  expect(c, SymApply, at, t);
+  expect(c, self, at);
   return self == SymEp ? SymT : SymF;
 }
 
 // F -> '(' E ')' | U
-template <class Graph>
 inline Parser::Symbol Parser::F(Cursor& c, Node& at) {
-  if constexpr (Graph::kOn) at = graphEnter(SymF, at);
+  at = graphEnter(SymF, at);
   if (peekKind(c) != T_lparen) return SymU;
   if (nesting == kMaxNesting) return tooDeep();
   ++nesting;
   std::uint32_t start = 0;
   std::uint32_t end = 0;
-  take<Graph>(c, at, start, end);
-  expect<Graph>(c, SymClose, at);
+  take(c, at, start, end);
+  expect(c, SymClose, at);
   return SymE;
 }
 
-template <class Graph>
 inline Parser::Symbol Parser::close(Cursor& c, Node at) {
   --nesting;
   std::uint32_t start = 0;
   std::uint32_t end = 0;
   // Whatever follows is consumed; a missing ')' fails without an error text.
-  return take<Graph>(c, at, start, end) == T_rparen ? kPop : kFail;
+  return take(c, at, start, end) == T_rparen ? kPop : kFail;
 }
 
 // U -> number | '+' number | '-' number
-template <class Graph>
 inline Parser::Symbol Parser::U(Cursor& c, Node& at) {
-  if constexpr (Graph::kOn) at = graphEnter(SymU, at);
+  at = graphEnter(SymU, at);
   std::uint32_t start = 0;
   std::uint32_t end = 0;
   double d = 0;
-  ttype t = take<Graph>(c, at, start, end, &d);
+  ttype t = take(c, at, start, end, &d);
   const ttype sign = t;
-  if (sign == T_plus || sign == T_minus) t = take<Graph>(c, at, start, end, &d);
+  if (sign == T_plus || sign == T_minus) t = take(c, at, start, end, &d);
   if (t != T_num) return invalidNumber(start, end);
   s.push(sign == T_minus ? -d : d);
   return kPop;
 }
 
-template <class Graph>
 bool Parser::drive(Symbol sym, Node at) {
   Step* const steps = work.data();
   Cursor c{l.s.data(), l.l, l.n, kNotLooked, 0, S_end, kNotLooked, 0, steps, steps, steps + work.size()};
@@ -517,7 +505,7 @@ bool Parser::drive(Symbol sym, Node at) {
   auto pop = [&]() {
     if (c.top == c.base) return false;
     const Step next = *--c.top;
-    if constexpr (Graph::kOn) at = next >> 16;
+    at = next >> 16;
     sym = static_cast<Symbol>(next & 0xffu);
     op = static_cast<ttype>(next >> 8 & 0xffu);
     return true;
@@ -530,24 +518,24 @@ bool Parser::drive(Symbol sym, Node at) {
     switch (sym) {
       case SymE:
       onE:
-        if ((sym = E<Graph>(c, at)) != SymT) break;
+        if ((sym = E(c, at)) != SymT) break;
         [[fallthrough]];
       case SymT:
       onT:
-        if ((sym = T<Graph>(c, at)) != SymF) break;
+        if ((sym = T(c, at)) != SymF) break;
         [[fallthrough]];
       case SymF:
       onF:
-        if ((sym = F<Graph>(c, at)) == SymE) goto onE;
+        if ((sym = F(c, at)) == SymE) goto onE;
         if (sym != SymU) break;
         [[fallthrough]];
       case SymU:
-        sym = U<Graph>(c, at);
+        sym = U(c, at);
         if (sym == kPop && pop() && sym == SymTp) goto onTp;
         break;
       case SymTp:
       onTp:
-        sym = Tp<Graph>(c, at);
+        sym = Tp(c, at);
         if (sym == SymF) goto onF;
         if (sym == kPop && pop()) {
           if (sym == SymEp) goto onEp;
@@ -556,7 +544,7 @@ bool Parser::drive(Symbol sym, Node at) {
         break;
       case SymEp:
       onEp:
-        sym = Ep<Graph>(c, at);
+        sym = Ep(c, at);
         if (sym == SymT) goto onT;
         if (sym == kPop && pop()) {
           if (sym == SymApply) goto onApply;
@@ -565,7 +553,7 @@ bool Parser::drive(Symbol sym, Node at) {
         break;
       case SymClose:
       onClose:
-        sym = close<Graph>(c, at);
+        sym = close(c, at);
         if (sym == kPop && pop() && sym == SymTp) goto onTp;
         break;
       case SymApply:
@@ -598,6 +586,136 @@ bool Parser::drive(Symbol sym, Node at) {
     l.lastlength = c.lastEnd - c.lastTaken;
   }
   return sym == kPop;
+}
+
+// Without a graph no production needs its node, so each one is run fused with what follows it,
+// and the work list holds only what is still pending: every operator waiting for the rest of its
+// chain (its ttype), and below the operators inside a parenthesis a T_lparen for it. That is the
+// productions' own order: an operand (F, with the E and T that open before it, or U) is read; then
+// its term goes on while a '*', '/' or '%' follows (Tp); when it ends, the operators of the term
+// apply, last first, and the sum goes on while a '+' or '-' follows (Ep); when that ends too, its
+// operators apply and the ')' of the parenthesis is read (the close), after which the term around
+// it goes on. Each token is looked at once, and each operator is one step onto the list and off.
+// The position, the last look and the work list stay in locals; the last token read always ends
+// at the position, so only its start is kept.
+bool Parser::evaluate() {
+  const char* const text = l.s.data();
+  const std::uint32_t size = l.l;
+  std::uint32_t pos = l.n;
+  std::uint32_t lookAt = pos;            // where the token looked at last starts
+  ttype t = S_end;                       // and its kind
+  std::uint32_t lastStart = kNotLooked;  // where the last token read starts
+  std::uint32_t open = nesting;
+  Step* top = work.data();
+  Step* limit = top + work.size();
+  const auto look = [&]() {
+    lookAt = pos;
+    t = kindAt(text, size, lookAt);
+  };
+  const auto take = [&](std::uint32_t end) {
+    lastStart = lookAt;
+    pos = end;
+  };
+  const auto pending = [&](ttype op) {
+    if (top == limit) {
+      const std::size_t used = static_cast<std::size_t>(top - work.data());
+      work.resize(work.size() * 2);
+      top = work.data() + used;
+      limit = work.data() + work.size();
+    }
+    *top++ = static_cast<Step>(op);
+  };
+  const auto apply = [&]() {
+    const char* failure = "";
+    if (applyOperator(s.s, static_cast<ttype>(*--top), &failure)) return true;
+    applyFailed(failure);
+    return false;
+  };
+  bool ok = false;
+  for (;;) {
+    // An operand: F -> '(' E ')' | U; mostly a number right at the position.
+    if (pos < size && isDigit(text[pos])) {
+      lookAt = pos;
+      t = T_num;
+      double d = 0;
+      take(static_cast<std::uint32_t>(scanNumber(text + pos, text + size, d) - text));
+      s.push(d);
+      goto operand;
+    }
+    look();
+    while (t == T_lparen) {
+      if (open == kMaxNesting) {
+        tooDeep();
+        goto stopped;
+      }
+      ++open;
+      take(lookAt + 1);
+      pending(T_lparen);
+      look();
+    }
+    // U -> number | '+' number | '-' number
+    {
+      const ttype sign = t;
+      if (sign == T_plus || sign == T_minus) {
+        take(lookAt + 1);
+        look();
+      }
+      if (t != T_num) {
+        std::uint32_t end = lookAt;
+        if (t != S_end) {
+          double unused = 0;
+          take(end = tokenEnd(text, size, t, lookAt, unused));
+        }
+        invalidNumber(lookAt, end);
+        goto stopped;
+      }
+      double d = 0;
+      take(static_cast<std::uint32_t>(scanNumber(text + lookAt, text + size, d) - text));
+      s.push(sign == T_minus ? -d : d);
+    }
+    // After an operand: Tp, then Ep, then the close, for as many levels as end here.
+  operand:
+    for (;;) {
+      look();
+      if (t == T_unknown) {
+        unknownToken(lookAt);
+        goto stopped;
+      }
+      if (isMultiplicative(t)) break;
+      while (top != work.data() && isMultiplicative(static_cast<ttype>(top[-1])))
+        if (!apply()) goto stopped;
+      if (isAdditive(t)) break;
+      while (top != work.data() && isAdditive(static_cast<ttype>(top[-1])))
+        if (!apply()) goto stopped;
+      if (top == work.data()) {
+        ok = true;
+        goto stopped;
+      }
+      --top;
+      --open;
+      // Whatever follows is consumed; a missing ')' fails without an error text.
+      if (t != S_end) {
+        double unused = 0;
+        take(tokenEnd(text, size, t, lookAt, unused));
+      }
+      if (t != T_rparen) goto stopped;
+    }
+    // An operator of the chain: consumed, and pending until the rest of its chain is done.
+    take(lookAt + 1);
+    pending(t);
+  }
+stopped:
+  nesting = open;
+  l.n = pos;
+  // The last look is at or after the last token read: it found one more (perhaps that one), or
+  // the end after the last read.
+  if (t != S_end) {
+    double unused = 0;
+    l.lastlength = tokenEnd(text, size, t, lookAt, unused) - lookAt;
+  } else if (lastStart != kNotLooked) {
+    l.lastlength = pos - lastStart;
+  }
+  return ok;
 }
 
 // ---------------------------------------------------------------------------------------------

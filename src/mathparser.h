@@ -126,7 +126,16 @@ class Parser {
 
   /// The value parse gives for a text that is only a number of digits with at most one sign
   /// before it, without a parser: true with it in value, false (value untouched) for other texts.
-  static bool plainInteger(const char* text, std::size_t size, float& value);
+  /// Whether the text has that form is told inline, since most texts are told apart by their first
+  /// bytes.
+  static bool plainInteger(const char* text, std::size_t size, float& value) {
+    std::size_t k = size > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (k == size) return false;
+    for (; k < size; ++k)
+      if (static_cast<unsigned char>(text[k] - '0') > 9) return false;
+    value = signedNumber(text, size);
+    return true;
+  }
 
   /// Stores "Error: " + emsg + "\n" as the error text; always false.
   bool err(const std::string& emsg);
@@ -158,17 +167,15 @@ class Parser {
   using Step = std::uint64_t;
   static Node makeNode(Symbol base, std::uint32_t count) { return std::uint64_t{base} << 32 | count; }
   static Symbol baseOf(Node node) { return static_cast<Symbol>(node >> 32 & 0xffu); }
-  /// The two recording policies of the productions.
-  struct NoGraph;
-  struct RecordGraph;
   /// The text and position the productions read, held by the driver.
   struct Cursor;
 
-  /// Runs the productions from sym under at until the work list is empty or one fails.
-  template <class Graph>
+  /// Runs the productions from sym under at, recording the graph, until the work list is empty or
+  /// one fails.
   bool drive(Symbol sym, Node at);
+  /// Runs the productions without a graph, each fused with what follows it; true when they end.
+  bool evaluate();
   /// Adds a step to the work list; the last one added runs first.
-  template <class Graph>
   void expect(Cursor& c, Symbol sym, Node parent, ttype op = S_end);
   /// Doubles the room of the work list.
   void grow(Cursor& c);
@@ -177,30 +184,21 @@ class Parser {
   // the rest of its right side and returns the symbol to run next (under at): its first symbol,
   // kPop when it is complete, or kFail.
 
-  template <class Graph>
   Symbol E(Cursor& c, Node& at);  ///< E -> T Ep
-  template <class Graph>
   Symbol Ep(Cursor& c, Node& at);  ///< Ep -> ('+' | '-') T Ep | empty
-  template <class Graph>
   Symbol T(Cursor& c, Node& at);  ///< T -> F Tp
-  template <class Graph>
   Symbol Tp(Cursor& c, Node& at);  ///< Tp -> ('*' | '/' | '%') F Tp | empty
-  template <class Graph>
   Symbol F(Cursor& c, Node& at);  ///< F -> '(' E ')' | U
-  template <class Graph>
   Symbol U(Cursor& c, Node& at);  ///< U -> number | '+' number | '-' number
   /// The rest of a chain, Ep's or Tp's (self), whose operators group to the right.
-  template <class Graph>
   Symbol chain(Symbol self, Cursor& c, Node& at);
   /// The ')' of the parenthesis that F opened under at; a missing one fails without an error text.
-  template <class Graph>
   Symbol close(Cursor& c, Node at);
 
   /// Kind of the token a peek would return; remembers where it starts.
   ttype peekKind(Cursor& c);
   /// Advancing read under at: the token's kind, its text as [start, end) of l.s, and for a number
   /// its value in *value.
-  template <class Graph>
   ttype take(Cursor& c, Node at, std::uint32_t& start, std::uint32_t& end, double* value = nullptr);
   /// The "unknown token" failure for the token at position at.
   Symbol unknownToken(std::uint32_t at);
@@ -216,6 +214,9 @@ class Parser {
   void graphToken(Node parent, std::uint32_t start, std::uint32_t end);
   /// The graph name of a node.
   static std::string nodeName(Node node);
+
+  /// The value of a text of plainInteger's form.
+  static float signedNumber(const char* text, std::size_t size);
 
   static constexpr std::uint32_t kNotLooked = 0xffffffffu;
 

@@ -104,7 +104,7 @@ class Parser {
 
   Lexer l;                                      ///< token source
   MathStack s;                                  ///< value stack
-  std::string expr;                             ///< the text given to parse
+  std::string expr;                             ///< the text given to parse (which may be expr itself)
   std::string e;                                ///< error text of the failure, empty until one
   std::map<std::string, std::uint32_t> pnames;  ///< graph name counters per base name
   std::vector<std::string> pnodes;              ///< graph node statements, in creation order

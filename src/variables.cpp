@@ -31,7 +31,7 @@ bool holds(const VarSlot& slot, std::string_view name) {
 // refers to a handful of names over and over, so the cache answers nearly every lookup with one
 // or two compares. Each hash has two slots, the one found last first, so that two names of one
 // hash do not keep pushing each other out.
-std::string* findVar(Run& r, std::string_view name, std::uint32_t h) {
+inline std::string* findVar(Run& r, std::string_view name, std::uint32_t h) {
   VarSlot* set = &r.varCache[(h ^ (h >> 16)) % (r.varCache.size() / 2) * 2];
   if (holds(set[0], name)) return set[0].value;
   if (holds(set[1], name)) {
@@ -109,7 +109,10 @@ float evalString(Run& r, std::string_view expr) {
   // A plain integer holds no '$', so it is tried before the search for one; the engine reads it
   // without a parse.
   if (Parser::plainInteger(expr.data(), expr.size(), value)) return value;
-  std::string& e = r.exprText;
+  // The bridge never reads the parse graph, so its parser records none. The text to evaluate is
+  // put straight where parse keeps the text it is given, which saves parse a copy.
+  Parser& p = r.parser;
+  std::string& e = p.expr;
   if (expr.find('$') == std::string_view::npos) {
     e.assign(expr);
   } else {
@@ -118,8 +121,6 @@ float evalString(Run& r, std::string_view expr) {
     if (Parser::plainInteger(e.data(), e.size(), value)) return value;
   }
 
-  // The bridge never reads the parse graph, so its parser records none.
-  Parser& p = r.parser;
   if (p.parse(e, value)) {
     if (r.checker && p.getPos() < e.size()) checkEngineStop(*r.checker, e, p.getPos(), value);
     return value;

@@ -120,10 +120,13 @@ void Lexer::setExpression(const std::string& expression) {
 
 namespace {
 
-// Appends the digits from p on to mantissa; returns the first byte that is no digit.
+// Appends the digits from p on to mantissa; returns the first byte that is no digit. A text that
+// ends in a NUL byte (kEndsInNul), as a std::string's does, needs no look at the limit: the NUL
+// stops every run of digits and points.
+template <bool kEndsInNul>
 inline const char* readDigits(const char* p, const char* limit, std::uint64_t& mantissa) {
   std::uint64_t m = mantissa;
-  for (; p < limit; ++p) {
+  for (; kEndsInNul || p < limit; ++p) {
     const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
     if (digit > 9) break;
     m = m * 10 + digit;
@@ -135,6 +138,7 @@ inline const char* readDigits(const char* p, const char* limit, std::uint64_t& m
 // The number reader: the run of digits and dots that starts at p (a digit) and ends before limit,
 // read as atof reads it (its longest decimal prefix, 1.2.3 as 1.2, rounded correctly to a double)
 // into value; returns the end of the run.
+template <bool kEndsInNul = false>
 inline const char* scanNumber(const char* p, const char* limit, double& value) {
   // Up to this many digits the value is one correctly rounded division of two exact doubles, which
   // is the correctly rounded result strtod gives; longer numbers go to strtod itself.
@@ -143,16 +147,16 @@ inline const char* scanNumber(const char* p, const char* limit, double& value) {
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* const from = p;
   std::uint64_t mantissa = 0;  // wraps harmlessly beyond 19 digits, which strtod then reads
-  p = readDigits(p, limit, mantissa);
+  p = readDigits<kEndsInNul>(p, limit, mantissa);
   std::ptrdiff_t digits = p - from;
   std::ptrdiff_t fraction = 0;  // digits after the point
-  if (p < limit && *p == '.') {
+  if ((kEndsInNul || p < limit) && *p == '.') {
     const char* const point = ++p;
-    p = readDigits(p, limit, mantissa);
+    p = readDigits<kEndsInNul>(p, limit, mantissa);
     fraction = p - point;
     digits += fraction;
     // A second point ends what atof reads, not the token.
-    while (p < limit && (isDigit(*p) || *p == '.')) ++p;
+    while ((kEndsInNul || p < limit) && (isDigit(*p) || *p == '.')) ++p;
   }
   if (digits > kExactDigits) {
     value = std::strtod(std::string(from, static_cast<std::size_t>(p - from)).c_str(), nullptr);
@@ -165,11 +169,13 @@ inline const char* scanNumber(const char* p, const char* limit, double& value) {
 }
 
 // The scanner, over a text of size bytes. Kind of the token at or after from (white space skipped,
-// from then at its first byte), or S_end.
+// from then at its first byte), or S_end. In a text that ends in a NUL byte (kEndsInNul) the
+// white space is skipped up to that byte, which is the end when it is the one at size.
+template <bool kEndsInNul = false>
 inline ttype kindAt(const char* text, std::uint32_t size, std::uint32_t& from) {
-  for (; from < size; ++from) {
+  for (; kEndsInNul || from < size; ++from) {
     const std::uint8_t c = classOf(text[from]);
-    if (c != kSpace) return static_cast<ttype>(c);
+    if (c != kSpace) return kEndsInNul && c == T_unknown && from == size ? S_end : static_cast<ttype>(c);
   }
   return S_end;
 }
@@ -301,7 +307,7 @@ Parser::Parser() : Parser(true) {}
 Parser::Parser(bool recordGraph) : recording(recordGraph) {}
 
 bool Parser::parse(const std::string& expression, float& answer) {
-  expr = expression;
+  if (&expression != &expr) expr = expression;
   l.setExpression(expression);
   nesting = 0;
   if (work.empty()) work.resize(kInitialStack);
@@ -599,7 +605,7 @@ bool Parser::drive(Symbol sym, Node at) {
 // The position, the last look and the work list stay in locals; the last token read always ends
 // at the position, so only its start is kept.
 bool Parser::evaluate() {
-  const char* const text = l.s.data();
+  const char* const text = l.s.data();  // ends in a NUL byte
   const std::uint32_t size = l.l;
   std::uint32_t pos = l.n;
   std::uint32_t lookAt = pos;            // where the token looked at last starts
@@ -610,7 +616,7 @@ bool Parser::evaluate() {
   Step* limit = top + work.size();
   const auto look = [&]() {
     lookAt = pos;
-    t = kindAt(text, size, lookAt);
+    t = kindAt<true>(text, size, lookAt);
   };
   const auto take = [&](std::uint32_t end) {
     lastStart = lookAt;
@@ -634,11 +640,11 @@ bool Parser::evaluate() {
   bool ok = false;
   for (;;) {
     // An operand: F -> '(' E ')' | U; mostly a number right at the position.
-    if (pos < size && isDigit(text[pos])) {
+    if (isDigit(text[pos])) {
       lookAt = pos;
       t = T_num;
       double d = 0;
-      take(static_cast<std::uint32_t>(scanNumber(text + pos, text + size, d) - text));
+      take(static_cast<std::uint32_t>(scanNumber<true>(text + pos, text + size, d) - text));
       s.push(d);
       goto operand;
     }
@@ -670,7 +676,7 @@ bool Parser::evaluate() {
         goto stopped;
       }
       double d = 0;
-      take(static_cast<std::uint32_t>(scanNumber(text + lookAt, text + size, d) - text));
+      take(static_cast<std::uint32_t>(scanNumber<true>(text + lookAt, text + size, d) - text));
       s.push(sign == T_minus ? -d : d);
     }
     // After an operand: Tp, then Ep, then the close, for as many levels as end here.

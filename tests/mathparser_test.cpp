@@ -377,6 +377,9 @@ TEST(ParserPaths, RecordingOffEndsWhereRecordingDoes) {
       // endings and failures
       "", " ", "3 4", "3)", "3 abc", "3$", "(3", "(3 4", "3+", "--5", "abc", ".5", "2*(3+4))", "1e+06*2",
       "1/0", "0/0", "-1/0", "(1)(2)", "3 + # 4", "\n5\n", "5\f*\v2",
+      // a NUL byte inside the text is a byte like any other, not its end
+      std::string("1\0", 2), std::string(" \0", 2), std::string("1.5\0.5", 6), std::string("(1\0)", 4),
+      std::string("2*\0", 3), std::string("-\0", 2),
   };
   for (const ValueCase& c : kValueCases) texts.push_back(c.text);
   for (const ErrorCase& c : kErrorCases) texts.push_back(c.text);

@@ -163,7 +163,8 @@ class Parser {
   /// keeps them in registers.
   using Node = std::uint64_t;
   /// One entry of the work list: the symbol in the low 8 bits, the operator of SymApply in the 8
-  /// above, and the node it hangs under from bit 16 on.
+  /// above, and the node it hangs under from bit 16 on. The fused driver (evaluate) keeps only a
+  /// pending operator's ttype, or T_lparen for an open parenthesis.
   using Step = std::uint64_t;
   static Node makeNode(Symbol base, std::uint32_t count) { return std::uint64_t{base} << 32 | count; }
   static Symbol baseOf(Node node) { return static_cast<Symbol>(node >> 32 & 0xffu); }

@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!ok1 && bitsOf(a1) != bitsOf(sentinel())) finding("a failed parse wrote the answer", text);
   if (ok1 != ok2 || bitsOf(a1) != bitsOf(a2) || recorded.getError() != plain.getError())
     finding("recording the graph changed the outcome", text);
-  // The two run the productions differently (one by one, and fused), so where they stop and what
+  // The recording is compiled into the one evaluator, or out of it, so where the two stop and what
   // they leave must agree too.
   if (recorded.getPos() != plain.getPos() || recorded.l.lastlength != plain.l.lastlength)
     finding("recording the graph changed where the parse stopped", text);

@@ -8,18 +8,17 @@
 //   F  -> '(' E ')' | U
 //   U  -> number | '+' number | '-' number
 //
-// The grammar is LL(1), and the parser is its predictive driver: a work list on the heap holds what
-// is still expected, each production replaces itself by its right side (chosen by one peek), and
-// an operator is applied when everything after its right operand in the same chain is done. That
-// visits the productions, consumes the tokens and applies the operators in exactly the order of
-// recursive descent, so values, error texts ("a later error wins") and graph statements are the
-// same, while the C stack stays flat at any depth. Only open parentheses count toward the one
-// limit, Parser::kMaxNesting.
+// The grammar is LL(1), and the parser is its predictive evaluator: one peek chooses each
+// production, a work list on the heap holds what is still pending (the operators whose chain is not
+// done yet, and the open parentheses), and an operator is applied when everything after its right
+// operand in the same chain is done. That visits the productions, consumes the tokens and applies
+// the operators in exactly the order of recursive descent, so values, error texts ("a later error
+// wins") and graph statements are the same, while the C stack stays flat at any depth. Only open
+// parentheses count toward the one limit, Parser::kMaxNesting.
 //
-// A parser that records the graph runs the productions one by one, as a step each; without a graph
-// nothing needs their nodes, and the driver runs each production fused with what follows it
-// (Parser::evaluate): the work list then holds only the operators still waiting and the open
-// parentheses, in the same order, so the two end alike on every text.
+// One loop runs the productions (Parser::evaluate), each fused with what follows it; recording
+// the graph is a policy of that loop, compiled in for a parser that records and left out for one
+// that does not, so the two end alike on every text.
 
 #include "mathparser.h"
 
@@ -312,8 +311,7 @@ bool Parser::parse(const std::string& expression, float& answer) {
   nesting = 0;
   if (work.empty()) work.resize(kInitialStack);
   if (s.s.capacity() == 0) s.s.reserve(kInitialStack);
-  const Node root = makeNode(kNone, 0);
-  const bool ok = recording ? drive(SymE, root) : evaluate();
+  const bool ok = recording ? evaluate<true>() : evaluate<false>();
   if (!ok) return false;
   answer = static_cast<float>(s.pop());
   return true;
@@ -348,262 +346,37 @@ token Parser::nextToken(const std::string& parent) {
 
 token Parser::peekToken() { return l.peekToken(); }
 
-// Where the driver reads: the text and the lexer's position, kept in registers while the productions
-// run and handed back to the parser when it stops. The token at a position is looked at several
-// times (a peek by Tp, one by Ep, then the read), so the last look is kept: the kind and first byte
-// of the token at lookPos. A peek or read sets the last length as the lexer's reads do; it is
-// worked out from where the last token looked at starts once the parse ends.
-// The work list is kept here too: its steps are work[0, top).
-struct Parser::Cursor {
-  const char* text;
-  std::uint32_t size;
-  std::uint32_t pos;
-  std::uint32_t lookPos;    ///< where the last look was, or kNotLooked
-  std::uint32_t lookAt;     ///< the first byte of the token found there
-  ttype lookKind;           ///< its kind
-  std::uint32_t lastTaken;  ///< where the last token read starts, or kNotLooked
-  std::uint32_t lastEnd;    ///< and where it ends
-  Step* base;
-  Step* top;
-  Step* limit;
-};
-
-inline ttype Parser::peekKind(Cursor& c) {
-  if (c.lookPos != c.pos) {
-    c.lookPos = c.pos;
-    c.lookAt = c.pos;
-    c.lookKind = kindAt(c.text, c.size, c.lookAt);
-  }
-  return c.lookKind;
-}
-
-inline ttype Parser::take(Cursor& c, Node at, std::uint32_t& start, std::uint32_t& end, double* value) {
-  const ttype kind = peekKind(c);
-  start = c.lookAt;
-  end = start;
-  if (kind != S_end) {
-    double v = 0;
-    end = tokenEnd(c.text, c.size, kind, start, v);
-    if (value) *value = v;
-    c.pos = end;
-    c.lastTaken = start;
-    c.lastEnd = end;
-  }
-  graphToken(at, start, end);
-  return kind;
-}
-
 // The failures, out of the productions' way.
 
-Parser::Symbol Parser::unknownToken(std::uint32_t at) {
-  err("unknown token: " + l.s.substr(at, 1));
-  return kFail;
-}
+void Parser::unknownToken(std::uint32_t at) { err("unknown token: " + l.s.substr(at, 1)); }
 
-Parser::Symbol Parser::invalidNumber(std::uint32_t start, std::uint32_t end) {
+void Parser::invalidNumber(std::uint32_t start, std::uint32_t end) {
   err("invalid number: " + l.s.substr(start, end - start));
-  return kFail;
 }
 
-Parser::Symbol Parser::tooDeep() {
-  err(kTooDeep);
-  return kFail;
-}
+void Parser::tooDeep() { err(kTooDeep); }
 
-Parser::Symbol Parser::applyFailed(const char* failure) {
-  err(failure);
-  return kFail;
-}
+void Parser::applyFailed(const char* failure) { err(failure); }
 
-inline void Parser::expect(Cursor& c, Symbol sym, Node parent, ttype op) {
-  if (c.top == c.limit) grow(c);
-  *c.top++ = parent << 16 | static_cast<std::uint64_t>(op) << 8 | sym;
-}
-
-void Parser::grow(Cursor& c) {
-  const std::size_t used = static_cast<std::size_t>(c.top - c.base);
-  work.resize(work.size() * 2);
-  c.base = work.data();
-  c.top = c.base + used;
-  c.limit = c.base + work.size();
-}
-
-// E -> T Ep
-inline Parser::Symbol Parser::E(Cursor& c, Node& at) {
-  at = graphEnter(SymE, at);
-  expect(c, SymEp, at);
-  return SymT;
-}
-
-// Ep -> ('+' | '-') T Ep | empty      (the chain groups to the right)
-inline Parser::Symbol Parser::Ep(Cursor& c, Node& at) {
-  return chain(SymEp, c, at);
-}
-
-// T -> F Tp
-inline Parser::Symbol Parser::T(Cursor& c, Node& at) {
-  at = graphEnter(SymT, at);
-  expect(c, SymTp, at);
-  return SymF;
-}
-
-// Tp -> ('*' | '/' | '%') F Tp | empty      (the chain groups to the right)
-inline Parser::Symbol Parser::Tp(Cursor& c, Node& at) {
-  return chain(SymTp, c, at);
-}
-
-// One round of Ep or Tp: an operator of the chain's level is consumed, then its right operand
-// (T or F) runs, then the rest of the chain, and only then the operator is applied. So each chain
-// groups to the right, and a syntax error later in the chain wins over an earlier bad %.
-inline Parser::Symbol Parser::chain(Symbol self, Cursor& c, Node& at) {
-  at = graphEnter(self, at);
-  const ttype t = peekKind(c);
-  if (t == T_unknown) return unknownToken(c.lookAt);
-  if (self == SymEp ? !isAdditive(t) : !isMultiplicative(t)) return kPop;
-  std::uint32_t start = 0;
-  std::uint32_t end = 0;
-  take(c, at, start, end);
-  expect(c, SymApply, at, t);
-  expect(c, self, at);
-  return self == SymEp ? SymT : SymF;
-}
-
-// F -> '(' E ')' | U
-inline Parser::Symbol Parser::F(Cursor& c, Node& at) {
-  at = graphEnter(SymF, at);
-  if (peekKind(c) != T_lparen) return SymU;
-  if (nesting == kMaxNesting) return tooDeep();
-  ++nesting;
-  std::uint32_t start = 0;
-  std::uint32_t end = 0;
-  take(c, at, start, end);
-  expect(c, SymClose, at);
-  return SymE;
-}
-
-inline Parser::Symbol Parser::close(Cursor& c, Node at) {
-  --nesting;
-  std::uint32_t start = 0;
-  std::uint32_t end = 0;
-  // Whatever follows is consumed; a missing ')' fails without an error text.
-  return take(c, at, start, end) == T_rparen ? kPop : kFail;
-}
-
-// U -> number | '+' number | '-' number
-inline Parser::Symbol Parser::U(Cursor& c, Node& at) {
-  at = graphEnter(SymU, at);
-  std::uint32_t start = 0;
-  std::uint32_t end = 0;
-  double d = 0;
-  ttype t = take(c, at, start, end, &d);
-  const ttype sign = t;
-  if (sign == T_plus || sign == T_minus) t = take(c, at, start, end, &d);
-  if (t != T_num) return invalidNumber(start, end);
-  s.push(sign == T_minus ? -d : d);
-  return kPop;
-}
-
-bool Parser::drive(Symbol sym, Node at) {
-  Step* const steps = work.data();
-  Cursor c{l.s.data(), l.l, l.n, kNotLooked, 0, S_end, kNotLooked, 0, steps, steps, steps + work.size()};
-  ttype op = S_end;
-  // Takes the next step off the work list; false when it is empty.
-  auto pop = [&]() {
-    if (c.top == c.base) return false;
-    const Step next = *--c.top;
-    at = next >> 16;
-    sym = static_cast<Symbol>(next & 0xffu);
-    op = static_cast<ttype>(next >> 8 & 0xffu);
-    return true;
-  };
-  // Every symbol has its case; where one step is usually followed by a certain next one, the case
-  // goes there straight, which keeps the dispatch predictable. E, T and F run one after the other,
-  // down to U; T listed its Tp just before it ran F, so a finished U or ')' is always followed by
-  // that Tp.
-  for (;;) {
-    switch (sym) {
-      case SymE:
-      onE:
-        if ((sym = E(c, at)) != SymT) break;
-        [[fallthrough]];
-      case SymT:
-      onT:
-        if ((sym = T(c, at)) != SymF) break;
-        [[fallthrough]];
-      case SymF:
-      onF:
-        if ((sym = F(c, at)) == SymE) goto onE;
-        if (sym != SymU) break;
-        [[fallthrough]];
-      case SymU:
-        sym = U(c, at);
-        if (sym == kPop && pop() && sym == SymTp) goto onTp;
-        break;
-      case SymTp:
-      onTp:
-        sym = Tp(c, at);
-        if (sym == SymF) goto onF;
-        if (sym == kPop && pop()) {
-          if (sym == SymEp) goto onEp;
-          if (sym == SymApply) goto onApply;
-        }
-        break;
-      case SymEp:
-      onEp:
-        sym = Ep(c, at);
-        if (sym == SymT) goto onT;
-        if (sym == kPop && pop()) {
-          if (sym == SymApply) goto onApply;
-          if (sym == SymClose) goto onClose;
-        }
-        break;
-      case SymClose:
-      onClose:
-        sym = close(c, at);
-        if (sym == kPop && pop() && sym == SymTp) goto onTp;
-        break;
-      case SymApply:
-      onApply: {
-        const char* failure = "";
-        sym = s.doOp(op, &failure) ? kPop : applyFailed(failure);
-        if (sym == kPop && pop()) {
-          if (sym == SymApply) goto onApply;
-          if (sym == SymClose) goto onClose;
-        }
-        break;
-      }
-      case kPop:
-      case kFail:
-      case kNone: break;
-    }
-    // A finished step whose successor was not taken above: the next one from the work list.
-    if (sym == kPop) {
-      if (!pop()) break;
-    } else if (sym == kFail || sym == kNone) {
-      break;
-    }
-  }
-  l.n = c.pos;
-  // The last look went past every token read: it found one more, or the end after the last read.
-  if (c.lookPos != kNotLooked && c.lookKind != S_end) {
-    double unused = 0;
-    l.lastlength = tokenEnd(c.text, c.size, c.lookKind, c.lookAt, unused) - c.lookAt;
-  } else if (c.lastTaken != kNotLooked) {
-    l.lastlength = c.lastEnd - c.lastTaken;
-  }
-  return sym == kPop;
-}
-
-// Without a graph no production needs its node, so each one is run fused with what follows it,
-// and the work list holds only what is still pending: every operator waiting for the rest of its
-// chain (its ttype), and below the operators inside a parenthesis a T_lparen for it. That is the
-// productions' own order: an operand (F, with the E and T that open before it, or U) is read; then
-// its term goes on while a '*', '/' or '%' follows (Tp); when it ends, the operators of the term
-// apply, last first, and the sum goes on while a '+' or '-' follows (Ep); when that ends too, its
-// operators apply and the ')' of the parenthesis is read (the close), after which the term around
-// it goes on. Each token is looked at once, and each operator is one step onto the list and off.
-// The position, the last look and the work list stay in locals; the last token read always ends
-// at the position, so only its start is kept.
+// Each production runs fused with what follows it, and the work list holds only what is still
+// pending: every operator waiting for the rest of its chain (its ttype), and below the operators
+// inside a parenthesis a T_lparen for it. That is the productions' own order: an operand (F, with
+// the E and T that open before it, or U) is read; then its term goes on while a '*', '/' or '%'
+// follows (Tp); when it ends, the operators of the term apply, last first, and the sum goes on
+// while a '+' or '-' follows (Ep); when that ends too, its operators apply and the ')' of the
+// parenthesis is read (the close), after which the term around it goes on. Each token is looked at
+// once, and each operator is one step onto the list and off. The position, the last look and the
+// work list stay in locals; the last token read always ends at the position, so only its start is
+// kept.
+//
+// With the graph (kRecord) each production records its node where it runs, and each token read
+// its node under the production that reads it; that is the order of recursive descent. The nodes
+// the productions to come hang under are kept in locals: the next E under the F of its
+// parenthesis (fAt, none at the start), a T under epAt (its E, or the Ep that read the '+' or '-'
+// before it), the next F and Tp under tpAt (their T, or the Tp that read the operator before
+// them). A '(' saves those three below its T_lparen, and its ')' takes them back. Without the
+// graph all of that compiles away.
+template <bool kRecord>
 bool Parser::evaluate() {
   const char* const text = l.s.data();  // ends in a NUL byte
   const std::uint32_t size = l.l;
@@ -614,22 +387,47 @@ bool Parser::evaluate() {
   std::uint32_t open = nesting;
   Step* top = work.data();
   Step* limit = top + work.size();
+  [[maybe_unused]] Node fAt = makeNode(kNone, 0);
+  [[maybe_unused]] Node epAt = fAt;
+  [[maybe_unused]] Node tpAt = fAt;
+  [[maybe_unused]] Node opAt = fAt;  // the Ep or Tp that reads the operator at hand
+  [[maybe_unused]] Symbol first = SymE;  // the production the next operand opens with: E, T or F
+  // The node of production base under parent, recorded.
+  const auto enter = [&]([[maybe_unused]] Symbol base, Node parent) {
+    if constexpr (kRecord) return graphEnter(base, parent);
+    return parent;
+  };
   const auto look = [&]() {
     lookAt = pos;
     t = kindAt<true>(text, size, lookAt);
   };
-  const auto take = [&](std::uint32_t end) {
+  // Reads the token looked at, which ends at end, under the production node under.
+  const auto take = [&](std::uint32_t end, [[maybe_unused]] Node under) {
+    if constexpr (kRecord) graphToken(under, lookAt, end);
     lastStart = lookAt;
     pos = end;
   };
-  const auto pending = [&](ttype op) {
+  // Reads whatever token was looked at, or at the end nothing (an empty token in the graph);
+  // returns where it ends.
+  const auto takeAny = [&](Node under) {
+    std::uint32_t end = lookAt;
+    if (t != S_end) {
+      double unused = 0;
+      end = tokenEnd(text, size, t, lookAt, unused);
+      take(end, under);
+    } else if constexpr (kRecord) {
+      graphToken(under, lookAt, end);
+    }
+    return end;
+  };
+  const auto pending = [&](Step step) {
     if (top == limit) {
       const std::size_t used = static_cast<std::size_t>(top - work.data());
       work.resize(work.size() * 2);
       top = work.data() + used;
       limit = work.data() + work.size();
     }
-    *top++ = static_cast<Step>(op);
+    *top++ = step;
   };
   const auto apply = [&]() {
     const char* failure = "";
@@ -639,12 +437,23 @@ bool Parser::evaluate() {
   };
   bool ok = false;
   for (;;) {
-    // An operand: F -> '(' E ')' | U; mostly a number right at the position.
+  operandStart:
+    // An operand, with what opens before it: at the start and after a '(' an E, after a '+' or
+    // '-' a T, after a '*', '/' or '%' only the F.
+    if constexpr (kRecord) {
+      // E -> T Ep
+      if (first == SymE) epAt = enter(SymE, fAt);
+      // T -> F Tp
+      if (first != SymF) tpAt = enter(SymT, epAt);
+    }
+    // F -> '(' E ')' | U; mostly a number right at the position.
+    fAt = enter(SymF, tpAt);
     if (isDigit(text[pos])) {
+      const Node u = enter(SymU, fAt);
       lookAt = pos;
       t = T_num;
       double d = 0;
-      take(static_cast<std::uint32_t>(scanNumber<true>(text + pos, text + size, d) - text));
+      take(static_cast<std::uint32_t>(scanNumber<true>(text + pos, text + size, d) - text), u);
       s.push(d);
       goto operand;
     }
@@ -655,60 +464,83 @@ bool Parser::evaluate() {
         goto stopped;
       }
       ++open;
-      take(lookAt + 1);
-      pending(T_lparen);
+      take(lookAt + 1, fAt);
+      if constexpr (kRecord) {
+        pending(epAt);
+        pending(tpAt);
+        pending(fAt);
+      }
+      pending(static_cast<Step>(T_lparen));
+      // The parenthesis' E, T and F open; with the graph they record their nodes where every
+      // operand's do.
+      if (kRecord) {
+        first = SymE;
+        goto operandStart;
+      }
       look();
     }
     // U -> number | '+' number | '-' number
     {
+      const Node u = enter(SymU, fAt);
       const ttype sign = t;
       if (sign == T_plus || sign == T_minus) {
-        take(lookAt + 1);
+        take(lookAt + 1, u);
         look();
       }
       if (t != T_num) {
-        std::uint32_t end = lookAt;
-        if (t != S_end) {
-          double unused = 0;
-          take(end = tokenEnd(text, size, t, lookAt, unused));
-        }
-        invalidNumber(lookAt, end);
+        invalidNumber(lookAt, takeAny(u));
         goto stopped;
       }
       double d = 0;
-      take(static_cast<std::uint32_t>(scanNumber<true>(text + lookAt, text + size, d) - text));
+      take(static_cast<std::uint32_t>(scanNumber<true>(text + lookAt, text + size, d) - text), u);
       s.push(sign == T_minus ? -d : d);
     }
     // After an operand: Tp, then Ep, then the close, for as many levels as end here.
   operand:
     for (;;) {
       look();
+      // Tp -> ('*' | '/' | '%') F Tp | empty      (the chain groups to the right)
+      const Node tp = enter(SymTp, tpAt);
       if (t == T_unknown) {
         unknownToken(lookAt);
         goto stopped;
       }
-      if (isMultiplicative(t)) break;
+      if (isMultiplicative(t)) {
+        opAt = tpAt = tp;
+        first = SymF;
+        break;
+      }
       while (top != work.data() && isMultiplicative(static_cast<ttype>(top[-1])))
         if (!apply()) goto stopped;
-      if (isAdditive(t)) break;
+      // Ep -> ('+' | '-') T Ep | empty      (the chain groups to the right)
+      const Node ep = enter(SymEp, epAt);
+      if (isAdditive(t)) {
+        opAt = epAt = ep;
+        first = SymT;
+        break;
+      }
       while (top != work.data() && isAdditive(static_cast<ttype>(top[-1])))
         if (!apply()) goto stopped;
       if (top == work.data()) {
         ok = true;
         goto stopped;
       }
+      // The ')' of F -> '(' E ')'.
       --top;
       --open;
-      // Whatever follows is consumed; a missing ')' fails without an error text.
-      if (t != S_end) {
-        double unused = 0;
-        take(tokenEnd(text, size, t, lookAt, unused));
+      if constexpr (kRecord) {
+        fAt = *--top;
+        tpAt = *--top;
+        epAt = *--top;
       }
+      // Whatever follows is consumed; a missing ')' fails without an error text.
+      takeAny(fAt);
       if (t != T_rparen) goto stopped;
     }
-    // An operator of the chain: consumed, and pending until the rest of its chain is done.
-    take(lookAt + 1);
-    pending(t);
+    // An operator of the chain: consumed, and pending until the rest of its chain is done. So each
+    // chain groups to the right, and a syntax error later in the chain wins over an earlier bad %.
+    take(lookAt + 1, opAt);
+    pending(static_cast<Step>(t));
   }
 stopped:
   nesting = open;

@@ -154,61 +154,32 @@ class Parser {
   std::string graphWriteGraph() const;
 
  private:
-  /// What the work list holds: a production to expand, an operator to apply, or the ')' that
-  /// closes a parenthesis. kPop, kFail and kNone are no symbols: the driver's "next from the work
-  /// list", "stop, failed", and a node that does not exist.
-  enum Symbol : std::uint32_t { SymE, SymEp, SymT, SymTp, SymF, SymU, SymApply, SymClose, kPop, kFail, kNone };
+  /// The productions, as the base names of their graph nodes; kNone names no node.
+  enum Symbol : std::uint32_t { SymE, SymEp, SymT, SymTp, SymF, SymU, kNone };
   /// A graph node: its counter in the low 32 bits, its base name (a production's Symbol, or
-  /// kNone for no node) in the 8 bits above. Nodes and steps are plain words, so that the driver
-  /// keeps them in registers.
+  /// kNone for no node) in the 8 bits above. Nodes are plain words, so that the evaluator keeps
+  /// them in registers and on its work list.
   using Node = std::uint64_t;
-  /// One entry of the work list: the symbol in the low 8 bits, the operator of SymApply in the 8
-  /// above, and the node it hangs under from bit 16 on. The fused driver (evaluate) keeps only a
-  /// pending operator's ttype, or T_lparen for an open parenthesis.
+  /// One entry of the work list: an operator waiting for the rest of its chain (its ttype), or
+  /// T_lparen for an open parenthesis; with the graph, below each T_lparen the three nodes the
+  /// productions around that parenthesis hang under.
   using Step = std::uint64_t;
   static Node makeNode(Symbol base, std::uint32_t count) { return std::uint64_t{base} << 32 | count; }
   static Symbol baseOf(Node node) { return static_cast<Symbol>(node >> 32 & 0xffu); }
-  /// The text and position the productions read, held by the driver.
-  struct Cursor;
 
-  /// Runs the productions from sym under at, recording the graph, until the work list is empty or
-  /// one fails.
-  bool drive(Symbol sym, Node at);
-  /// Runs the productions without a graph, each fused with what follows it; true when they end.
+  /// Runs the productions over the text, each fused with what follows it, recording their graph
+  /// when kRecord is true; true when they end.
+  template <bool kRecord>
   bool evaluate();
-  /// Adds a step to the work list; the last one added runs first.
-  void expect(Cursor& c, Symbol sym, Node parent, ttype op = S_end);
-  /// Doubles the room of the work list.
-  void grow(Cursor& c);
 
-  // Each production is given the node it hangs under in at, records its own node there, lists
-  // the rest of its right side and returns the symbol to run next (under at): its first symbol,
-  // kPop when it is complete, or kFail.
-
-  Symbol E(Cursor& c, Node& at);  ///< E -> T Ep
-  Symbol Ep(Cursor& c, Node& at);  ///< Ep -> ('+' | '-') T Ep | empty
-  Symbol T(Cursor& c, Node& at);  ///< T -> F Tp
-  Symbol Tp(Cursor& c, Node& at);  ///< Tp -> ('*' | '/' | '%') F Tp | empty
-  Symbol F(Cursor& c, Node& at);  ///< F -> '(' E ')' | U
-  Symbol U(Cursor& c, Node& at);  ///< U -> number | '+' number | '-' number
-  /// The rest of a chain, Ep's or Tp's (self), whose operators group to the right.
-  Symbol chain(Symbol self, Cursor& c, Node& at);
-  /// The ')' of the parenthesis that F opened under at; a missing one fails without an error text.
-  Symbol close(Cursor& c, Node at);
-
-  /// Kind of the token a peek would return; remembers where it starts.
-  ttype peekKind(Cursor& c);
-  /// Advancing read under at: the token's kind, its text as [start, end) of l.s, and for a number
-  /// its value in *value.
-  ttype take(Cursor& c, Node at, std::uint32_t& start, std::uint32_t& end, double* value = nullptr);
   /// The "unknown token" failure for the token at position at.
-  Symbol unknownToken(std::uint32_t at);
+  void unknownToken(std::uint32_t at);
   /// The "invalid number" failure for the token [start, end) of l.s.
-  Symbol invalidNumber(std::uint32_t start, std::uint32_t end);
+  void invalidNumber(std::uint32_t start, std::uint32_t end);
   /// The failure of a parenthesis beyond kMaxNesting.
-  Symbol tooDeep();
+  void tooDeep();
   /// The failure of an operator doOp could not apply.
-  Symbol applyFailed(const char* failure);
+  void applyFailed(const char* failure);
   /// Records the node of production base under parent and returns it.
   Node graphEnter(Symbol base, Node parent);
   /// Records the consumed token [start, end) of l.s under parent.

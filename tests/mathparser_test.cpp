@@ -335,9 +335,8 @@ End parseWith(bool record, const std::string& text) {
   return end;
 }
 
-// A parser that records no graph runs the productions fused, the recording one runs them one by
-// one: the first must end exactly where the second does, leave the same values behind, and record
-// nothing.
+// A parser that records no graph runs the evaluator with the recording compiled out: it must end
+// exactly where a recording one does, leave the same values behind, and record nothing.
 void expectSameEnd(const std::string& text) {
   SCOPED_TRACE(text);
   const End on = parseWith(true, text);

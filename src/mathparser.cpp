@@ -407,19 +407,6 @@ bool Parser::evaluate() {
     lastStart = lookAt;
     pos = end;
   };
-  // Reads whatever token was looked at, or at the end nothing (an empty token in the graph);
-  // returns where it ends.
-  const auto takeAny = [&](Node under) {
-    std::uint32_t end = lookAt;
-    if (t != S_end) {
-      double unused = 0;
-      end = tokenEnd(text, size, t, lookAt, unused);
-      take(end, under);
-    } else if constexpr (kRecord) {
-      graphToken(under, lookAt, end);
-    }
-    return end;
-  };
   const auto pending = [&](Step step) {
     if (top == limit) {
       const std::size_t used = static_cast<std::size_t>(top - work.data());
@@ -488,7 +475,15 @@ bool Parser::evaluate() {
         look();
       }
       if (t != T_num) {
-        invalidNumber(lookAt, takeAny(u));
+        // Read as it is (the end as an empty token of the graph), it is no number.
+        std::uint32_t end = lookAt;
+        if (t != S_end) {
+          double unused = 0;
+          take(end = tokenEnd(text, size, t, lookAt, unused), u);
+        } else if constexpr (kRecord) {
+          graphToken(u, lookAt, end);
+        }
+        invalidNumber(lookAt, end);
         goto stopped;
       }
       double d = 0;
@@ -533,8 +528,14 @@ bool Parser::evaluate() {
         tpAt = *--top;
         epAt = *--top;
       }
-      // Whatever follows is consumed; a missing ')' fails without an error text.
-      takeAny(fAt);
+      // Whatever follows is consumed (the end as an empty token of the graph); a missing ')' fails
+      // without an error text.
+      if (t != S_end) {
+        double unused = 0;
+        take(tokenEnd(text, size, t, lookAt, unused), fAt);
+      } else if constexpr (kRecord) {
+        graphToken(fAt, lookAt, lookAt);
+      }
       if (t != T_rparen) goto stopped;
     }
     // An operator of the chain: consumed, and pending until the rest of its chain is done. So each

@@ -2,9 +2,11 @@
 //
 // For every text: parse either succeeds and writes the answer, or fails, leaves the answer as it
 // was and keeps an error text that is empty or "Error: <reason>\n"; the value and the error are the
-// same with and without recording the parse graph; the recorded graph is a tree of recorded names
+// same with and without recording the parse graph, and so are the position, the last token length
+// and the values left on the stack; the recorded graph is a tree of recorded names
 // rooted at E0, each connector running from an earlier node to a later one; and a text of the
 // engine's golden corpus gives exactly what the corpus recorded for it.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -129,6 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!ok1 && bitsOf(a1) != bitsOf(sentinel())) finding("a failed parse wrote the answer", text);
   if (ok1 != ok2 || bitsOf(a1) != bitsOf(a2) || recorded.getError() != plain.getError())
     finding("recording the graph changed the outcome", text);
+  // The recording is compiled into the one evaluator, or out of it, so where the two stop and what
+  // they leave must agree too.
+  if (recorded.getPos() != plain.getPos() || recorded.l.lastlength != plain.l.lastlength)
+    finding("recording the graph changed where the parse stopped", text);
+  if (recorded.s.s.size() != plain.s.s.size() ||
+      !std::equal(recorded.s.s.begin(), recorded.s.s.end(), plain.s.s.begin(),
+                  [](float x, float y) { return bitsOf(x) == bitsOf(y); }))
+    finding("recording the graph changed the values left behind", text);
   if (!plain.pnodes.empty() || !plain.pconnectors.empty()) finding("graph recorded while told not to", text);
   if (recorded.getPos() > text.size()) finding("lexer position beyond the text", text);
   checkGraph(recorded);

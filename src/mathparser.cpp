@@ -8,13 +8,17 @@
 //   F  -> '(' E ')' | U
 //   U  -> number | '+' number | '-' number
 //
-// The grammar is LL(1), and the parser is its predictive driver: a work list on the heap holds what
-// is still expected, each production replaces itself by its right side (chosen by one peek), and
-// an operator is applied when everything after its right operand in the same chain is done. That
-// visits the productions, consumes the tokens and applies the operators in exactly the order of
-// recursive descent, so values, error texts ("a later error wins") and graph statements are the
-// same, while the C stack stays flat at any depth. Only open parentheses count toward the one
-// limit, Parser::kMaxNesting.
+// The grammar is LL(1), and the parser is its predictive evaluator: one peek chooses each
+// production, a work list on the heap holds what is still pending (the operators whose chain is not
+// done yet, and the open parentheses), and an operator is applied when everything after its right
+// operand in the same chain is done. That visits the productions, consumes the tokens and applies
+// the operators in exactly the order of recursive descent, so values, error texts ("a later error
+// wins") and graph statements are the same, while the C stack stays flat at any depth. Only open
+// parentheses count toward the one limit, Parser::kMaxNesting.
+//
+// One loop runs the productions (Parser::evaluate), each fused with what follows it; recording
+// the graph is a policy of that loop, compiled in for a parser that records and left out for one
+// that does not, so the two end alike on every text.
 
 #include "mathparser.h"
 
@@ -66,7 +70,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 float toFloat(double d) {
   constexpr double kFloatMax = static_cast<double>(FLT_MAX);
   constexpr double kOverflow = 0x1.ffffffp127;  // FLT_MAX plus half of its ulp
-  if (std::isnan(d) || std::fabs(d) <= kFloatMax) return static_cast<float>(d);
+  if (std::fabs(d) <= kFloatMax || std::isnan(d)) return static_cast<float>(d);
   const float big = std::fabs(d) >= kOverflow ? std::numeric_limits<float>::infinity() : FLT_MAX;
   return d < 0 ? -big : big;
 }
@@ -115,10 +119,13 @@ void Lexer::setExpression(const std::string& expression) {
 
 namespace {
 
-// Appends the digits from p on to mantissa; returns the first byte that is no digit.
+// Appends the digits from p on to mantissa; returns the first byte that is no digit. A text that
+// ends in a NUL byte (kEndsInNul), as a std::string's does, needs no look at the limit: the NUL
+// stops every run of digits and points.
+template <bool kEndsInNul>
 inline const char* readDigits(const char* p, const char* limit, std::uint64_t& mantissa) {
   std::uint64_t m = mantissa;
-  for (; p < limit; ++p) {
+  for (; kEndsInNul || p < limit; ++p) {
     const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
     if (digit > 9) break;
     m = m * 10 + digit;
@@ -130,6 +137,7 @@ inline const char* readDigits(const char* p, const char* limit, std::uint64_t& m
 // The number reader: the run of digits and dots that starts at p (a digit) and ends before limit,
 // read as atof reads it (its longest decimal prefix, 1.2.3 as 1.2, rounded correctly to a double)
 // into value; returns the end of the run.
+template <bool kEndsInNul = false>
 inline const char* scanNumber(const char* p, const char* limit, double& value) {
   // Up to this many digits the value is one correctly rounded division of two exact doubles, which
   // is the correctly rounded result strtod gives; longer numbers go to strtod itself.
@@ -138,32 +146,35 @@ inline const char* scanNumber(const char* p, const char* limit, double& value) {
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* const from = p;
   std::uint64_t mantissa = 0;  // wraps harmlessly beyond 19 digits, which strtod then reads
-  p = readDigits(p, limit, mantissa);
+  p = readDigits<kEndsInNul>(p, limit, mantissa);
   std::ptrdiff_t digits = p - from;
   std::ptrdiff_t fraction = 0;  // digits after the point
-  if (p < limit && *p == '.') {
+  if ((kEndsInNul || p < limit) && *p == '.') {
     const char* const point = ++p;
-    p = readDigits(p, limit, mantissa);
+    p = readDigits<kEndsInNul>(p, limit, mantissa);
     fraction = p - point;
     digits += fraction;
     // A second point ends what atof reads, not the token.
-    while (p < limit && (isDigit(*p) || *p == '.')) ++p;
+    while ((kEndsInNul || p < limit) && (isDigit(*p) || *p == '.')) ++p;
   }
   if (digits > kExactDigits) {
     value = std::strtod(std::string(from, static_cast<std::size_t>(p - from)).c_str(), nullptr);
   } else {
-    const double d = static_cast<double>(mantissa);
+    // At most 15 digits: the mantissa is below 2^63.
+    const double d = static_cast<double>(static_cast<std::int64_t>(mantissa));
     value = fraction > 0 ? d / kPow10[fraction] : d;
   }
   return p;
 }
 
 // The scanner, over a text of size bytes. Kind of the token at or after from (white space skipped,
-// from then at its first byte), or S_end.
+// from then at its first byte), or S_end. In a text that ends in a NUL byte (kEndsInNul) the
+// white space is skipped up to that byte, which is the end when it is the one at size.
+template <bool kEndsInNul = false>
 inline ttype kindAt(const char* text, std::uint32_t size, std::uint32_t& from) {
-  for (; from < size; ++from) {
+  for (; kEndsInNul || from < size; ++from) {
     const std::uint8_t c = classOf(text[from]);
-    if (c != kSpace) return static_cast<ttype>(c);
+    if (c != kSpace) return kEndsInNul && c == T_unknown && from == size ? S_end : static_cast<ttype>(c);
   }
   return S_end;
 }
@@ -231,7 +242,10 @@ double MathStack::pop() {
   return static_cast<double>(top);
 }
 
-bool MathStack::doOp(ttype op, const char** failure) {
+namespace {
+
+// What MathStack::doOp does to the values s; the evaluator applies its operators through it inline.
+inline bool applyOperator(std::vector<float>& s, ttype op, const char** failure) {
   if (!isAdditive(op) && !isMultiplicative(op)) return false;
   if (s.size() < 2) return false;
   const float rop = s[s.size() - 1];
@@ -263,6 +277,10 @@ bool MathStack::doOp(ttype op, const char** failure) {
   return true;
 }
 
+}  // namespace
+
+bool MathStack::doOp(ttype op, const char** failure) { return applyOperator(s, op, failure); }
+
 std::string MathStack::dumpStack() const {
   std::ostringstream out;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -288,26 +306,21 @@ Parser::Parser() : Parser(true) {}
 Parser::Parser(bool recordGraph) : recording(recordGraph) {}
 
 bool Parser::parse(const std::string& expression, float& answer) {
-  expr = expression;
+  if (&expression != &expr) expr = expression;
   l.setExpression(expression);
   nesting = 0;
   if (work.empty()) work.resize(kInitialStack);
   if (s.s.capacity() == 0) s.s.reserve(kInitialStack);
-  const Node root = makeNode(kNone, 0);
-  const bool ok = recording ? drive<RecordGraph>(SymE, root) : drive<NoGraph>(SymE, root);
+  const bool ok = recording ? evaluate<true>() : evaluate<false>();
   if (!ok) return false;
   answer = static_cast<float>(s.pop());
   return true;
 }
 
-bool Parser::plainInteger(const char* text, std::size_t size, float& value) {
-  const std::size_t first = size > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (first == size) return false;
-  for (std::size_t k = first; k < size; ++k)
-    if (!isDigit(text[k])) return false;
+float Parser::signedNumber(const char* text, std::size_t size) {
+  const std::size_t first = text[0] == '-' || text[0] == '+' ? 1 : 0;
   const double d = Lexer::readNumber(text + first, size - first);
-  value = toFloat(text[0] == '-' ? -d : d);
-  return true;
+  return toFloat(text[0] == '-' ? -d : d);
 }
 
 const std::string& Parser::getError() const { return e; }
@@ -333,271 +346,215 @@ token Parser::nextToken(const std::string& parent) {
 
 token Parser::peekToken() { return l.peekToken(); }
 
-// The recording policies: the interpreter's parser records nothing and pays nothing for the graph.
-struct Parser::NoGraph {
-  static constexpr bool kOn = false;
-};
-struct Parser::RecordGraph {
-  static constexpr bool kOn = true;
-};
-
-// Where the driver reads: the text and the lexer's position, kept in registers while the productions
-// run and handed back to the parser when it stops. The token at a position is looked at several
-// times (a peek by Tp, one by Ep, then the read), so the last look is kept: the kind and first byte
-// of the token at lookPos. A peek or read sets the last length as the lexer's reads do; it is
-// worked out from where the last token looked at starts once the parse ends.
-// The work list is kept here too: its steps are work[0, top).
-struct Parser::Cursor {
-  const char* text;
-  std::uint32_t size;
-  std::uint32_t pos;
-  std::uint32_t lookPos;    ///< where the last look was, or kNotLooked
-  std::uint32_t lookAt;     ///< the first byte of the token found there
-  ttype lookKind;           ///< its kind
-  std::uint32_t lastTaken;  ///< where the last token read starts, or kNotLooked
-  std::uint32_t lastEnd;    ///< and where it ends
-  Step* base;
-  Step* top;
-  Step* limit;
-};
-
-inline ttype Parser::peekKind(Cursor& c) {
-  if (c.lookPos != c.pos) {
-    c.lookPos = c.pos;
-    c.lookAt = c.pos;
-    c.lookKind = kindAt(c.text, c.size, c.lookAt);
-  }
-  return c.lookKind;
-}
-
-template <class Graph>
-inline ttype Parser::take(Cursor& c, Node at, std::uint32_t& start, std::uint32_t& end, double* value) {
-  const ttype kind = peekKind(c);
-  start = c.lookAt;
-  end = start;
-  if (kind != S_end) {
-    double v = 0;
-    end = tokenEnd(c.text, c.size, kind, start, v);
-    if (value) *value = v;
-    c.pos = end;
-    c.lastTaken = start;
-    c.lastEnd = end;
-  }
-  if constexpr (Graph::kOn) graphToken(at, start, end);
-  return kind;
-}
-
 // The failures, out of the productions' way.
 
-Parser::Symbol Parser::unknownToken(std::uint32_t at) {
-  err("unknown token: " + l.s.substr(at, 1));
-  return kFail;
-}
+void Parser::unknownToken(std::uint32_t at) { err("unknown token: " + l.s.substr(at, 1)); }
 
-Parser::Symbol Parser::invalidNumber(std::uint32_t start, std::uint32_t end) {
+void Parser::invalidNumber(std::uint32_t start, std::uint32_t end) {
   err("invalid number: " + l.s.substr(start, end - start));
-  return kFail;
 }
 
-Parser::Symbol Parser::tooDeep() {
-  err(kTooDeep);
-  return kFail;
-}
+void Parser::tooDeep() { err(kTooDeep); }
 
-Parser::Symbol Parser::applyFailed(const char* failure) {
-  err(failure);
-  return kFail;
-}
+void Parser::applyFailed(const char* failure) { err(failure); }
 
-template <class Graph>
-inline void Parser::expect(Cursor& c, Symbol sym, Node parent, ttype op) {
-  // Without a graph the node is never read, and not stored.
-  const Node node = Graph::kOn ? parent : 0;
-  if (c.top == c.limit) grow(c);
-  *c.top++ = node << 16 | static_cast<std::uint64_t>(op) << 8 | sym;
-}
-
-void Parser::grow(Cursor& c) {
-  const std::size_t used = static_cast<std::size_t>(c.top - c.base);
-  work.resize(work.size() * 2);
-  c.base = work.data();
-  c.top = c.base + used;
-  c.limit = c.base + work.size();
-}
-
-// E -> T Ep
-template <class Graph>
-inline Parser::Symbol Parser::E(Cursor& c, Node& at) {
-  if constexpr (Graph::kOn) at = graphEnter(SymE, at);
-  expect<Graph>(c, SymEp, at);
-  return SymT;
-}
-
-// Ep -> ('+' | '-') T Ep | empty      (the chain groups to the right)
-template <class Graph>
-inline Parser::Symbol Parser::Ep(Cursor& c, Node& at) {
-  return chain<Graph>(SymEp, c, at);
-}
-
-// T -> F Tp
-template <class Graph>
-inline Parser::Symbol Parser::T(Cursor& c, Node& at) {
-  if constexpr (Graph::kOn) at = graphEnter(SymT, at);
-  expect<Graph>(c, SymTp, at);
-  return SymF;
-}
-
-// Tp -> ('*' | '/' | '%') F Tp | empty      (the chain groups to the right)
-template <class Graph>
-inline Parser::Symbol Parser::Tp(Cursor& c, Node& at) {
-  return chain<Graph>(SymTp, c, at);
-}
-
-// One round of Ep or Tp: an operator of the chain's level is consumed, then its right operand
-// (T or F) runs, then the rest of the chain, and only then the operator is applied. So each chain
-// groups to the right, and a syntax error later in the chain wins over an earlier bad %.
-template <class Graph>
-inline Parser::Symbol Parser::chain(Symbol self, Cursor& c, Node& at) {
-  if constexpr (Graph::kOn) at = graphEnter(self, at);
-  const ttype t = peekKind(c);
-  if (t == T_unknown) return unknownToken(c.lookAt);
-  if (self == SymEp ? !isAdditive(t) : !isMultiplicative(t)) return kPop;
-  std::uint32_t start = 0;
-  std::uint32_t end = 0;
-  take<Graph>(c, at, start, end);
-  expect<Graph>(c, SymApply, at, t);
-  expect<Graph>(c, self, at);
-  return self == SymEp ? SymT : SymF;
-}
-
-// F -> '(' E ')' | U
-template <class Graph>
-inline Parser::Symbol Parser::F(Cursor& c, Node& at) {
-  if constexpr (Graph::kOn) at = graphEnter(SymF, at);
-  if (peekKind(c) != T_lparen) return SymU;
-  if (nesting == kMaxNesting) return tooDeep();
-  ++nesting;
-  std::uint32_t start = 0;
-  std::uint32_t end = 0;
-  take<Graph>(c, at, start, end);
-  expect<Graph>(c, SymClose, at);
-  return SymE;
-}
-
-template <class Graph>
-inline Parser::Symbol Parser::close(Cursor& c, Node at) {
-  --nesting;
-  std::uint32_t start = 0;
-  std::uint32_t end = 0;
-  // Whatever follows is consumed; a missing ')' fails without an error text.
-  return take<Graph>(c, at, start, end) == T_rparen ? kPop : kFail;
-}
-
-// U -> number | '+' number | '-' number
-template <class Graph>
-inline Parser::Symbol Parser::U(Cursor& c, Node& at) {
-  if constexpr (Graph::kOn) at = graphEnter(SymU, at);
-  std::uint32_t start = 0;
-  std::uint32_t end = 0;
-  double d = 0;
-  ttype t = take<Graph>(c, at, start, end, &d);
-  const ttype sign = t;
-  if (sign == T_plus || sign == T_minus) t = take<Graph>(c, at, start, end, &d);
-  if (t != T_num) return invalidNumber(start, end);
-  s.push(sign == T_minus ? -d : d);
-  return kPop;
-}
-
-template <class Graph>
-bool Parser::drive(Symbol sym, Node at) {
-  Step* const steps = work.data();
-  Cursor c{l.s.data(), l.l, l.n, kNotLooked, 0, S_end, kNotLooked, 0, steps, steps, steps + work.size()};
-  ttype op = S_end;
-  // Takes the next step off the work list; false when it is empty.
-  auto pop = [&]() {
-    if (c.top == c.base) return false;
-    const Step next = *--c.top;
-    if constexpr (Graph::kOn) at = next >> 16;
-    sym = static_cast<Symbol>(next & 0xffu);
-    op = static_cast<ttype>(next >> 8 & 0xffu);
-    return true;
+// Each production runs fused with what follows it, and the work list holds only what is still
+// pending: every operator waiting for the rest of its chain (its ttype), and below the operators
+// inside a parenthesis a T_lparen for it. That is the productions' own order: an operand (F, with
+// the E and T that open before it, or U) is read; then its term goes on while a '*', '/' or '%'
+// follows (Tp); when it ends, the operators of the term apply, last first, and the sum goes on
+// while a '+' or '-' follows (Ep); when that ends too, its operators apply and the ')' of the
+// parenthesis is read (the close), after which the term around it goes on. Each token is looked at
+// once, and each operator is one step onto the list and off. The position, the last look and the
+// work list stay in locals; the last token read always ends at the position, so only its start is
+// kept.
+//
+// With the graph (kRecord) each production records its node where it runs, and each token read
+// its node under the production that reads it; that is the order of recursive descent. The nodes
+// the productions to come hang under are kept in locals: the next E under the F of its
+// parenthesis (fAt, none at the start), a T under epAt (its E, or the Ep that read the '+' or '-'
+// before it), the next F and Tp under tpAt (their T, or the Tp that read the operator before
+// them). A '(' saves those three below its T_lparen, and its ')' takes them back. Without the
+// graph all of that compiles away.
+template <bool kRecord>
+bool Parser::evaluate() {
+  const char* const text = l.s.data();  // ends in a NUL byte
+  const std::uint32_t size = l.l;
+  std::uint32_t pos = l.n;
+  std::uint32_t lookAt = pos;            // where the token looked at last starts
+  ttype t = S_end;                       // and its kind
+  std::uint32_t lastStart = kNotLooked;  // where the last token read starts
+  std::uint32_t open = nesting;
+  Step* top = work.data();
+  Step* limit = top + work.size();
+  [[maybe_unused]] Node fAt = makeNode(kNone, 0);
+  [[maybe_unused]] Node epAt = fAt;
+  [[maybe_unused]] Node tpAt = fAt;
+  [[maybe_unused]] Node opAt = fAt;  // the Ep or Tp that reads the operator at hand
+  [[maybe_unused]] Symbol first = SymE;  // the production the next operand opens with: E, T or F
+  // The node of production base under parent, recorded.
+  const auto enter = [&]([[maybe_unused]] Symbol base, Node parent) {
+    if constexpr (kRecord) return graphEnter(base, parent);
+    return parent;
   };
-  // Every symbol has its case; where one step is usually followed by a certain next one, the case
-  // goes there straight, which keeps the dispatch predictable. E, T and F run one after the other,
-  // down to U; T listed its Tp just before it ran F, so a finished U or ')' is always followed by
-  // that Tp.
+  const auto look = [&]() {
+    lookAt = pos;
+    t = kindAt<true>(text, size, lookAt);
+  };
+  // Reads the token looked at, which ends at end, under the production node under.
+  const auto take = [&](std::uint32_t end, [[maybe_unused]] Node under) {
+    if constexpr (kRecord) graphToken(under, lookAt, end);
+    lastStart = lookAt;
+    pos = end;
+  };
+  const auto pending = [&](Step step) {
+    if (top == limit) {
+      const std::size_t used = static_cast<std::size_t>(top - work.data());
+      work.resize(work.size() * 2);
+      top = work.data() + used;
+      limit = work.data() + work.size();
+    }
+    *top++ = step;
+  };
+  const auto apply = [&]() {
+    const char* failure = "";
+    if (applyOperator(s.s, static_cast<ttype>(*--top), &failure)) return true;
+    applyFailed(failure);
+    return false;
+  };
+  bool ok = false;
   for (;;) {
-    switch (sym) {
-      case SymE:
-      onE:
-        if ((sym = E<Graph>(c, at)) != SymT) break;
-        [[fallthrough]];
-      case SymT:
-      onT:
-        if ((sym = T<Graph>(c, at)) != SymF) break;
-        [[fallthrough]];
-      case SymF:
-      onF:
-        if ((sym = F<Graph>(c, at)) == SymE) goto onE;
-        if (sym != SymU) break;
-        [[fallthrough]];
-      case SymU:
-        sym = U<Graph>(c, at);
-        if (sym == kPop && pop() && sym == SymTp) goto onTp;
-        break;
-      case SymTp:
-      onTp:
-        sym = Tp<Graph>(c, at);
-        if (sym == SymF) goto onF;
-        if (sym == kPop && pop()) {
-          if (sym == SymEp) goto onEp;
-          if (sym == SymApply) goto onApply;
+  operandStart:
+    // An operand, with what opens before it: at the start and after a '(' an E, after a '+' or
+    // '-' a T, after a '*', '/' or '%' only the F.
+    if constexpr (kRecord) {
+      // E -> T Ep
+      if (first == SymE) epAt = enter(SymE, fAt);
+      // T -> F Tp
+      if (first != SymF) tpAt = enter(SymT, epAt);
+    }
+    // F -> '(' E ')' | U; mostly a number right at the position.
+    fAt = enter(SymF, tpAt);
+    if (isDigit(text[pos])) {
+      const Node u = enter(SymU, fAt);
+      lookAt = pos;
+      t = T_num;
+      double d = 0;
+      take(static_cast<std::uint32_t>(scanNumber<true>(text + pos, text + size, d) - text), u);
+      s.push(d);
+      goto operand;
+    }
+    look();
+    while (t == T_lparen) {
+      if (open == kMaxNesting) {
+        tooDeep();
+        goto stopped;
+      }
+      ++open;
+      take(lookAt + 1, fAt);
+      if constexpr (kRecord) {
+        pending(epAt);
+        pending(tpAt);
+        pending(fAt);
+      }
+      pending(static_cast<Step>(T_lparen));
+      // The parenthesis' E, T and F open; with the graph they record their nodes where every
+      // operand's do.
+      if (kRecord) {
+        first = SymE;
+        goto operandStart;
+      }
+      look();
+    }
+    // U -> number | '+' number | '-' number
+    {
+      const Node u = enter(SymU, fAt);
+      const ttype sign = t;
+      if (sign == T_plus || sign == T_minus) {
+        take(lookAt + 1, u);
+        look();
+      }
+      if (t != T_num) {
+        // Read as it is (the end as an empty token of the graph), it is no number.
+        std::uint32_t end = lookAt;
+        if (t != S_end) {
+          double unused = 0;
+          take(end = tokenEnd(text, size, t, lookAt, unused), u);
+        } else if constexpr (kRecord) {
+          graphToken(u, lookAt, end);
         }
-        break;
-      case SymEp:
-      onEp:
-        sym = Ep<Graph>(c, at);
-        if (sym == SymT) goto onT;
-        if (sym == kPop && pop()) {
-          if (sym == SymApply) goto onApply;
-          if (sym == SymClose) goto onClose;
-        }
-        break;
-      case SymClose:
-      onClose:
-        sym = close<Graph>(c, at);
-        if (sym == kPop && pop() && sym == SymTp) goto onTp;
-        break;
-      case SymApply:
-      onApply: {
-        const char* failure = "";
-        sym = s.doOp(op, &failure) ? kPop : applyFailed(failure);
-        if (sym == kPop && pop()) {
-          if (sym == SymApply) goto onApply;
-          if (sym == SymClose) goto onClose;
-        }
+        invalidNumber(lookAt, end);
+        goto stopped;
+      }
+      double d = 0;
+      take(static_cast<std::uint32_t>(scanNumber<true>(text + lookAt, text + size, d) - text), u);
+      s.push(sign == T_minus ? -d : d);
+    }
+    // After an operand: Tp, then Ep, then the close, for as many levels as end here.
+  operand:
+    for (;;) {
+      look();
+      // Tp -> ('*' | '/' | '%') F Tp | empty      (the chain groups to the right)
+      const Node tp = enter(SymTp, tpAt);
+      if (t == T_unknown) {
+        unknownToken(lookAt);
+        goto stopped;
+      }
+      if (isMultiplicative(t)) {
+        opAt = tpAt = tp;
+        first = SymF;
         break;
       }
-      case kPop:
-      case kFail:
-      case kNone: break;
+      while (top != work.data() && isMultiplicative(static_cast<ttype>(top[-1])))
+        if (!apply()) goto stopped;
+      // Ep -> ('+' | '-') T Ep | empty      (the chain groups to the right)
+      const Node ep = enter(SymEp, epAt);
+      if (isAdditive(t)) {
+        opAt = epAt = ep;
+        first = SymT;
+        break;
+      }
+      while (top != work.data() && isAdditive(static_cast<ttype>(top[-1])))
+        if (!apply()) goto stopped;
+      if (top == work.data()) {
+        ok = true;
+        goto stopped;
+      }
+      // The ')' of F -> '(' E ')'.
+      --top;
+      --open;
+      if constexpr (kRecord) {
+        fAt = *--top;
+        tpAt = *--top;
+        epAt = *--top;
+      }
+      // Whatever follows is consumed (the end as an empty token of the graph); a missing ')' fails
+      // without an error text.
+      if (t != S_end) {
+        double unused = 0;
+        take(tokenEnd(text, size, t, lookAt, unused), fAt);
+      } else if constexpr (kRecord) {
+        graphToken(fAt, lookAt, lookAt);
+      }
+      if (t != T_rparen) goto stopped;
     }
-    // A finished step whose successor was not taken above: the next one from the work list.
-    if (sym == kPop) {
-      if (!pop()) break;
-    } else if (sym == kFail || sym == kNone) {
-      break;
-    }
+    // An operator of the chain: consumed, and pending until the rest of its chain is done. So each
+    // chain groups to the right, and a syntax error later in the chain wins over an earlier bad %.
+    take(lookAt + 1, opAt);
+    pending(static_cast<Step>(t));
   }
-  l.n = c.pos;
-  // The last look went past every token read: it found one more, or the end after the last read.
-  if (c.lookPos != kNotLooked && c.lookKind != S_end) {
+stopped:
+  nesting = open;
+  l.n = pos;
+  // The last look is at or after the last token read: it found one more (perhaps that one), or
+  // the end after the last read.
+  if (t != S_end) {
     double unused = 0;
-    l.lastlength = tokenEnd(c.text, c.size, c.lookKind, c.lookAt, unused) - c.lookAt;
-  } else if (c.lastTaken != kNotLooked) {
-    l.lastlength = c.lastEnd - c.lastTaken;
+    l.lastlength = tokenEnd(text, size, t, lookAt, unused) - lookAt;
+  } else if (lastStart != kNotLooked) {
+    l.lastlength = pos - lastStart;
   }
-  return sym == kPop;
+  return ok;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -104,7 +104,7 @@ class Parser {
 
   Lexer l;                                      ///< token source
   MathStack s;                                  ///< value stack
-  std::string expr;                             ///< the text given to parse
+  std::string expr;                             ///< the text given to parse (which may be expr itself)
   std::string e;                                ///< error text of the failure, empty until one
   std::map<std::string, std::uint32_t> pnames;  ///< graph name counters per base name
   std::vector<std::string> pnodes;              ///< graph node statements, in creation order
@@ -126,7 +126,16 @@ class Parser {
 
   /// The value parse gives for a text that is only a number of digits with at most one sign
   /// before it, without a parser: true with it in value, false (value untouched) for other texts.
-  static bool plainInteger(const char* text, std::size_t size, float& value);
+  /// Whether the text has that form is told inline, since most texts are told apart by their first
+  /// bytes.
+  static bool plainInteger(const char* text, std::size_t size, float& value) {
+    std::size_t k = size > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (k == size) return false;
+    for (; k < size; ++k)
+      if (static_cast<unsigned char>(text[k] - '0') > 9) return false;
+    value = signedNumber(text, size);
+    return true;
+  }
 
   /// Stores "Error: " + emsg + "\n" as the error text; always false.
   bool err(const std::string& emsg);
@@ -145,77 +154,41 @@ class Parser {
   std::string graphWriteGraph() const;
 
  private:
-  /// What the work list holds: a production to expand, an operator to apply, or the ')' that
-  /// closes a parenthesis. kPop, kFail and kNone are no symbols: the driver's "next from the work
-  /// list", "stop, failed", and a node that does not exist.
-  enum Symbol : std::uint32_t { SymE, SymEp, SymT, SymTp, SymF, SymU, SymApply, SymClose, kPop, kFail, kNone };
+  /// The productions, as the base names of their graph nodes; kNone names no node.
+  enum Symbol : std::uint32_t { SymE, SymEp, SymT, SymTp, SymF, SymU, kNone };
   /// A graph node: its counter in the low 32 bits, its base name (a production's Symbol, or
-  /// kNone for no node) in the 8 bits above. Nodes and steps are plain words, so that the driver
-  /// keeps them in registers.
+  /// kNone for no node) in the 8 bits above. Nodes are plain words, so that the evaluator keeps
+  /// them in registers and on its work list.
   using Node = std::uint64_t;
-  /// One entry of the work list: the symbol in the low 8 bits, the operator of SymApply in the 8
-  /// above, and the node it hangs under from bit 16 on.
+  /// One entry of the work list: an operator waiting for the rest of its chain (its ttype), or
+  /// T_lparen for an open parenthesis; with the graph, below each T_lparen the three nodes the
+  /// productions around that parenthesis hang under.
   using Step = std::uint64_t;
   static Node makeNode(Symbol base, std::uint32_t count) { return std::uint64_t{base} << 32 | count; }
   static Symbol baseOf(Node node) { return static_cast<Symbol>(node >> 32 & 0xffu); }
-  /// The two recording policies of the productions.
-  struct NoGraph;
-  struct RecordGraph;
-  /// The text and position the productions read, held by the driver.
-  struct Cursor;
 
-  /// Runs the productions from sym under at until the work list is empty or one fails.
-  template <class Graph>
-  bool drive(Symbol sym, Node at);
-  /// Adds a step to the work list; the last one added runs first.
-  template <class Graph>
-  void expect(Cursor& c, Symbol sym, Node parent, ttype op = S_end);
-  /// Doubles the room of the work list.
-  void grow(Cursor& c);
+  /// Runs the productions over the text, each fused with what follows it, recording their graph
+  /// when kRecord is true; true when they end.
+  template <bool kRecord>
+  bool evaluate();
 
-  // Each production is given the node it hangs under in at, records its own node there, lists
-  // the rest of its right side and returns the symbol to run next (under at): its first symbol,
-  // kPop when it is complete, or kFail.
-
-  template <class Graph>
-  Symbol E(Cursor& c, Node& at);  ///< E -> T Ep
-  template <class Graph>
-  Symbol Ep(Cursor& c, Node& at);  ///< Ep -> ('+' | '-') T Ep | empty
-  template <class Graph>
-  Symbol T(Cursor& c, Node& at);  ///< T -> F Tp
-  template <class Graph>
-  Symbol Tp(Cursor& c, Node& at);  ///< Tp -> ('*' | '/' | '%') F Tp | empty
-  template <class Graph>
-  Symbol F(Cursor& c, Node& at);  ///< F -> '(' E ')' | U
-  template <class Graph>
-  Symbol U(Cursor& c, Node& at);  ///< U -> number | '+' number | '-' number
-  /// The rest of a chain, Ep's or Tp's (self), whose operators group to the right.
-  template <class Graph>
-  Symbol chain(Symbol self, Cursor& c, Node& at);
-  /// The ')' of the parenthesis that F opened under at; a missing one fails without an error text.
-  template <class Graph>
-  Symbol close(Cursor& c, Node at);
-
-  /// Kind of the token a peek would return; remembers where it starts.
-  ttype peekKind(Cursor& c);
-  /// Advancing read under at: the token's kind, its text as [start, end) of l.s, and for a number
-  /// its value in *value.
-  template <class Graph>
-  ttype take(Cursor& c, Node at, std::uint32_t& start, std::uint32_t& end, double* value = nullptr);
   /// The "unknown token" failure for the token at position at.
-  Symbol unknownToken(std::uint32_t at);
+  void unknownToken(std::uint32_t at);
   /// The "invalid number" failure for the token [start, end) of l.s.
-  Symbol invalidNumber(std::uint32_t start, std::uint32_t end);
+  void invalidNumber(std::uint32_t start, std::uint32_t end);
   /// The failure of a parenthesis beyond kMaxNesting.
-  Symbol tooDeep();
+  void tooDeep();
   /// The failure of an operator doOp could not apply.
-  Symbol applyFailed(const char* failure);
+  void applyFailed(const char* failure);
   /// Records the node of production base under parent and returns it.
   Node graphEnter(Symbol base, Node parent);
   /// Records the consumed token [start, end) of l.s under parent.
   void graphToken(Node parent, std::uint32_t start, std::uint32_t end);
   /// The graph name of a node.
   static std::string nodeName(Node node);
+
+  /// The value of a text of plainInteger's form.
+  static float signedNumber(const char* text, std::size_t size);
 
   static constexpr std::uint32_t kNotLooked = 0xffffffffu;
 

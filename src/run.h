@@ -71,8 +71,6 @@ struct Run {
   Parser parser{false};
   /// The normalised statement.
   std::string stmt;
-  /// An item with its variables substituted.
-  std::string exprText;
   /// The items of the command statement, cut by the dispatch (`cutItems`).
   std::vector<std::string_view> items;
   /// The two sides of an assignment.

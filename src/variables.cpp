@@ -31,7 +31,7 @@ bool holds(const VarSlot& slot, std::string_view name) {
 // refers to a handful of names over and over, so the cache answers nearly every lookup with one
 // or two compares. Each hash has two slots, the one found last first, so that two names of one
 // hash do not keep pushing each other out.
-std::string* findVar(Run& r, std::string_view name, std::uint32_t h) {
+inline std::string* findVar(Run& r, std::string_view name, std::uint32_t h) {
   VarSlot* set = &r.varCache[(h ^ (h >> 16)) % (r.varCache.size() / 2) * 2];
   if (holds(set[0], name)) return set[0].value;
   if (holds(set[1], name)) {
@@ -106,20 +106,18 @@ std::string replaceVars(Run& r, std::string_view expr) {
 float evalString(Run& r, std::string_view expr) {
   if (r.checker) checkRead(*r.checker, expr);
   float value = 0;
-  // A plain integer holds no '$', so it is tried before the search for one; the engine reads it
+  // A plain integer holds no '$', so it is tried before the substitution; the engine reads it
   // without a parse.
   if (Parser::plainInteger(expr.data(), expr.size(), value)) return value;
-  std::string& e = r.exprText;
-  if (expr.find('$') == std::string_view::npos) {
-    e.assign(expr);
-  } else {
-    e.clear();
-    substitute(r, expr, e);
-    if (Parser::plainInteger(e.data(), e.size(), value)) return value;
-  }
-
-  // The bridge never reads the parse graph, so its parser records none.
+  // The bridge never reads the parse graph, so its parser records none. The text to evaluate is
+  // put straight where parse keeps the text it is given, which saves parse a copy. Nearly every
+  // other text holds a '$', so none is searched for: a text without one is copied as it is.
   Parser& p = r.parser;
+  std::string& e = p.expr;
+  e.clear();
+  substitute(r, expr, e);
+  if (Parser::plainInteger(e.data(), e.size(), value)) return value;
+
   if (p.parse(e, value)) {
     if (r.checker && p.getPos() < e.size()) checkEngineStop(*r.checker, e, p.getPos(), value);
     return value;

@@ -317,19 +317,26 @@ struct End {
   std::string error;
   unsigned pos;
   std::uint32_t lastlength;
+  std::vector<std::uint32_t> left;  // bits of the values left on the stack
 };
 
 End parseWith(bool record, const std::string& text) {
   Parser p(record);
-  End end{false, 42.5f, "", 0, 0};
+  End end{false, 42.5f, "", 0, 0, {}};
   end.ok = p.parse(text, end.value);
   end.error = p.getError();
   end.pos = p.getPos();
   end.lastlength = p.l.lastlength;
+  for (float f : p.s.s) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    end.left.push_back(bits);
+  }
   return end;
 }
 
-// A parser that records no graph must end exactly where the recording one does, and record nothing.
+// A parser that records no graph runs the evaluator with the recording compiled out: it must end
+// exactly where a recording one does, leave the same values behind, and record nothing.
 void expectSameEnd(const std::string& text) {
   SCOPED_TRACE(text);
   const End on = parseWith(true, text);
@@ -340,6 +347,7 @@ void expectSameEnd(const std::string& text) {
   EXPECT_EQ(on.error, off.error);
   EXPECT_EQ(on.pos, off.pos);
   EXPECT_EQ(on.lastlength, off.lastlength);
+  EXPECT_EQ(on.left, off.left);
   Parser quiet(false);
   float ignored = 0;
   quiet.parse(text, ignored);
@@ -363,9 +371,14 @@ TEST(ParserPaths, RecordingOffEndsWhereRecordingDoes) {
       repeat("(", 65) + "1" + repeat(")", 65), repeat("(1+", 70) + "1" + repeat(")", 70),
       // remainders
       "7%3", "-7%3", "7%-1", "7%0", "7%0.5", "3000000000%2", "5.9%2.9", "1/0%2",
+      // which failure comes first, and the values it leaves behind
+      "(7%0", "2*(1+7%0", "7%0+3+", "1+7%0*", "1-2*(3%0)-", "4%(2-2)*(", "(1+2", "((1)+2", "1+(2*3",
       // endings and failures
       "", " ", "3 4", "3)", "3 abc", "3$", "(3", "(3 4", "3+", "--5", "abc", ".5", "2*(3+4))", "1e+06*2",
       "1/0", "0/0", "-1/0", "(1)(2)", "3 + # 4", "\n5\n", "5\f*\v2",
+      // a NUL byte inside the text is a byte like any other, not its end
+      std::string("1\0", 2), std::string(" \0", 2), std::string("1.5\0.5", 6), std::string("(1\0)", 4),
+      std::string("2*\0", 3), std::string("-\0", 2),
   };
   for (const ValueCase& c : kValueCases) texts.push_back(c.text);
   for (const ErrorCase& c : kErrorCases) texts.push_back(c.text);

@@ -3,8 +3,9 @@
 // A script error is a normal outcome. What counts as a finding: a crash, a sanitizer report, an
 // exception other than a script error, a message that does not name the line that stopped the
 // run, a failing line that changed anything (checks come before effects), a checker whose
-// first error is not the one the run stopped with, and a run drawing on the painter's thread that
-// ends otherwise than the same run drawing each call at once.
+// first error is not the one the run stopped with, a run drawing on the painter's thread that
+// ends otherwise than the same run drawing each call at once, and a run that substitutes and
+// parses every expression that ends otherwise than the same run with compiled expressions.
 #include <gd.h>
 
 #include <cstdarg>
@@ -127,6 +128,23 @@ void compareAhead(std::string_view script, const penrill::Run& r, bool failed, c
   if (!sameState(r, ahead)) finding("drawing ahead leaves another state", message);
 }
 
+// The same script with every expression substituted and parsed, none by a compiled program, must
+// end the same way, with the same state.
+void compareTextual(std::string_view script, const penrill::Run& r, bool failed, const std::string& message) {
+  penrill::Run textual;
+  textual.compiledExpressions = false;
+  std::string textualMessage;
+  bool textualFailed = false;
+  try {
+    textualFailed = runScript(textual, script, textualMessage);
+  } catch (const Skipped&) {
+    finding("only the run without compiled expressions was skipped", message);
+  }
+  if (textualFailed != failed || textualMessage != message || textual.lineno != r.lineno)
+    finding("compiled expressions change the outcome", textualMessage + " / " + message);
+  if (!sameState(r, textual)) finding("compiled expressions leave another state", message);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -147,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   compareWithChecker(script, r, failed, message);
   compareAhead(script, r, failed, message);
+  compareTextual(script, r, failed, message);
   if (!failed) {
     if (r.im && static_cast<long>(gdImageSX(r.im)) * gdImageSY(r.im) <= kSavePixels) {
       r.outfile = "/dev/null";

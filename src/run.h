@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compiled.h"
 #include "mathparser.h"
 #include "painter.h"
 
@@ -63,6 +64,9 @@ struct Run {
   Checker* checker = nullptr;
   /// Whether the commands draw and print, which they do unless a checker watches.
   bool outputs() const { return checker == nullptr; }
+  /// Whether an expression is evaluated by its compiled program where one can answer (compiled.h);
+  /// off, every expression is substituted and parsed. Values and errors are the same either way.
+  bool compiledExpressions = true;
 
   // Scratch buffers reused by every statement, so a statement allocates nothing in the usual case.
   /// The parser of every evaluation: it records no graph, and a successful parse leaves nothing
@@ -75,6 +79,8 @@ struct Run {
   std::vector<std::string_view> items;
   /// The two sides of an assignment.
   std::vector<std::string_view> sides;
+  /// The programs of the expression texts seen so far.
+  ExprCache exprCache;
 };
 
 /// A script error: `what()` is the whole message, without its line end.

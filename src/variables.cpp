@@ -45,12 +45,6 @@ inline std::string* findVar(Run& r, std::string_view name, std::uint32_t h) {
   return set[0].value;
 }
 
-std::string* findVar(Run& r, std::string_view name) {
-  std::uint32_t h = kHashStart;
-  for (char c : name) h = hashStep(h, c);
-  return findVar(r, name, h);
-}
-
 // Appends `expr` to `out` with every reference replaced; the inserted values are not scanned again.
 // The text is gathered a byte at a time in a buffer on the stack and appended in one piece:
 // parameters are short, and a search and an append per piece, or growing `out` (which fills the
@@ -97,6 +91,12 @@ void substitute(Run& r, std::string_view expr, std::string& out) {
 
 }  // namespace
 
+std::string* findVar(Run& r, std::string_view name) {
+  std::uint32_t h = kHashStart;
+  for (char c : name) h = hashStep(h, c);
+  return findVar(r, name, h);
+}
+
 std::string replaceVars(Run& r, std::string_view expr) {
   std::string out;
   substitute(r, expr, out);
@@ -109,6 +109,9 @@ float evalString(Run& r, std::string_view expr) {
   // A plain integer holds no '$', so it is tried before the substitution; the engine reads it
   // without a parse.
   if (Parser::plainInteger(expr.data(), expr.size(), value)) return value;
+  // A compiled program answers only where the textual path below gives the same value; a checker
+  // follows that path's steps (checkEngineStop), so it keeps them.
+  if (r.compiledExpressions && !r.checker && r.exprCache.evaluate(r, expr, value)) return value;
   // The bridge never reads the parse graph, so its parser records none. The text to evaluate is
   // put straight where parse keeps the text it is given, which saves parse a copy. Nearly every
   // other text holds a '$', so none is searched for: a text without one is copied as it is.

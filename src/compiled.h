@@ -1,0 +1,89 @@
+// compiled.h: expressions compiled once to a small program over variables, and the bounded cache of
+// them that a run keeps by expression text.
+//
+// The textual rules stay the definition of a value: each reference is replaced by its variable's
+// value text and the result is parsed. A program gives the value that parse would give, and answers
+// only where it is sure to; everywhere else the caller takes the textual path:
+//   - a text that does not compile: anything but numbers, references, + - * / % and parentheses
+//     (white space included), a syntax error, text left after a complete expression, a reference
+//     glued to other text (`$a$b`, `2$x`, `$x.5`);
+//   - a referenced variable that does not exist, or whose value text is not a plain number
+//     (digits and dots after a digit, with at most a '-' before them; `1e+06`, `inf`, `nan` are not);
+//   - a negative value after a sign (`-$x` with -5 reads as `--5`);
+//   - a % that cannot be computed.
+// Errors therefore always come from the textual path, with its messages and its order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mathparser.h"
+
+namespace penrill {
+
+struct Run;
+
+/// One expression as a postfix program: numbers and variables pushed in the order of the text,
+/// operators applied in the order the engine applies them.
+struct Program {
+  enum Kind : std::uint8_t { kNumber, kVariable, kApply };
+  struct Step {
+    Kind kind = kNumber;
+    std::uint8_t code = 0;      ///< kApply: the operator (a ttype); kVariable: the sign before it, or 0
+    std::uint8_t nameAt = 0;    ///< kVariable: where its name (with the `$`) starts in the text
+    std::uint8_t nameSize = 0;  ///< and its length
+    float number = 0;           ///< kNumber: the value, its sign applied
+    /// kVariable: the variable's value text once found; entries of the table are never removed,
+    /// so it stays valid for the run.
+    const std::string* value = nullptr;
+  };
+  std::vector<Step> steps;
+};
+
+/// Longest text that is compiled; a longer one takes the textual path.
+constexpr std::size_t kMaxCompiledText = 160;
+
+/// Compiles `text` into `out`; false when it is one that only the textual path can read.
+bool compileExpression(std::string_view text, Program& out);
+
+/// The programs of the expression texts a run has seen, in a table of fixed size where a text takes
+/// the place of another only when it is met there a second time in a row, within a memory budget.
+class ExprCache {
+ public:
+  static constexpr std::size_t kEntries = 8192;
+  static constexpr std::size_t kBudgetBytes = 2u << 20;
+
+  /// The value of `text` by its program (compiled now if it is not cached) against the variables
+  /// of `r`: true with it in value, false where the textual path must answer.
+  bool evaluate(Run& r, std::string_view text, float& value);
+  /// Bytes the cache holds: the table and the texts and programs in it.
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  struct Entry {
+    std::string text;
+    std::uint32_t hash = 0;
+    std::uint32_t lastMiss = 0;  ///< hash of the last other text that wanted this place
+    bool used = false;
+    bool compiled = false;  ///< false: the text takes the textual path
+    Program program;
+  };
+  static std::size_t entryBytes(const Entry& e);
+  /// Runs `p`, compiled from `text`: true with the value, false where the textual path must answer.
+  bool run(Run& r, std::string_view text, Program& p, float& value);
+  /// The value a number token [text, text + size) is pushed with.
+  float numberValue(const char* text, std::size_t size);
+  /// The value text `text` as the engine reads it in place of a reference: true with it in value
+  /// when it is a plain number; after a sign a negative one would read as two signs and is refused.
+  bool plainValue(const std::string& text, bool afterSign, float& value);
+
+  std::vector<Entry> table_;  ///< kEntries places, made on first use
+  Program scratch_;           ///< what a miss compiles into; its room is kept
+  MathStack math_;            ///< the engine's own rounding of numbers and its %
+  std::size_t bytes_ = 0;
+};
+
+}  // namespace penrill

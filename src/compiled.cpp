@@ -10,6 +10,7 @@
 // applies operators; so every intermediate float is the engine's.
 #include "compiled.h"
 
+#include <cfloat>
 #include <cstring>
 
 #include "run.h"
@@ -53,97 +54,100 @@ bool smallInteger(const char* text, std::size_t size, float& value) {
   return true;
 }
 
-// The compiler: one pass over the text with a stack of the operators and open parentheses not yet
-// emitted. An operator waits until the rest of its chain is complete: the operators of one chain
-// wait for one another, so that they apply last to first, and one of the higher level is emitted
-// as soon as the chain goes on past it.
-class Compiler {
- public:
-  Compiler(std::string_view text, Program& out, MathStack& math) : text_(text), out_(out), math_(math) {}
+// The value a number token [text, text + size) (a digit, then digits and dots) is pushed with:
+// the engine's reader, rounded to the nearest float as the engine's stack rounds.
+float numberValue(const char* text, std::size_t size) {
+  float v = 0;
+  if (smallInteger(text, size, v)) return v;
+  // Within the float range that rounding is the plain conversion.
+  const double d = Lexer::readNumber(text, size);
+  if (d <= static_cast<double>(FLT_MAX)) return static_cast<float>(d);
+  MathStack beyond;
+  beyond.push(d);
+  return beyond.s.back();
+}
 
-  bool compile() {
-    // Each byte of the text makes at most one step.
-    out_.steps.clear();
-    out_.steps.reserve(text_.size());
-    const std::size_t size = text_.size();
-    std::size_t pos = 0;
-    bool operand = true;  // an operand (or a parenthesis) comes next
-    while (pos < size) {
-      const char c = text_[pos];
-      if (operand) {
-        if (c == '(') {
-          waiting_[pending_++] = '(';
-          ++pos;
-          continue;
-        }
-        if (!readOperand(pos)) return false;
-        operand = false;
-        continue;
-      }
-      const int level = levelOf(c);
-      if (level > 0) {
-        while (pending_ > 0 && levelOf(waiting_[pending_ - 1]) > level) emit(waiting_[--pending_]);
-        waiting_[pending_++] = c;
-        operand = true;
-      } else if (c == ')') {
-        while (pending_ > 0 && waiting_[pending_ - 1] != '(') emit(waiting_[--pending_]);
-        if (pending_ == 0) return false;  // the engine stops before it, with text left over
-        --pending_;
-      } else {
-        return false;
-      }
-      ++pos;
-    }
-    if (operand) return false;
-    while (pending_ > 0) {
-      if (waiting_[pending_ - 1] == '(') return false;  // a parenthesis left open
-      emit(waiting_[--pending_]);
-    }
-    return true;
-  }
-
- private:
-  void emit(char op) {
-    Program::Step step;
-    step.kind = Program::kApply;
-    step.code = static_cast<std::uint8_t>(operatorOf(op));
-    out_.steps.push_back(step);
-  }
-
-  // U -> ['+' | '-'] (number | reference)
-  bool readOperand(std::size_t& pos) {
-    const std::size_t size = text_.size();
-    const char sign = text_[pos] == '+' || text_[pos] == '-' ? text_[pos++] : '\0';
+// The reader of the grammar above: one pass over the text with a stack of the operators and open
+// parentheses not yet applied. An operator waits until the rest of its chain is complete: the
+// operators of one chain wait for one another, so that they apply last to first, and one of the
+// higher level is applied as soon as the chain goes on past it. It hands the operands and
+// operators in the engine's order to `sink`, which may stop it, and ends false where the text is
+// not one it reads:
+//   sink.number(v)                     a number, its sign applied
+//   sink.variable(sign, at, size)      the reference text.substr(at, size), after the sign ('+',
+//                                      '-' or 0)
+//   sink.apply(op)                     an operator, a ttype, on the top two operands
+template <class Sink>
+bool readExpression(std::string_view text, Sink& sink) {
+  if (text.size() > kMaxCompiledText) return false;
+  char waiting[kMaxCompiledText];  // operators and '(' not yet applied; each took a byte of the text
+  std::size_t pending = 0;
+  const std::size_t size = text.size();
+  std::size_t pos = 0;
+  while (pos < size) {
+    // An operand: '(' until the value itself, U -> ['+' | '-'] (number | reference).
+    while (pos < size && text[pos] == '(') waiting[pending++] = text[pos++];
+    const char sign = pos < size && (text[pos] == '+' || text[pos] == '-') ? text[pos++] : '\0';
     const std::size_t start = pos;
-    Program::Step step;
-    if (pos < size && isDigit(text_[pos])) {
-      while (pos < size && isNumberByte(text_[pos])) ++pos;
-      float v = 0;
-      if (!smallInteger(text_.data() + start, pos - start, v)) {
-        math_.s.clear();
-        math_.push(Lexer::readNumber(text_.data() + start, pos - start));
-        v = math_.s.back();
-      }
-      step.number = sign == '-' ? -v : v;
-    } else if (pos < size && text_[pos] == '$') {
+    if (pos < size && isDigit(text[pos])) {
+      while (pos < size && isNumberByte(text[pos])) ++pos;
+      const float v = numberValue(text.data() + start, pos - start);
+      if (!sink.number(sign == '-' ? -v : v)) return false;
+    } else if (pos < size && text[pos] == '$') {
       ++pos;
-      while (pos < size && isNameChar(text_[pos])) ++pos;
-      step.kind = Program::kVariable;
-      step.code = static_cast<std::uint8_t>(sign == '-' ? T_minus : sign == '+' ? T_plus : 0);
-      step.nameAt = static_cast<std::uint8_t>(start);
-      step.nameSize = static_cast<std::uint8_t>(pos - start);
+      while (pos < size && isNameChar(text[pos])) ++pos;
+      if (!sink.variable(static_cast<std::uint8_t>(sign), start, pos - start)) return false;
     } else {
       return false;
     }
-    out_.steps.push_back(step);
+    // What follows it: ')'s, then an operator or the end.
+    for (; pos < size && text[pos] == ')'; ++pos) {
+      for (; pending > 0 && waiting[pending - 1] != '('; --pending)
+        if (!sink.apply(operatorOf(waiting[pending - 1]))) return false;
+      if (pending == 0) return false;  // the engine stops before it, with text left over
+      --pending;
+    }
+    if (pos == size) break;
+    const int level = levelOf(text[pos]);
+    if (level == 0) return false;
+    for (; pending > 0 && levelOf(waiting[pending - 1]) > level; --pending)
+      if (!sink.apply(operatorOf(waiting[pending - 1]))) return false;
+    waiting[pending++] = text[pos++];
+    if (pos == size) return false;  // an operator without its right side
+  }
+  if (pos == 0) return false;  // the empty text
+  for (; pending > 0; --pending) {
+    if (waiting[pending - 1] == '(') return false;  // a parenthesis left open
+    if (!sink.apply(operatorOf(waiting[pending - 1]))) return false;
+  }
+  return true;
+}
+
+// The sink that writes the program.
+struct Emitter {
+  Program& out;
+  bool number(float v) {
+    Program::Step step;
+    step.number = v;
+    out.steps.push_back(step);
     return true;
   }
-
-  std::string_view text_;
-  Program& out_;
-  MathStack& math_;
-  char waiting_[kMaxCompiledText];  // operators and '(' not yet emitted; each took a byte of the text
-  std::size_t pending_ = 0;
+  bool variable(std::uint8_t sign, std::size_t at, std::size_t size) {
+    Program::Step step;
+    step.kind = Program::kVariable;
+    step.code = sign;
+    step.nameAt = static_cast<std::uint8_t>(at);
+    step.nameSize = static_cast<std::uint8_t>(size);
+    out.steps.push_back(step);
+    return true;
+  }
+  bool apply(ttype op) {
+    Program::Step step;
+    step.kind = Program::kApply;
+    step.code = static_cast<std::uint8_t>(op);
+    out.steps.push_back(step);
+    return true;
+  }
 };
 
 // A hash of the text eight bytes at a time: a text is hashed on every evaluation, and a byte at a
@@ -167,31 +171,53 @@ std::uint32_t hashText(std::string_view text) {
 }  // namespace
 
 bool compileExpression(std::string_view text, Program& out) {
-  if (text.size() > kMaxCompiledText) return false;
-  MathStack math;
-  return Compiler(text, out, math).compile();
+  out.steps.clear();
+  Emitter emitter{out};
+  return readExpression(text, emitter);
 }
 
-float ExprCache::numberValue(const char* text, std::size_t size) {
-  float v = 0;
-  if (smallInteger(text, size, v)) return v;
-  math_.s.clear();
-  math_.push(Lexer::readNumber(text, size));
-  return math_.s.back();
-}
-
-bool ExprCache::plainValue(const std::string& text, bool afterSign, float& value) {
+bool ExprCache::readValue(const std::string& text, std::uint8_t sign, float& value) {
   const char* const p = text.data();
   const std::size_t size = text.size();
   const bool negative = size > 0 && p[0] == '-';
-  if (negative && afterSign) return false;
+  // After a sign a negative value would read as two signs.
+  if (negative && sign != 0) return false;
   const std::size_t first = negative ? 1 : 0;
-  if (first == size || !isDigit(p[first])) return false;
-  for (std::size_t k = first + 1; k < size; ++k)
-    if (!isNumberByte(p[k])) return false;
-  const float v = numberValue(p + first, size - first);
-  value = negative ? -v : v;
+  // Most value texts are a few digits, read in the pass that checks them.
+  std::uint32_t n = 0;
+  std::size_t k = first;
+  for (; k < size && k - first < 8; ++k) {
+    const unsigned digit = static_cast<unsigned char>(p[k]) - unsigned{'0'};
+    if (digit > 9) break;
+    n = n * 10 + digit;
+  }
+  if (k == first) return false;
+  float v = static_cast<float>(n);
+  if (k < size || k - first > 7) {
+    for (; k < size; ++k)
+      if (!isNumberByte(p[k])) return false;
+    v = numberValue(p + first, size - first);
+  }
+  value = negative || sign == '-' ? -v : v;
   return true;
+}
+
+bool ExprCache::applyOp(std::uint8_t op, float& lop, float rop) {
+  // The four plain operators are single float operations, as in the engine; its own % decides
+  // what a remainder is and when there is none.
+  switch (op) {
+    case T_plus: lop = lop + rop; return true;
+    case T_minus: lop = lop - rop; return true;
+    case T_mult: lop = lop * rop; return true;
+    case T_div: lop = lop / rop; return true;
+    default:
+      math_.s.clear();
+      math_.s.push_back(lop);
+      math_.s.push_back(rop);
+      if (!math_.doOp(T_mod)) return false;
+      lop = math_.s.back();
+      return true;
+  }
 }
 
 bool ExprCache::run(Run& r, std::string_view text, Program& p, float& value) {
@@ -203,40 +229,44 @@ bool ExprCache::run(Run& r, std::string_view text, Program& p, float& value) {
       case Program::kNumber:
         stack[top++] = step.number;
         break;
-      case Program::kVariable: {
+      case Program::kVariable:
         if (!step.value) {
           step.value = findVar(r, text.substr(step.nameAt, step.nameSize));
           if (!step.value) return false;
         }
-        float v = 0;
-        if (!plainValue(*step.value, step.code != 0, v)) return false;
-        stack[top++] = step.code == T_minus ? -v : v;
+        if (!readValue(*step.value, step.code, stack[top++])) return false;
         break;
-      }
-      case Program::kApply: {
-        // The four plain operators are single float operations, as in the engine; its own % decides
-        // what a remainder is and when there is none.
-        const float rop = stack[--top];
-        float& lop = stack[top - 1];
-        switch (step.code) {
-          case T_plus: lop = lop + rop; break;
-          case T_minus: lop = lop - rop; break;
-          case T_mult: lop = lop * rop; break;
-          case T_div: lop = lop / rop; break;
-          default:
-            math_.s.clear();
-            math_.s.push_back(lop);
-            math_.s.push_back(rop);
-            if (!math_.doOp(T_mod)) return false;
-            lop = math_.s.back();
-        }
+      case Program::kApply:
+        --top;
+        if (!applyOp(step.code, stack[top - 1], stack[top])) return false;
         break;
-      }
     }
   }
   value = stack[0];
   return true;
 }
+
+// The sink that evaluates a text as it is read, for a text met once: no program is written.
+struct ExprCache::Evaluator {
+  ExprCache& cache;
+  Run& r;
+  std::string_view text;
+  float stack[kMaxCompiledText];
+  std::size_t top = 0;
+
+  bool number(float v) {
+    stack[top++] = v;
+    return true;
+  }
+  bool variable(std::uint8_t sign, std::size_t at, std::size_t size) {
+    const std::string* value = findVar(r, text.substr(at, size));
+    return value && cache.readValue(*value, sign, stack[top++]);
+  }
+  bool apply(ttype op) {
+    --top;
+    return cache.applyOp(static_cast<std::uint8_t>(op), stack[top - 1], stack[top]);
+  }
+};
 
 std::size_t ExprCache::entryBytes(const Entry& e) {
   // A short text lives inside the string itself.
@@ -254,14 +284,18 @@ bool ExprCache::evaluate(Run& r, std::string_view text, float& value) {
   Entry& e = table_[hash % kEntries];
   if (e.used && e.hash == hash && e.text == text) return e.compiled && run(r, e.text, e.program, value);
 
-  // A miss. The text takes the place only when the place is free or the text is met there twice in
-  // a row, so that texts met once do not push out one that keeps coming back. It is compiled into
-  // the scratch program, whose room is kept, and copied at its size.
-  const bool compiled = Compiler(text, scratch_, math_).compile();
-  if (e.used && e.lastMiss != hash) {
+  // A miss. The text takes the place only when it is met there twice in a row, so that texts met
+  // once neither pay for a program nor push out one that keeps coming back; until then it is
+  // evaluated as it is read.
+  if (e.lastMiss != hash) {
     e.lastMiss = hash;
-    return compiled && run(r, text, scratch_, value);
+    Evaluator evaluator{*this, r, text, {}, 0};
+    if (!readExpression(text, evaluator)) return false;
+    value = evaluator.stack[0];
+    return true;
   }
+  // It is compiled into the scratch program, whose room is kept, and copied at its size.
+  const bool compiled = compileExpression(text, scratch_);
   const std::size_t before = e.used ? entryBytes(e) : 0;
   e.text.assign(text);
   e.hash = hash;

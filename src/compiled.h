@@ -32,7 +32,7 @@ struct Program {
   enum Kind : std::uint8_t { kNumber, kVariable, kApply };
   struct Step {
     Kind kind = kNumber;
-    std::uint8_t code = 0;      ///< kApply: the operator (a ttype); kVariable: the sign before it, or 0
+    std::uint8_t code = 0;      ///< kApply: the operator (a ttype); kVariable: the sign before it ('+', '-'), or 0
     std::uint8_t nameAt = 0;    ///< kVariable: where its name (with the `$`) starts in the text
     std::uint8_t nameSize = 0;  ///< and its length
     float number = 0;           ///< kNumber: the value, its sign applied
@@ -66,23 +66,24 @@ class ExprCache {
   struct Entry {
     std::string text;
     std::uint32_t hash = 0;
-    std::uint32_t lastMiss = 0;  ///< hash of the last other text that wanted this place
+    std::uint32_t lastMiss = 0;  ///< hash of the last text that missed this place
     bool used = false;
     bool compiled = false;  ///< false: the text takes the textual path
     Program program;
   };
+  struct Evaluator;
   static std::size_t entryBytes(const Entry& e);
   /// Runs `p`, compiled from `text`: true with the value, false where the textual path must answer.
   bool run(Run& r, std::string_view text, Program& p, float& value);
-  /// The value a number token [text, text + size) is pushed with.
-  float numberValue(const char* text, std::size_t size);
-  /// The value text `text` as the engine reads it in place of a reference: true with it in value
-  /// when it is a plain number; after a sign a negative one would read as two signs and is refused.
-  bool plainValue(const std::string& text, bool afterSign, float& value);
+  /// The value text `text` as the engine reads it in place of a reference after `sign` ('+', '-'
+  /// or 0), its sign applied: true with it in value when it is a plain number that reads so.
+  bool readValue(const std::string& text, std::uint8_t sign, float& value);
+  /// lop = lop op rop as the engine computes it; false for a % that has no value.
+  bool applyOp(std::uint8_t op, float& lop, float rop);
 
   std::vector<Entry> table_;  ///< kEntries places, made on first use
   Program scratch_;           ///< what a miss compiles into; its room is kept
-  MathStack math_;            ///< the engine's own rounding of numbers and its %
+  MathStack math_;            ///< for the engine's own %
   std::size_t bytes_ = 0;
 };
 

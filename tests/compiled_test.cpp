@@ -124,14 +124,16 @@ TEST(Compiled, FollowsAVariableAssignedAfterItsTextWasCached) {
   EXPECT_FALSE(r.exprCache.evaluate(r, "$a+1", v));
 }
 
-// Far more distinct texts than the table has places: the cache stays within its budget, and a
-// text that keeps coming back between them is still answered.
+// Far more distinct texts than the table has places, each met twice in a row so that it takes a
+// place: the cache stays within its budget, and a text that keeps coming back between them is
+// still answered.
 TEST(Compiled, StaysWithinItsBudget) {
   penrill::Run r;
   r.vars["$x"] = "3";
   float v = 0;
   for (int k = 0; k < 200000; ++k) {
     const std::string text = "$x*" + std::to_string(k) + "+(" + std::string(static_cast<std::size_t>(1 + k % 100), '1') + ")";
+    ASSERT_TRUE(r.exprCache.evaluate(r, text, v)) << text;
     ASSERT_TRUE(r.exprCache.evaluate(r, text, v)) << text;
     ASSERT_TRUE(r.exprCache.evaluate(r, "$x+1", v));
     ASSERT_EQ(4.0f, v);
@@ -177,7 +179,8 @@ TEST(Compiled, AgreesWithTheTextualPathOnTheGoldenCorpus) {
 TEST(Compiled, AgreesWithTheTextualPathOnRandomExpressions) {
   const char* const values[] = {"0",      "-0",     "7",   "-5",  "12",   "999999",      "0.333333", "-2.5",
                                 "1e+06",  "-1e-05", "nan", "inf", "-inf", "16777217",    "3.40282e+38",
-                                "1.5.3",  "2147483648", "-2147483648", "99999999999999999999999", "5."};
+                                "1.5.3",  "2147483648", "-2147483648", "99999999999999999999999", "5.",
+                                "0.12345678901234567", "123456789.5", "16777216.5"};
   const char* const pieces[] = {"$a", "$b", "$c", "$d", "$e", "$missing", "1", "0", "17", "2.5", "+", "-",
                                 "*",  "/",  "%",  "(",  ")",  "$",        "x", ".", "-$a", "(-$b)", " ", "1e3"};
   std::mt19937 rng(20261220);

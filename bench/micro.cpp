@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 #include <gd.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "mathparser.h"
 #include "run.h"
@@ -65,6 +67,29 @@ void evalStringExpression(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(penrill::evalString(f.r, "$x+$w*2-(3+$h)%7"));
 }
 BENCHMARK(evalStringExpression);
+
+// The same by substitution and parsing alone, as for a text no compiled program answers.
+void evalStringExpressionTextual(benchmark::State& state) {
+  Fixture f;
+  f.r.compiledExpressions = false;
+  for (auto _ : state) benchmark::DoNotOptimize(penrill::evalString(f.r, "$x+$w*2-(3+$h)%7"));
+}
+BENCHMARK(evalStringExpressionTextual);
+
+// Texts each met once in a long while, more of them than the table of programs has places:
+// evaluated as they are read (arg 1) or substituted and parsed (arg 0).
+void evalStringManyTexts(benchmark::State& state) {
+  Fixture f;
+  f.r.compiledExpressions = state.range(0) != 0;
+  std::vector<std::string> texts;
+  for (int k = 0; k < 65536; ++k) texts.push_back("$x+$w*" + std::to_string(k) + "-($h+3)%7");
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(penrill::evalString(f.r, texts[next]));
+    next = (next + 1) % texts.size();
+  }
+}
+BENCHMARK(evalStringManyTexts)->Arg(0)->Arg(1);
 
 // The engine alone, on a substituted coordinate, as the bridge calls it.
 void parserNoGraph(benchmark::State& state) {

@@ -248,6 +248,9 @@ bool ExprCache::run(Run& r, std::string_view text, Program& p, float& value) {
 
 // The sink that evaluates a text as it is read, for a text met once: no program is written.
 struct ExprCache::Evaluator {
+  // The stack is left as it is: a value is written before it is read.
+  Evaluator(ExprCache& c, Run& run, std::string_view t) : cache(c), r(run), text(t) {}
+
   ExprCache& cache;
   Run& r;
   std::string_view text;
@@ -289,7 +292,7 @@ bool ExprCache::evaluate(Run& r, std::string_view text, float& value) {
   // evaluated as it is read.
   if (e.lastMiss != hash) {
     e.lastMiss = hash;
-    Evaluator evaluator{*this, r, text, {}, 0};
+    Evaluator evaluator(*this, r, text);
     if (!readExpression(text, evaluator)) return false;
     value = evaluator.stack[0];
     return true;

@@ -280,18 +280,24 @@ std::size_t ExprCache::entryBytes(const Entry& e) {
 bool ExprCache::evaluate(Run& r, std::string_view text, float& value) {
   if (text.size() > kMaxCompiledText) return false;
   if (table_.empty()) {
+    tags_.resize(kEntries);
     table_.resize(kEntries);
-    bytes_ = kEntries * sizeof(Entry);
+    bytes_ = kEntries * (sizeof(Tag) + sizeof(Entry));
   }
-  const std::uint32_t hash = hashText(text);
-  Entry& e = table_[hash % kEntries];
-  if (e.used && e.hash == hash && e.text == text) return e.compiled && run(r, e.text, e.program, value);
+  std::uint32_t hash = hashText(text);
+  if (hash == 0) hash = 1;  // 0 marks a free place
+  const std::size_t place = hash % kEntries;
+  Tag& tag = tags_[place];
+  if (tag.hash == hash && table_[place].text == text) {
+    Entry& e = table_[place];
+    return e.compiled && run(r, e.text, e.program, value);
+  }
 
   // A miss. The text takes the place only when it is met there twice in a row, so that texts met
   // once neither pay for a program nor push out one that keeps coming back; until then it is
-  // evaluated as it is read.
-  if (e.lastMiss != hash) {
-    e.lastMiss = hash;
+  // evaluated as it is read, and its place is not even looked at.
+  if (tag.lastMiss != hash) {
+    tag.lastMiss = hash;
     Evaluator evaluator(*this, r, text);
     if (!readExpression(text, evaluator)) return false;
     value = evaluator.stack[0];
@@ -299,17 +305,18 @@ bool ExprCache::evaluate(Run& r, std::string_view text, float& value) {
   }
   // It is compiled into the scratch program, whose room is kept, and copied at its size.
   const bool compiled = compileExpression(text, scratch_);
-  const std::size_t before = e.used ? entryBytes(e) : 0;
+  Entry& e = table_[place];
+  const std::size_t before = tag.hash != 0 ? entryBytes(e) : 0;
   e.text.assign(text);
-  e.hash = hash;
-  e.lastMiss = 0;
-  e.used = true;
   e.compiled = compiled;
   e.program.steps.assign(scratch_.steps.begin(), compiled ? scratch_.steps.end() : scratch_.steps.begin());
+  tag.hash = hash;
+  tag.lastMiss = 0;
   const std::size_t after = entryBytes(e);
   if (bytes_ - before + after > kBudgetBytes) {
     // Over the budget: the place is given up rather than the memory.
     e = Entry();
+    tag.hash = 0;
     bytes_ -= before;
     return compiled && run(r, text, scratch_, value);
   }

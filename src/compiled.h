@@ -63,11 +63,14 @@ class ExprCache {
   std::size_t bytes() const { return bytes_; }
 
  private:
+  /// What a lookup reads first, kept apart from the entries so that the table it makes stays in
+  /// the processor's cache: a text met once costs no read of an entry.
+  struct Tag {
+    std::uint32_t hash = 0;      ///< hash of the entry's text (never 0), or 0 for a free place
+    std::uint32_t lastMiss = 0;  ///< hash of the last text that missed this place
+  };
   struct Entry {
     std::string text;
-    std::uint32_t hash = 0;
-    std::uint32_t lastMiss = 0;  ///< hash of the last text that missed this place
-    bool used = false;
     bool compiled = false;  ///< false: the text takes the textual path
     Program program;
   };
@@ -81,7 +84,8 @@ class ExprCache {
   /// lop = lop op rop as the engine computes it; false for a % that has no value.
   bool applyOp(std::uint8_t op, float& lop, float rop);
 
-  std::vector<Entry> table_;  ///< kEntries places, made on first use
+  std::vector<Tag> tags_;     ///< kEntries places, made on first use
+  std::vector<Entry> table_;  ///< and their entries
   Program scratch_;           ///< what a miss compiles into; its room is kept
   MathStack math_;            ///< for the engine's own %
   std::size_t bytes_ = 0;

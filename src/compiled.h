@@ -53,8 +53,8 @@ bool compileExpression(std::string_view text, Program& out);
 /// the place of another only when it is met there a second time in a row, within a memory budget.
 class ExprCache {
  public:
-  static constexpr std::size_t kEntries = 8192;
-  static constexpr std::size_t kBudgetBytes = 2u << 20;
+  static constexpr std::size_t kEntries = 2048;
+  static constexpr std::size_t kBudgetBytes = 1u << 20;
 
   /// The value of `text` by its program (compiled now if it is not cached) against the variables
   /// of `r`: true with it in value, false where the textual path must answer.

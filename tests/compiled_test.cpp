@@ -132,9 +132,11 @@ TEST(Compiled, StaysWithinItsBudget) {
   r.vars["$x"] = "3";
   float v = 0;
   for (int k = 0; k < 200000; ++k) {
-    const std::string text = "$x*" + std::to_string(k) + "+(" + std::string(static_cast<std::size_t>(1 + k % 100), '1') + ")";
+    std::string text = "$x*" + std::to_string(k);
+    for (int n = 0; n <= k % 70; ++n) text += "+1";
     ASSERT_TRUE(r.exprCache.evaluate(r, text, v)) << text;
     ASSERT_TRUE(r.exprCache.evaluate(r, text, v)) << text;
+    ASSERT_EQ(3.0f * static_cast<float>(k) + static_cast<float>(1 + k % 70), v) << text;
     ASSERT_TRUE(r.exprCache.evaluate(r, "$x+1", v));
     ASSERT_EQ(4.0f, v);
   }

@@ -246,6 +246,18 @@ bool ExprCache::run(Run& r, std::string_view text, Program& p, float& value) {
   return true;
 }
 
+const std::string* ExprCache::lookUp(Run& r, std::string_view name) {
+  if (name.size() > 8) return findVar(r, name);
+  // Names are letters and digits after the '$', so the bytes make a key of their own.
+  std::uint64_t key = 0;
+  for (std::size_t k = 0; k < name.size(); ++k) key |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
+  NameSlot& slot = names_[(key * 0x9e3779b97f4a7c15u) >> 58];
+  if (slot.value && slot.key == key) return slot.value;
+  const std::string* value = findVar(r, name);
+  if (value) slot = NameSlot{key, value};
+  return value;
+}
+
 // The sink that evaluates a text as it is read, for a text met once: no program is written.
 struct ExprCache::Evaluator {
   // The stack is left as it is: a value is written before it is read.
@@ -262,7 +274,7 @@ struct ExprCache::Evaluator {
     return true;
   }
   bool variable(std::uint8_t sign, std::size_t at, std::size_t size) {
-    const std::string* value = findVar(r, text.substr(at, size));
+    const std::string* value = cache.lookUp(r, text.substr(at, size));
     return value && cache.readValue(*value, sign, stack[top++]);
   }
   bool apply(ttype op) {

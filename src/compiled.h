@@ -14,6 +14,7 @@
 // Errors therefore always come from the textual path, with its messages and its order.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -83,11 +84,23 @@ class ExprCache {
   bool readValue(const std::string& text, std::uint8_t sign, float& value);
   /// lop = lop op rop as the engine computes it; false for a % that has no value.
   bool applyOp(std::uint8_t op, float& lop, float rop);
+  /// The value text of the variable `name`, as findVar finds it.
+  const std::string* lookUp(Run& r, std::string_view name);
+
+  /// A variable found by its name of up to eight bytes, which make the key; as variables are never
+  /// removed, its value text stays where it is for the run.
+  struct NameSlot {
+    std::uint64_t key = 0;
+    const std::string* value = nullptr;
+  };
 
   std::vector<Tag> tags_;     ///< kEntries places, made on first use
   std::vector<Entry> table_;  ///< and their entries
   Program scratch_;           ///< what a miss compiles into; its room is kept
   MathStack math_;            ///< for the engine's own %
+  /// The variables the texts evaluated as they are read refer to: most of those texts are met
+  /// once, but their names come back.
+  std::array<NameSlot, 64> names_{};
   std::size_t bytes_ = 0;
 };
 

@@ -89,12 +89,13 @@ TEST(Compiled, LeavesToTheTextualPathWhatAValueWouldReadDifferently) {
       {"$missing+1", false, 0}, {"7%$zero", false, 0},    {"$pos%$zero", false, 0}, {"$negzero+0", true, 0},
       {"-$zero", true, -0.0f},  {"$huge%2", false, 0},    {"$pos/$zero", true, 7.0f / 0.0f},
       {"$pos$pos", false, 0},   {"2$pos", false, 0},      {"$plus*2", false, 0},    {"$dots+0", true, 1.5f},
+      {"$longername*$pos", true, 42}, {"$longernam*$pos", false, 0},
   };
   penrill::Run r;
   const std::pair<const char*, const char*> vars[] = {
       {"$neg", "-5"},      {"$pos", "7"},       {"$frac", "1.5"}, {"$big", "1e+06"}, {"$nan", "nan"},
       {"$inf", "inf"},     {"$zero", "0"},      {"$negzero", "-0"}, {"$huge", "99999999999"},
-      {"$plus", "+3"},     {"$dots", "1.5.3"}};
+      {"$plus", "+3"},     {"$dots", "1.5.3"}, {"$longername", "6"}};
   for (const auto& [name, value] : vars) r.vars[name] = value;
   for (const Case& c : cases) {
     // Twice: compiled on the first sight, from the cache on the second.

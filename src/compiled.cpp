@@ -176,6 +176,20 @@ bool compileExpression(std::string_view text, Program& out) {
   return readExpression(text, emitter);
 }
 
+float ExprCache::fractionValue(const char* text, std::size_t size) {
+  if (size > 8) return numberValue(text, size);
+  // Number tokens hold no NUL byte, so the bytes and the length make a key of their own.
+  std::uint64_t key = size;
+  for (std::size_t k = 0; k < size; ++k) key ^= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
+  FractionSlot& slot = fractions_[(key * 0x9e3779b97f4a7c15u) >> 58];
+  if (slot.key != key || slot.size != size) {
+    slot.key = key;
+    slot.size = static_cast<std::uint8_t>(size);
+    slot.value = numberValue(text, size);
+  }
+  return slot.value;
+}
+
 bool ExprCache::readValue(const std::string& text, std::uint8_t sign, float& value) {
   const char* const p = text.data();
   const std::size_t size = text.size();
@@ -196,7 +210,7 @@ bool ExprCache::readValue(const std::string& text, std::uint8_t sign, float& val
   if (k < size || k - first > 7) {
     for (; k < size; ++k)
       if (!isNumberByte(p[k])) return false;
-    v = numberValue(p + first, size - first);
+    v = fractionValue(p + first, size - first);
   }
   value = negative || sign == '-' ? -v : v;
   return true;

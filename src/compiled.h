@@ -84,6 +84,14 @@ class ExprCache {
   bool readValue(const std::string& text, std::uint8_t sign, float& value);
   /// lop = lop op rop as the engine computes it; false for a % that has no value.
   bool applyOp(std::uint8_t op, float& lop, float rop);
+  /// numberValue of a number token that is not a small integer: value texts with a fraction are
+  /// read again and again between the assignments that change them.
+  float fractionValue(const char* text, std::size_t size);
+  struct FractionSlot {
+    std::uint64_t key = 0;
+    std::uint8_t size = 0;  ///< 0: empty
+    float value = 0;
+  };
   /// The value text of the variable `name`, as findVar finds it.
   const std::string* lookUp(Run& r, std::string_view name);
 
@@ -101,6 +109,8 @@ class ExprCache {
   /// The variables the texts evaluated as they are read refer to: most of those texts are met
   /// once, but their names come back.
   std::array<NameSlot, 64> names_{};
+  /// The values of the last number tokens of up to eight bytes with a fraction read.
+  std::array<FractionSlot, 64> fractions_{};
   std::size_t bytes_ = 0;
 };
 

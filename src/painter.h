@@ -62,8 +62,11 @@ class Painter {
   static bool worthAhead();
 
  private:
-  static constexpr std::uint64_t kWords = 1 << 16;  // the ring, in numbers; a power of two
-  static constexpr std::uint64_t kWakeWords = kWords / 8;
+  // The ring, in numbers; a power of two. A megabyte holds some 40,000 calls, enough for either
+  // thread to lose its processor for milliseconds without stopping the other.
+  static constexpr std::uint64_t kWords = 1 << 18;
+  // A sleeping painter is woken once this much waits for it, however large the ring.
+  static constexpr std::uint64_t kWakeWords = 1 << 13;
   // Calls are published to the painter in batches of at least this many numbers, or when the
   // interpreter waits: a shared count moved for every call would cost more than the call's copy.
   static constexpr std::uint64_t kPublishWords = 512;

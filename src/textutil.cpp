@@ -223,14 +223,40 @@ void formatInto(Sink& out, const char* fmt, std::va_list* ap) {
 
 }  // namespace
 
+namespace {
+
+// 1 for each byte a statement keeps, 0 for ' ' and ';': one load instead of two compares a byte.
+struct KeptBytes {
+  constexpr KeptBytes() : kept() {
+    for (int i = 0; i < 256; ++i) kept[i] = (i != ' ' && i != ';');
+  }
+  unsigned char kept[256];
+};
+constexpr KeptBytes kKept;
+
+}  // namespace
+
 void normalise(std::string_view part, std::string& out) {
   // Written through a pointer into room made beforehand: a push_back per byte costs a capacity
-  // check per byte.
+  // check per byte. Every byte is stored, and the pointer moves past the kept ones.
   out.resize(part.size());
   char* p = &out[0];
-  for (char c : part) {
-    *p = c;
-    p += (c != ';' && c != ' ');
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(part.data());
+  const std::size_t n = part.size();
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    p[0] = static_cast<char>(s[i]);
+    p += kKept.kept[s[i]];
+    p[0] = static_cast<char>(s[i + 1]);
+    p += kKept.kept[s[i + 1]];
+    p[0] = static_cast<char>(s[i + 2]);
+    p += kKept.kept[s[i + 2]];
+    p[0] = static_cast<char>(s[i + 3]);
+    p += kKept.kept[s[i + 3]];
+  }
+  for (; i < n; ++i) {
+    *p = static_cast<char>(s[i]);
+    p += kKept.kept[s[i]];
   }
   out.resize(static_cast<std::string::size_type>(p - out.data()));
 }

@@ -77,6 +77,25 @@ TEST(TextUtil, Split) {
   }
 }
 
+TEST(TextUtil, NormaliseDropsSpacesAndSemicolonsOnly) {
+  // Every byte at every position of a four-byte step, and texts of every length around it.
+  std::string reused = "left over from before";
+  for (int b = 0; b < 256; ++b) {
+    for (std::size_t at = 0; at < 9; ++at) {
+      std::string text = std::string(at, 'x') + static_cast<char>(b) + " ;y";
+      std::string expected = text;
+      expected.erase(std::remove_if(expected.begin(), expected.end(), [](char c) { return c == ' ' || c == ';'; }),
+                     expected.end());
+      penrill::normalise(text, reused);
+      ASSERT_EQ(expected, reused) << "byte " << b << " at " << at;
+    }
+  }
+  penrill::normalise("", reused);
+  EXPECT_EQ("", reused);
+  penrill::normalise(" ; ;  ", reused);
+  EXPECT_EQ("", reused);
+}
+
 TEST(TextUtil, RemoveAndCountChar) {
   std::string s = "line (1, 2)\t;";
   penrill::removechar(s, ' ');

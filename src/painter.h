@@ -62,9 +62,10 @@ class Painter {
   static bool worthAhead();
 
  private:
-  // The ring, in numbers; a power of two. A megabyte holds some 40,000 calls, enough for either
-  // thread to lose its processor for milliseconds without stopping the other.
-  static constexpr std::uint64_t kWords = 1 << 18;
+  // The ring, in numbers; a power of two. A quarter of a megabyte (some 10,000 calls) stays in
+  // the painter's cache beside the canvas; a ring of a megabyte measured no faster on W2 and
+  // slower on W1.
+  static constexpr std::uint64_t kWords = 1 << 16;
   // A sleeping painter is woken once this much waits for it, however large the ring.
   static constexpr std::uint64_t kWakeWords = 1 << 13;
   // Calls are published to the painter in batches of at least this many numbers, or when the

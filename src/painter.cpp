@@ -13,7 +13,6 @@
 #include <sched.h>
 #include <signal.h>
 
-#include <algorithm>
 #include <cstring>
 #include <system_error>
 

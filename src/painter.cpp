@@ -89,6 +89,19 @@ void drawCornersCall(gdImagePtr im, Painter::Op op, gdPointPtr p, int n, int col
   }
 }
 
+// Keeps the painter off the processor the interpreter runs on now. A new thread, and a thread woken
+// by the one that runs there, is often put beside it, where the two take turns on one processor
+// until the scheduler spreads them, some tens of milliseconds later; the interpreter itself stays
+// free to go anywhere. Nothing changes where only the one processor is allowed.
+void keepApart(pthread_t painter) {
+  cpu_set_t set;
+  const int here = sched_getcpu();
+  if (here < 0 || here >= CPU_SETSIZE || sched_getaffinity(0, sizeof set, &set) != 0) return;
+  if (!CPU_ISSET(here, &set) || CPU_COUNT(&set) < 2) return;
+  CPU_CLR(here, &set);
+  pthread_setaffinity_np(painter, sizeof set, &set);
+}
+
 }  // namespace
 
 Painter::Painter() = default;
@@ -125,6 +138,7 @@ void Painter::start() {
     pthread_sigmask(SIG_SETMASK, &all, &old);
     try {
       thread_ = std::thread([this] { work(); });
+      keepApart(thread_.native_handle());
     } catch (const std::system_error&) {
       ahead_ = false;
     }

@@ -1,7 +1,12 @@
 // painter_test.cpp: drawing on the painter's thread gives the canvas of drawing each call at once.
+#include <dirent.h>
+#include <sched.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -137,6 +142,45 @@ TEST(Painter, SwitchedOffBetweenRuns) {
   switching.lineno = 0;
   ASSERT_EQ("", runScript(switching, script));
   EXPECT_EQ("", canvasDifference(atOnce.im, switching.im));
+}
+
+// The processors the thread `tid` of this process may run on, as /proc lists them ("3", "2-3", "2,5").
+std::string allowedList(const std::string& tid) {
+  std::ifstream status("/proc/self/task/" + tid + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Cpus_allowed_list:", 0) == 0) return line.substr(line.find_first_not_of(" \t", 18));
+  return "";
+}
+
+TEST(Painter, StaysOffTheProcessorOfTheInterpreter) {
+  // The thread that starts the painter may use two processors; the painter gets the other one.
+  cpu_set_t before, two;
+  ASSERT_EQ(0, sched_getaffinity(0, sizeof before, &before));
+  CPU_ZERO(&two);
+  std::vector<int> picked;
+  for (int cpu = 0; cpu < CPU_SETSIZE && picked.size() < 2; ++cpu)
+    if (CPU_ISSET(cpu, &before)) picked.push_back(cpu), CPU_SET(cpu, &two);
+  if (picked.size() < 2) GTEST_SKIP() << "this process may use one processor only";
+  ASSERT_EQ(0, sched_setaffinity(0, sizeof two, &two));
+
+  std::vector<std::string> painters;
+  {
+    penrill::Run r;
+    r.painter.setAhead(true);
+    EXPECT_EQ("", runScript(r, "image(10,10)\nline(0,0,9,9)\n"));
+    // The painter's thread lives as long as the run: every thread of the process but this one.
+    const std::string self = std::to_string(::gettid());
+    if (DIR* tasks = ::opendir("/proc/self/task")) {
+      while (const dirent* e = ::readdir(tasks))
+        if (e->d_name[0] != '.' && self != e->d_name) painters.push_back(allowedList(e->d_name));
+      ::closedir(tasks);
+    }
+  }
+  sched_setaffinity(0, sizeof before, &before);
+  ASSERT_EQ(1u, painters.size());
+  EXPECT_TRUE(painters[0] == std::to_string(picked[0]) || painters[0] == std::to_string(picked[1]))
+      << "the painter may run on " << painters[0] << ", the interpreter on " << picked[0] << " and " << picked[1];
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 //   penrill-measure [--summary FILE] PENRILL BASELINE DIR [RUNS] [CHECK]
 //
 // DIR holds the files penrill-workload wrote. Each program runs once per workload as a warm-up and
-// then RUNS times (more for the short workloads), the two taking turns to go first. Wall time comes
-// from a monotonic clock around fork and wait, CPU time and peak resident memory from the child's
-// rusage. With CHECK (the penrill-check program), it also checks the long workloads and compares
-// that with penrill's text work alone: penrill's time less the baseline's, which makes the same
-// libgd calls. With --summary, it also writes the short table and the targets to FILE, as Markdown.
+// then RUNS times (more for the short workloads), the two back to back and taking turns to go
+// first; a wall ratio is the median of those pairs' ratios, which a machine whose speed drifts from
+// one second to the next disturbs far less than the ratio of two medians (printed beside it). Wall
+// time comes from a monotonic clock around fork and wait, CPU time and peak resident memory from
+// the child's rusage. With CHECK (the penrill-check program), it also checks the long workloads and
+// compares that with penrill's text work alone: penrill's CPU time less the baseline's, which makes
+// the same libgd calls, a median over the pairs. With --summary, it also writes the short table and the targets to FILE, as Markdown.
 //
 // Exit status: 0 when every target is met, 1 when one is missed, 2 for a usage error, 3 when a
 // program failed and 4 when penrill and the baseline wrote different PNGs.
@@ -91,17 +93,27 @@ struct Result {
   std::string name;
   std::uint64_t statements = 0;
   double penrill = 0, baseline = 0;  // median wall seconds
+  double pairedRatio = 0;  // median of penrill / baseline over the rounds, each pair run back to back
   double penrillCpu = 0, baselineCpu = 0;  // median CPU seconds
+  double textWorkCpu = 0;  // median over the rounds of penrill's CPU less the baseline's
   double penrillBest = 0, baselineBest = 0;  // fastest wall seconds
   long penrillRss = 0, baselineRss = 0;  // largest peak, KB
   double rssLimitMb = 0;
   bool samePng = false;  // the timed runs' PNGs and, for a covered workload, those without the cover
+  // From the rounds' own empty runs: median over the rounds of (the run less the empty run of that
+  // round), per statement.
   double usPerStmt = std::nan(""), baseUsPerStmt = std::nan("");
-  double bestUsPerStmt = std::nan("");  // from the fastest runs
+  double bestUsPerStmt = std::nan("");  // from the fastest runs of each
 
-  double ratio() const { return penrill / baseline; }
+  double ratio() const { return pairedRatio; }
+  double ratioOfMedians() const { return penrill / baseline; }
   double cpuRatio() const { return penrillCpu / baselineCpu; }
   double rssMb() const { return static_cast<double>(penrillRss) / 1024.0; }
+};
+
+// The two programs' command lines for one workload.
+struct Commands {
+  std::vector<std::string> penrill, baseline;
 };
 
 // A canvas painted over shows nothing of the shapes under it, so a workload that ends on the cover
@@ -125,7 +137,7 @@ bool sameWithoutCover(const std::string& penrill, const std::string& baseline, c
 }
 
 Result measure(const std::string& penrill, const std::string& baseline, const std::string& dir,
-               const std::string& name, int runs) {
+               const std::string& name, int runs, const Commands* empty) {
   Result r;
   r.name = name;
   std::string pen = dir + "/" + name + ".pen", calls = dir + "/" + name + ".calls";
@@ -147,31 +159,53 @@ Result measure(const std::string& penrill, const std::string& baseline, const st
   double pixels = static_cast<double>(size[1]) * size[2];
   r.rssLimitMb = (7 * pixels + 1.5 * static_cast<double>(script.size())) / 1048576.0 + 16;
 
-  std::vector<std::string> runP = {penrill, pen, outP}, runB = {baseline, calls, outB};
-  Sample warm = runOnce(runP);
-  runOnce(runB);
+  Commands run{{penrill, pen, outP}, {baseline, calls, outB}};
+  Sample warm = runOnce(run.penrill);
+  runOnce(run.baseline);
   // Short workloads get more runs, so that their medians are as steady as the long ones'.
   if (warm.seconds < 0.5) runs *= 20;
-  std::vector<double> tp, tb, cp, cb;
+  // A round runs both programs back to back, taking turns to go first, so that what disturbs one
+  // run of a pair mostly disturbs the other too; with `empty`, a round also runs both programs on
+  // the empty workload, whose cost the cost per statement leaves out.
+  std::vector<double> tp, tb, ratios, cp, cb, work, stmtP, stmtB;
   for (int i = 0; i < runs; ++i) {
     bool penrillFirst = i % 2 == 0;
-    Sample a = runOnce(penrillFirst ? runP : runB);
-    Sample b = runOnce(penrillFirst ? runB : runP);
+    Sample ep, eb;
+    if (empty) {
+      ep = runOnce(penrillFirst ? empty->penrill : empty->baseline);
+      eb = runOnce(penrillFirst ? empty->baseline : empty->penrill);
+      if (!penrillFirst) std::swap(ep, eb);
+    }
+    Sample a = runOnce(penrillFirst ? run.penrill : run.baseline);
+    Sample b = runOnce(penrillFirst ? run.baseline : run.penrill);
     const Sample& sp = penrillFirst ? a : b;
     const Sample& sb = penrillFirst ? b : a;
     tp.push_back(sp.seconds);
     tb.push_back(sb.seconds);
+    ratios.push_back(sp.seconds / sb.seconds);
     cp.push_back(sp.cpu);
     cb.push_back(sb.cpu);
+    work.push_back(sp.cpu - sb.cpu);
+    if (empty) {
+      stmtP.push_back(sp.seconds - ep.seconds);
+      stmtB.push_back(sb.seconds - eb.seconds);
+    }
     r.penrillRss = std::max(r.penrillRss, sp.maxRssKb);
     r.baselineRss = std::max(r.baselineRss, sb.maxRssKb);
   }
   r.penrill = median(tp);
   r.baseline = median(tb);
+  r.pairedRatio = median(ratios);
   r.penrillCpu = median(cp);
   r.baselineCpu = median(cb);
+  r.textWorkCpu = median(work);
   r.penrillBest = *std::min_element(tp.begin(), tp.end());
   r.baselineBest = *std::min_element(tb.begin(), tb.end());
+  if (empty && r.statements > 0) {
+    const double n = static_cast<double>(r.statements);
+    r.usPerStmt = median(stmtP) * 1e6 / n;
+    r.baseUsPerStmt = median(stmtB) * 1e6 / n;
+  }
   r.samePng = readFile(outP) == readFile(outB);
   if (covered) r.samePng = sameWithoutCover(penrill, baseline, dir, name, script, list) && r.samePng;
   return r;
@@ -253,29 +287,31 @@ int main(int argc, char** argv) {
   }
 
   const char* names[] = {"empty", "w1_10k", "w1_100k", "w1_1m", "w2_10k", "w2_300k", "w2_1m", "w3"};
+  // The cost per statement leaves out what a run costs without statements: start, canvas, PNG.
+  // W1, W2 and the empty run end on a canvas painted one colour, so that cost is the same in each.
+  // W3 has a canvas of its own and few statements.
+  const Commands empty{{penrill, dir + "/empty.pen", dir + "/empty.penrill.png"},
+                       {baseline, dir + "/empty.calls", dir + "/empty.baseline.png"}};
   std::vector<Result> results;
   for (const char* name : names) {
     std::fprintf(stderr, "measuring %s\n", name);
-    results.push_back(measure(penrill, baseline, dir, name, runs));
+    const std::string n = name;
+    results.push_back(measure(penrill, baseline, dir, name, runs, n == "empty" || n == "w3" ? nullptr : &empty));
   }
-  // The cost per statement leaves out what a run costs without statements: start, canvas, PNG.
-  // W1, W2 and the empty run end on a canvas painted one colour, so that cost is the same in each.
-  const Result& empty = results[0];
+  const Result& emptyResult = results[0];
   for (Result& r : results) {
-    if (r.name == "empty" || r.name == "w3") continue;
-    r.usPerStmt = (r.penrill - empty.penrill) * 1e6 / static_cast<double>(r.statements);
-    r.baseUsPerStmt = (r.baseline - empty.baseline) * 1e6 / static_cast<double>(r.statements);
-    r.bestUsPerStmt = (r.penrillBest - empty.penrillBest) * 1e6 / static_cast<double>(r.statements);
+    if (std::isnan(r.usPerStmt)) continue;
+    r.bestUsPerStmt = (r.penrillBest - emptyResult.penrillBest) * 1e6 / static_cast<double>(r.statements);
   }
 
-  std::printf("| workload | statements | penrill s | baseline s | wall ratio | penrill CPU s | baseline CPU s "
-              "| CPU ratio | best-run ratio | penrill µs/stmt | baseline µs/stmt | penrill peak RSS MB "
+  std::printf("| workload | statements | penrill s | baseline s | wall ratio | ratio of medians | penrill CPU s "
+              "| baseline CPU s | CPU ratio | best-run ratio | penrill µs/stmt | baseline µs/stmt | penrill peak RSS MB "
               "| RSS limit MB | baseline peak RSS MB | same PNG |\n");
-  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
   for (const Result& r : results) {
-    std::printf("| %s | %llu | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %s | %s | %.1f | %.1f | %.1f | %s |\n",
+    std::printf("| %s | %llu | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %s | %s | %.1f | %.1f | %.1f | %s |\n",
                 r.name.c_str(), static_cast<unsigned long long>(r.statements), r.penrill, r.baseline, r.ratio(),
-                r.penrillCpu, r.baselineCpu, r.cpuRatio(), r.penrillBest / r.baselineBest,
+                r.ratioOfMedians(), r.penrillCpu, r.baselineCpu, r.cpuRatio(), r.penrillBest / r.baselineBest,
                 fixed(r.usPerStmt, 3).c_str(), fixed(r.baseUsPerStmt, 3).c_str(), r.rssMb(), r.rssLimitMb,
                 static_cast<double>(r.baselineRss) / 1024.0, r.samePng ? "yes" : "NO");
   }
@@ -312,7 +348,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "checking %s\n", name);
       const Result& r = find(name);
       CheckResult c = measureCheck(check, dir, name, runs);
-      double work = r.penrill - r.baseline, workCpu = r.penrillCpu - r.baselineCpu;
+      double work = r.penrill - r.baseline, workCpu = r.textWorkCpu;
       std::printf("| %s | %llu | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.1f |\n", name,
                   static_cast<unsigned long long>(r.statements), c.wall, work, c.wall / work, c.cpu, workCpu,
                   c.cpu / workCpu, static_cast<double>(c.maxRssKb) / 1024.0);

@@ -8,12 +8,14 @@
 // one second to the next disturbs far less than the ratio of two medians (printed beside it). Wall
 // time comes from a monotonic clock around fork and wait, CPU time and peak resident memory from
 // the child's rusage. With CHECK (the penrill-check program), it also checks the long workloads and
-// compares that with penrill's text work alone: penrill's CPU time less the baseline's, which makes
-// the same libgd calls, a median over the pairs. With --summary, it also writes the short table and the targets to FILE, as Markdown.
+// compares that with penrill's text work alone: penrill's time on one processor less the baseline's,
+// which makes the same libgd calls, a median over pairs of runs. With --summary, it also writes the
+// short table and the targets to FILE, as Markdown.
 //
 // Exit status: 0 when every target is met, 1 when one is missed, 2 for a usage error, 3 when a
 // program failed and 4 when penrill and the baseline wrote different PNGs.
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,8 +42,9 @@ struct Sample {
   long maxRssKb = 0;
 };
 
-// Runs `argv` with standard output and standard error sent to /dev/null.
-Sample runOnce(const std::vector<std::string>& args) {
+// Runs `argv` with standard output and standard error sent to /dev/null; with `oneCpu`, on the
+// first processor this process may use only, where penrill draws each call at once.
+Sample runOnce(const std::vector<std::string>& args, bool oneCpu = false) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -51,6 +54,14 @@ Sample runOnce(const std::vector<std::string>& args) {
     int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, 1);
     ::dup2(null, 2);
+    cpu_set_t set;
+    if (oneCpu && ::sched_getaffinity(0, sizeof set, &set) == 0) {
+      int first = 0;
+      while (first < CPU_SETSIZE - 1 && !CPU_ISSET(first, &set)) ++first;
+      CPU_ZERO(&set);
+      CPU_SET(first, &set);
+      ::sched_setaffinity(0, sizeof set, &set);
+    }
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
@@ -95,7 +106,6 @@ struct Result {
   double penrill = 0, baseline = 0;  // median wall seconds
   double pairedRatio = 0;  // median of penrill / baseline over the rounds, each pair run back to back
   double penrillCpu = 0, baselineCpu = 0;  // median CPU seconds
-  double textWorkCpu = 0;  // median over the rounds of penrill's CPU less the baseline's
   double penrillBest = 0, baselineBest = 0;  // fastest wall seconds
   long penrillRss = 0, baselineRss = 0;  // largest peak, KB
   double rssLimitMb = 0;
@@ -167,7 +177,7 @@ Result measure(const std::string& penrill, const std::string& baseline, const st
   // A round runs both programs back to back, taking turns to go first, so that what disturbs one
   // run of a pair mostly disturbs the other too; with `empty`, a round also runs both programs on
   // the empty workload, whose cost the cost per statement leaves out.
-  std::vector<double> tp, tb, ratios, cp, cb, work, stmtP, stmtB;
+  std::vector<double> tp, tb, ratios, cp, cb, stmtP, stmtB;
   for (int i = 0; i < runs; ++i) {
     bool penrillFirst = i % 2 == 0;
     Sample ep, eb;
@@ -185,7 +195,6 @@ Result measure(const std::string& penrill, const std::string& baseline, const st
     ratios.push_back(sp.seconds / sb.seconds);
     cp.push_back(sp.cpu);
     cb.push_back(sb.cpu);
-    work.push_back(sp.cpu - sb.cpu);
     if (empty) {
       stmtP.push_back(sp.seconds - ep.seconds);
       stmtB.push_back(sb.seconds - eb.seconds);
@@ -198,7 +207,6 @@ Result measure(const std::string& penrill, const std::string& baseline, const st
   r.pairedRatio = median(ratios);
   r.penrillCpu = median(cp);
   r.baselineCpu = median(cb);
-  r.textWorkCpu = median(work);
   r.penrillBest = *std::min_element(tp.begin(), tp.end());
   r.baselineBest = *std::min_element(tb.begin(), tb.end());
   if (empty && r.statements > 0) {
@@ -214,23 +222,39 @@ Result measure(const std::string& penrill, const std::string& baseline, const st
 struct CheckResult {
   double wall = 0, cpu = 0;  // medians
   long maxRssKb = 0;
+  double textWork = 0, textWorkCpu = 0;  // medians over the rounds: penrill on one processor less the baseline
 };
 
-// Checks the workload `name` RUNS times (more when a check is short) after a warm-up.
-CheckResult measureCheck(const std::string& check, const std::string& dir, const std::string& name, int runs) {
+// Checks the workload `name` RUNS times (more when a check is short) after a warm-up. Each round
+// also runs penrill on one processor, where it makes every libgd call itself, and the baseline,
+// whose difference is penrill's text work: on more processors the painter's thread draws while
+// the interpreter reads on, and the difference no longer shows that work.
+CheckResult measureCheck(const std::string& check, const std::string& penrill, const std::string& baseline,
+                         const std::string& dir, const std::string& name, int runs) {
   std::vector<std::string> args = {check, dir + "/" + name + ".pen"};
+  std::vector<std::string> runP = {penrill, dir + "/" + name + ".pen", dir + "/" + name + ".penrill.png"};
+  std::vector<std::string> runB = {baseline, dir + "/" + name + ".calls", dir + "/" + name + ".baseline.png"};
   Sample warm = runOnce(args);
   if (warm.seconds < 0.5) runs *= 4;
-  std::vector<double> wall, cpu;
+  std::vector<double> wall, cpu, work, workCpu;
   CheckResult c;
   for (int i = 0; i < runs; ++i) {
     Sample s = runOnce(args);
+    bool penrillFirst = i % 2 == 0;
+    Sample a = runOnce(penrillFirst ? runP : runB, penrillFirst);
+    Sample b = runOnce(penrillFirst ? runB : runP, !penrillFirst);
+    const Sample& sp = penrillFirst ? a : b;
+    const Sample& sb = penrillFirst ? b : a;
     wall.push_back(s.seconds);
     cpu.push_back(s.cpu);
+    work.push_back(sp.seconds - sb.seconds);
+    workCpu.push_back(sp.cpu - sb.cpu);
     c.maxRssKb = std::max(c.maxRssKb, s.maxRssKb);
   }
   c.wall = median(wall);
   c.cpu = median(cpu);
+  c.textWork = median(work);
+  c.textWorkCpu = median(workCpu);
   return c;
 }
 
@@ -347,12 +371,12 @@ int main(int argc, char** argv) {
     for (const char* name : {"w1_1m", "w2_300k"}) {
       std::fprintf(stderr, "checking %s\n", name);
       const Result& r = find(name);
-      CheckResult c = measureCheck(check, dir, name, runs);
-      double work = r.penrill - r.baseline, workCpu = r.textWorkCpu;
+      CheckResult c = measureCheck(check, penrill, baseline, dir, name, runs);
       std::printf("| %s | %llu | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.1f |\n", name,
-                  static_cast<unsigned long long>(r.statements), c.wall, work, c.wall / work, c.cpu, workCpu,
-                  c.cpu / workCpu, static_cast<double>(c.maxRssKb) / 1024.0);
-      if (std::string(name) == "w1_1m") w1Ratio = c.cpu / workCpu;
+                  static_cast<unsigned long long>(r.statements), c.wall, c.textWork, c.wall / c.textWork, c.cpu,
+                  c.textWorkCpu, c.cpu / c.textWorkCpu, static_cast<double>(c.maxRssKb) / 1024.0);
+      // A text work that does not show above the noise has no ratio to meet.
+      if (std::string(name) == "w1_1m") w1Ratio = c.textWorkCpu > 0 ? c.cpu / c.textWorkCpu : std::nan("");
     }
     targets.push_back({"W1 1M, CPU time penrill-check / penrill's text work", w1Ratio, 1.0});
   }

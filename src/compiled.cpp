@@ -248,7 +248,7 @@ bool ExprCache::run(Run& r, std::string_view text, Program& p, float& value) {
           step.value = findVar(r, text.substr(step.nameAt, step.nameSize));
           if (!step.value) return false;
         }
-        if (!readValue(*step.value, step.code, stack[top++])) return false;
+        if (!readValue(step.value->text(), step.code, stack[top++])) return false;
         break;
       case Program::kApply:
         --top;
@@ -260,14 +260,14 @@ bool ExprCache::run(Run& r, std::string_view text, Program& p, float& value) {
   return true;
 }
 
-const std::string* ExprCache::lookUp(Run& r, std::string_view name) {
+Value* ExprCache::lookUp(Run& r, std::string_view name) {
   if (name.size() > 8) return findVar(r, name);
   // Names are letters and digits after the '$', so the bytes make a key of their own.
   std::uint64_t key = 0;
   for (std::size_t k = 0; k < name.size(); ++k) key |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
   NameSlot& slot = names_[(key * 0x9e3779b97f4a7c15u) >> 58];
   if (slot.value && slot.key == key) return slot.value;
-  const std::string* value = findVar(r, name);
+  Value* value = findVar(r, name);
   if (value) slot = NameSlot{key, value};
   return value;
 }
@@ -288,8 +288,8 @@ struct ExprCache::Evaluator {
     return true;
   }
   bool variable(std::uint8_t sign, std::size_t at, std::size_t size) {
-    const std::string* value = cache.lookUp(r, text.substr(at, size));
-    return value && cache.readValue(*value, sign, stack[top++]);
+    const Value* value = cache.lookUp(r, text.substr(at, size));
+    return value && cache.readValue(value->text(), sign, stack[top++]);
   }
   bool apply(ttype op) {
     --top;

@@ -26,6 +26,7 @@
 namespace penrill {
 
 struct Run;
+class Value;
 
 /// One expression as a postfix program: numbers and variables pushed in the order of the text,
 /// operators applied in the order the engine applies them.
@@ -37,9 +38,9 @@ struct Program {
     std::uint8_t nameAt = 0;    ///< kVariable: where its name (with the `$`) starts in the text
     std::uint8_t nameSize = 0;  ///< and its length
     float number = 0;           ///< kNumber: the value, its sign applied
-    /// kVariable: the variable's value text once found; entries of the table are never removed,
+    /// kVariable: the variable's value once found; entries of the table are never removed,
     /// so it stays valid for the run.
-    const std::string* value = nullptr;
+    Value* value = nullptr;
   };
   std::vector<Step> steps;
 };
@@ -92,14 +93,14 @@ class ExprCache {
     std::uint8_t size = 0;  ///< 0: empty
     float value = 0;
   };
-  /// The value text of the variable `name`, as findVar finds it.
-  const std::string* lookUp(Run& r, std::string_view name);
+  /// The value of the variable `name`, as findVar finds it.
+  Value* lookUp(Run& r, std::string_view name);
 
   /// A variable found by its name of up to eight bytes, which make the key; as variables are never
-  /// removed, its value text stays where it is for the run.
+  /// removed, its value stays where it is for the run.
   struct NameSlot {
     std::uint64_t key = 0;
-    const std::string* value = nullptr;
+    Value* value = nullptr;
   };
 
   std::vector<Tag> tags_;     ///< kEntries places, made on first use

@@ -238,7 +238,7 @@ TEST(Compiled, ScriptsRunTheSameWithAndWithoutIt) {
       } catch (const penrill::ScriptError& e) {
         message = e.what();
       }
-      for (const auto& [name, value] : r.vars) vars += name + "=" + value + ";";
+      for (const auto& [name, value] : r.vars) vars += name + "=" + value.text() + ";";
       return message;
     };
     std::string with;

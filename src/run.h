@@ -23,24 +23,33 @@ namespace penrill {
 
 struct Checker;
 
-/// The value of a variable: its text, which every reading of the variable starts from.
+/// The value of a variable: its text, which every reading of the variable starts from, and what the
+/// compiled path reads the text as, worked out once for each text.
 class Value {
  public:
   Value() = default;
   explicit Value(std::string text) : text_(std::move(text)) {}
-  /// Replaces the text.
+  /// Replaces the text; its reading is worked out again when it is next asked for.
   Value& operator=(std::string text) {
     text_ = std::move(text);
+    reading_ = Reading();
     return *this;
   }
   /// The value text, as substitution inserts it.
   const std::string& text() const { return text_; }
+  /// What the compiled path reads the text as (readingOf), worked out at the first call after the
+  /// text changed.
+  const Reading& reading() {
+    if (reading_.kind == Reading::kUnread) reading_ = readingOf(text_);
+    return reading_;
+  }
   /// Two values are the same when their texts are.
   friend bool operator==(const Value& a, const Value& b) { return a.text_ == b.text_; }
   friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
 
  private:
   std::string text_;
+  Reading reading_;
 };
 
 /// A remembered entry of the variable table, found again without a search of the tree.

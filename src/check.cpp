@@ -318,10 +318,10 @@ void checkEngineStop(Checker& c, std::string_view text, std::size_t stop, float 
     std::size_t k = referenceEnd(piece, i);
     std::string_view name = piece.substr(i, k - i);
     auto found = c.r.vars.find(name);
-    std::size_t length = found == c.r.vars.end() ? 0 : found->second.size();
+    std::size_t length = found == c.r.vars.end() ? 0 : found->second.text().size();
     if (stop < j + length) {
       // Inside a variable's value: its stored text does not read back whole.
-      const std::string& held = found->second;
+      const std::string& held = found->second.text();
       c.warn(kWarnUnread, base + i,
              quoted(name) + " holds " + quoted(held) + ", of which only " + quoted(held.substr(0, stop - j)) +
                  " is read");

@@ -168,6 +168,22 @@ std::uint32_t hashText(std::string_view text) {
   return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
+// The value `v` as the engine reads it in place of a reference after `sign` ('+', '-' or 0), its
+// sign applied: true with it in value when its text is a plain number. The reading is kept with
+// the value until its text changes; a script reads a handful of variables over and over between
+// the assignments that change them.
+inline bool readValue(Value& v, std::uint8_t sign, float& value) {
+  const Reading& reading = v.reading();
+  if (reading.kind == Reading::kPlain) {
+    value = sign == '-' ? -reading.number : reading.number;
+    return true;
+  }
+  // After a sign a negative value would read as two signs.
+  if (reading.kind != Reading::kNegative || sign != 0) return false;
+  value = reading.number;
+  return true;
+}
+
 }  // namespace
 
 bool compileExpression(std::string_view text, Program& out) {
@@ -176,44 +192,20 @@ bool compileExpression(std::string_view text, Program& out) {
   return readExpression(text, emitter);
 }
 
-float ExprCache::fractionValue(const char* text, std::size_t size) {
-  if (size > 8) return numberValue(text, size);
-  // Number tokens hold no NUL byte, so the bytes and the length make a key of their own.
-  std::uint64_t key = size;
-  for (std::size_t k = 0; k < size; ++k) key ^= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
-  FractionSlot& slot = fractions_[(key * 0x9e3779b97f4a7c15u) >> 58];
-  if (slot.key != key || slot.size != size) {
-    slot.key = key;
-    slot.size = static_cast<std::uint8_t>(size);
-    slot.value = numberValue(text, size);
-  }
-  return slot.value;
-}
-
-bool ExprCache::readValue(const std::string& text, std::uint8_t sign, float& value) {
+Reading readingOf(std::string_view text) {
   const char* const p = text.data();
   const std::size_t size = text.size();
   const bool negative = size > 0 && p[0] == '-';
-  // After a sign a negative value would read as two signs.
-  if (negative && sign != 0) return false;
   const std::size_t first = negative ? 1 : 0;
-  // Most value texts are a few digits, read in the pass that checks them.
-  std::uint32_t n = 0;
-  std::size_t k = first;
-  for (; k < size && k - first < 8; ++k) {
-    const unsigned digit = static_cast<unsigned char>(p[k]) - unsigned{'0'};
-    if (digit > 9) break;
-    n = n * 10 + digit;
-  }
-  if (k == first) return false;
-  float v = static_cast<float>(n);
-  if (k < size || k - first > 7) {
-    for (; k < size; ++k)
-      if (!isNumberByte(p[k])) return false;
-    v = fractionValue(p + first, size - first);
-  }
-  value = negative || sign == '-' ? -v : v;
-  return true;
+  Reading reading;
+  reading.kind = Reading::kOther;
+  if (first == size || !isDigit(p[first])) return reading;
+  for (std::size_t k = first + 1; k < size; ++k)
+    if (!isNumberByte(p[k])) return reading;
+  const float v = numberValue(p + first, size - first);
+  reading.kind = negative ? Reading::kNegative : Reading::kPlain;
+  reading.number = negative ? -v : v;
+  return reading;
 }
 
 bool ExprCache::applyOp(std::uint8_t op, float& lop, float rop) {
@@ -260,14 +252,14 @@ bool ExprCache::run(Run& r, std::string_view text, Program& p, float& value) {
   return true;
 }
 
-const std::string* ExprCache::lookUp(Run& r, std::string_view name) {
+Value* ExprCache::lookUp(Run& r, std::string_view name) {
   if (name.size() > 8) return findVar(r, name);
   // Names are letters and digits after the '$', so the bytes make a key of their own.
   std::uint64_t key = 0;
   for (std::size_t k = 0; k < name.size(); ++k) key |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
   NameSlot& slot = names_[(key * 0x9e3779b97f4a7c15u) >> 58];
   if (slot.value && slot.key == key) return slot.value;
-  const std::string* value = findVar(r, name);
+  Value* value = findVar(r, name);
   if (value) slot = NameSlot{key, value};
   return value;
 }
@@ -288,8 +280,8 @@ struct ExprCache::Evaluator {
     return true;
   }
   bool variable(std::uint8_t sign, std::size_t at, std::size_t size) {
-    const std::string* value = cache.lookUp(r, text.substr(at, size));
-    return value && cache.readValue(*value, sign, stack[top++]);
+    Value* value = cache.lookUp(r, text.substr(at, size));
+    return value && readValue(*value, sign, stack[top++]);
   }
   bool apply(ttype op) {
     --top;

@@ -26,6 +26,7 @@
 namespace penrill {
 
 struct Run;
+class Value;
 
 /// One expression as a postfix program: numbers and variables pushed in the order of the text,
 /// operators applied in the order the engine applies them.
@@ -37,12 +38,27 @@ struct Program {
     std::uint8_t nameAt = 0;    ///< kVariable: where its name (with the `$`) starts in the text
     std::uint8_t nameSize = 0;  ///< and its length
     float number = 0;           ///< kNumber: the value, its sign applied
-    /// kVariable: the variable's value text once found; entries of the table are never removed,
+    /// kVariable: the variable's value once found; entries of the table are never removed,
     /// so it stays valid for the run.
-    const std::string* value = nullptr;
+    Value* value = nullptr;
   };
   std::vector<Step> steps;
 };
+
+/// What a value text reads as in place of a reference, by the rules above.
+struct Reading {
+  enum Kind : std::uint8_t {
+    kUnread,    ///< not worked out yet
+    kOther,     ///< not a plain number: the textual path answers
+    kPlain,     ///< a plain number
+    kNegative,  ///< a plain number with a '-' before it, which after a sign reads as two signs
+  };
+  Kind kind = kUnread;
+  float number = 0;  ///< kPlain, kNegative: the float the text reads as, its '-' applied
+};
+
+/// The reading of the value text `text`, never kUnread.
+Reading readingOf(std::string_view text);
 
 /// Longest text that is compiled; a longer one takes the textual path.
 constexpr std::size_t kMaxCompiledText = 160;
@@ -79,27 +95,16 @@ class ExprCache {
   static std::size_t entryBytes(const Entry& e);
   /// Runs `p`, compiled from `text`: true with the value, false where the textual path must answer.
   bool run(Run& r, std::string_view text, Program& p, float& value);
-  /// The value text `text` as the engine reads it in place of a reference after `sign` ('+', '-'
-  /// or 0), its sign applied: true with it in value when it is a plain number that reads so.
-  bool readValue(const std::string& text, std::uint8_t sign, float& value);
   /// lop = lop op rop as the engine computes it; false for a % that has no value.
   bool applyOp(std::uint8_t op, float& lop, float rop);
-  /// numberValue of a number token that is not a small integer: value texts with a fraction are
-  /// read again and again between the assignments that change them.
-  float fractionValue(const char* text, std::size_t size);
-  struct FractionSlot {
-    std::uint64_t key = 0;
-    std::uint8_t size = 0;  ///< 0: empty
-    float value = 0;
-  };
-  /// The value text of the variable `name`, as findVar finds it.
-  const std::string* lookUp(Run& r, std::string_view name);
+  /// The value of the variable `name`, as findVar finds it.
+  Value* lookUp(Run& r, std::string_view name);
 
   /// A variable found by its name of up to eight bytes, which make the key; as variables are never
-  /// removed, its value text stays where it is for the run.
+  /// removed, its value stays where it is for the run.
   struct NameSlot {
     std::uint64_t key = 0;
-    const std::string* value = nullptr;
+    Value* value = nullptr;
   };
 
   std::vector<Tag> tags_;     ///< kEntries places, made on first use
@@ -109,8 +114,6 @@ class ExprCache {
   /// The variables the texts evaluated as they are read refer to: most of those texts are met
   /// once, but their names come back.
   std::array<NameSlot, 64> names_{};
-  /// The values of the last number tokens of up to eight bytes with a fraction read.
-  std::array<FractionSlot, 64> fractions_{};
   std::size_t bytes_ = 0;
 };
 

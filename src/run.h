@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "compiled.h"
@@ -22,10 +23,39 @@ namespace penrill {
 
 struct Checker;
 
+/// The value of a variable: its text, which every reading of the variable starts from, and what the
+/// compiled path reads the text as, worked out once for each text.
+class Value {
+ public:
+  Value() = default;
+  explicit Value(std::string text) : text_(std::move(text)) {}
+  /// Replaces the text; its reading is worked out again when it is next asked for.
+  Value& operator=(std::string text) {
+    text_ = std::move(text);
+    reading_ = Reading();
+    return *this;
+  }
+  /// The value text, as substitution inserts it.
+  const std::string& text() const { return text_; }
+  /// What the compiled path reads the text as (readingOf), worked out at the first call after the
+  /// text changed.
+  const Reading& reading() {
+    if (reading_.kind == Reading::kUnread) reading_ = readingOf(text_);
+    return reading_;
+  }
+  /// Two values are the same when their texts are.
+  friend bool operator==(const Value& a, const Value& b) { return a.text_ == b.text_; }
+  friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
+
+ private:
+  std::string text_;
+  Reading reading_;
+};
+
 /// A remembered entry of the variable table, found again without a search of the tree.
 struct VarSlot {
-  std::string_view name;         ///< views the entry's key
-  std::string* value = nullptr;  ///< the entry's value; null for an empty slot
+  std::string_view name;   ///< views the entry's key
+  Value* value = nullptr;  ///< the entry's value; null for an empty slot
 };
 
 /// Everything one run of a script reads and changes; a fresh Run is a fresh interpreter.
@@ -41,8 +71,8 @@ struct Run {
   std::string outfile;
   /// The open file the picture is written through in place (standard output's); -1 to write `outfile`.
   int pictureFd = -1;
-  /// Variable name (with its `$`) to value text, in byte-wise name order.
-  std::map<std::string, std::string, std::less<>> vars;
+  /// Variable name (with its `$`) to value, in byte-wise name order.
+  std::map<std::string, Value, std::less<>> vars;
   /// Entries of `vars` by a hash of their name, two per hash, filled as they are looked up;
   /// valid for the whole run because entries are never removed.
   std::array<VarSlot, 128> varCache{};

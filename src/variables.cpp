@@ -31,7 +31,7 @@ bool holds(const VarSlot& slot, std::string_view name) {
 // refers to a handful of names over and over, so the cache answers nearly every lookup with one
 // or two compares. Each hash has two slots, the one found last first, so that two names of one
 // hash do not keep pushing each other out.
-inline std::string* findVar(Run& r, std::string_view name, std::uint32_t h) {
+inline Value* findVar(Run& r, std::string_view name, std::uint32_t h) {
   VarSlot* set = &r.varCache[(h ^ (h >> 16)) % (r.varCache.size() / 2) * 2];
   if (holds(set[0], name)) return set[0].value;
   if (holds(set[1], name)) {
@@ -79,19 +79,19 @@ void substitute(Run& r, std::string_view expr, std::string& out) {
     std::uint32_t h = hashStep(kHashStart, '$');
     for (++p; p < end && isNameChar(*p); ++p) h = hashStep(h, *p);
     std::string_view name(ref, static_cast<std::string_view::size_type>(p - ref));
-    const std::string* value = findVar(r, name, h);
+    const Value* value = findVar(r, name, h);
     if (!value) {
       std::string shown(name);
       lineError(r, "Compile error: variable '%s' doesn't exist.", shown.c_str());
     }
-    put(value->data(), value->size());
+    put(value->text().data(), value->text().size());
   }
   out.append(buf, n);
 }
 
 }  // namespace
 
-std::string* findVar(Run& r, std::string_view name) {
+Value* findVar(Run& r, std::string_view name) {
   std::uint32_t h = kHashStart;
   for (char c : name) h = hashStep(h, c);
   return findVar(r, name, h);
@@ -144,12 +144,12 @@ void assign(Run& r, std::string_view stmt, std::string_view part) {
   std::string_view rhs = pieces[1];
   // Evaluated before the table is touched, so `$a = $a + 1` reads the old value.
   std::string value = tostr(static_cast<double>(evalString(r, rhs)));
-  std::string* slot = findVar(r, name);
+  Value* slot = findVar(r, name);
   if (slot)
     *slot = std::move(value);
   else
-    slot = &r.vars.emplace(std::string(name), std::move(value)).first->second;
-  if (r.checker) checkAssigned(*r.checker, name, *slot);
+    slot = &r.vars.emplace(std::string(name), Value(std::move(value))).first->second;
+  if (r.checker) checkAssigned(*r.checker, name, slot->text());
 }
 
 void cmdPrint(Run& r, const Statement& st) {
@@ -170,7 +170,7 @@ void cmdPrintVariables(Run& r, const Statement&) {
   }
   std::string text;
   for (const auto& [name, value] : r.vars) {
-    text.append(name).append(": ").append(value).push_back('\n');
+    text.append(name).append(": ").append(value.text()).push_back('\n');
   }
   writeOut(r, text);
 }

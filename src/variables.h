@@ -12,9 +12,9 @@ namespace penrill {
 inline bool isNameChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
-/// The value text of the variable `name` (with its `$`), or null when there is none; the text stays
+/// The value of the variable `name` (with its `$`), or null when there is none; the value stays
 /// where it is for the whole run, because variables are never removed.
-std::string* findVar(Run& r, std::string_view name);
+Value* findVar(Run& r, std::string_view name);
 /// Executes an assignment: `stmt` is the normalised statement, `part` the line before its comment.
 void assign(Run& r, std::string_view stmt, std::string_view part);
 /// `expr` with every `$name` reference replaced by the variable's value text. The interpreter

@@ -125,6 +125,25 @@ TEST(Compiled, FollowsAVariableAssignedAfterItsTextWasCached) {
   EXPECT_FALSE(r.exprCache.evaluate(r, "$a+1", v));
 }
 
+// A value keeps what its text reads as until the text changes. One variable takes texts of every
+// kind in turn, neighbours often of the same length, and is read each time by programs that hold
+// it from before and by a text met for the first time.
+TEST(Compiled, ReadsEveryTextAVariableIsGiven) {
+  const char* const texts[] = {"4",   "-2",  "1e+20", "7",   "inf", "123", "-12", "nan", "1.5", "-.5",
+                               "2.5", "-0",  "0",     "5.",  "-5.", "",    "8",   "-",   "9",   "99999999",
+                               "-99999999", "1e+06", "16777217", "3"};
+  penrill::Run r;
+  std::size_t answered = 0;
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    SCOPED_TRACE(texts[i]);
+    r.vars["$a"] = texts[i];
+    for (const std::string& text : {std::string("$a+1"), std::string("-$a"), std::string("2*+$a-$a"),
+                                    "$a*" + std::to_string(i)})
+      answered += agrees(r, text);
+  }
+  EXPECT_GT(answered, std::size(texts));
+}
+
 // Far more distinct texts than the table has places, each met twice in a row so that it takes a
 // place: the cache stays within its budget, and a text that keeps coming back between them is
 // still answered.
@@ -238,7 +257,7 @@ TEST(Compiled, ScriptsRunTheSameWithAndWithoutIt) {
       } catch (const penrill::ScriptError& e) {
         message = e.what();
       }
-      for (const auto& [name, value] : r.vars) vars += name + "=" + value + ";";
+      for (const auto& [name, value] : r.vars) vars += name + "=" + value.text() + ";";
       return message;
     };
     std::string with;

@@ -62,9 +62,10 @@ if [ "$update_docs" = 1 ]; then
     echo "Made by \`bench/bench.sh --update-docs\` on $(date -u +%Y-%m-%d): ${os:+$os, }nproc $(nproc)" \
       "(CPUs $cores of $(nproc --all)), load average $load_start at the start and $load_end at the end," \
       "libgd $gd, $runs run$plural after a warm-up ($((runs * 20)) for workloads under half a second)." \
-      "Seconds are medians of wall time; the wall ratio is the median of the ratios of pairs of runs" \
-      "made back to back; the CPU ratio is that of the median user + system times; µs/stmt leaves out" \
-      "each pair's run of the empty script (start, canvas, PNG)." | fold -s -w 100 | sed 's/ *$//'
+      "Seconds are medians of wall time; the wall ratio, the targets' measure, is the median of the" \
+      "ratios of pairs of runs made back to back, beside the ratio of the two medians; the CPU ratio" \
+      "is that of the median user + system times; µs/stmt leaves out each pair's run of the empty" \
+      "script (start, canvas, PNG)." | fold -s -w 100 | sed 's/ *$//'
     echo
     cat "$summary"
     echo "$end"

@@ -2,7 +2,7 @@
 # callgrind.sh: counts the instructions penrill and the baseline execute on each workload, which the
 # clock on a busy machine cannot settle, and where penrill's own instructions go in W2.
 #   bench/callgrind.sh [BUILD_DIR]     (default: build-bench; the same optimised build as bench.sh)
-# Needs valgrind. About four and a half minutes on one core; never part of ctest or CI. W2 runs at
+# Needs valgrind. About five minutes on one core; never part of ctest or CI. W2 runs at
 # 10k and 300k statements only: its 1M run would add about two minutes (some 15 G instructions of
 # the two programs under callgrind), and the cost per statement at 10k and 300k already shows
 # whether it grows; bench.sh times the 1M run.
@@ -12,7 +12,7 @@ build=${1:-$root/build-bench}
 command -v valgrind >/dev/null || { echo "callgrind.sh needs valgrind (apt install valgrind)" >&2; exit 2; }
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPENRILL_BENCH=ON >/dev/null
-cmake --build "$build" -j 4 --target penrill penrill-workload penrill-baseline >/dev/null
+cmake --build "$build" -j 4 --target penrill penrill-check penrill-workload penrill-baseline >/dev/null
 mkdir -p "$build/workloads" "$build/callgrind"
 "$build/bench/penrill-workload" "$build/workloads" >/dev/null
 out=$build/callgrind
@@ -42,6 +42,7 @@ for w in empty w1_10k w1_100k w1_1m w2_10k w2_300k; do
     p0=$p b0=$b
     awk -v p="$p" -v b="$b" 'BEGIN { printf "| empty | %.1f M | %.1f M | %.3f | - | - |\n", p / 1e6, b / 1e6, p / b }'
   else
+    [ "$w" = w1_1m ] && p1m=$p b1m=$b
     awk -v w="$w" -v p="$p" -v b="$b" -v p0="$p0" -v b0="$b0" -v n="$(statements "$w")" \
       'BEGIN { printf "| %s | %.1f M | %.1f M | %.3f | %.0f | %.0f |\n", w, p / 1e6, b / 1e6, p / b,
                (p - p0) / n, (b - b0) / n }'
@@ -56,6 +57,12 @@ awk -v total="$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/penrill-w1_1m.l
   /[ :]guarded[A-Za-z]*\(|[ :]lineWithPen\(|[ :]libgdLineClip\(/ { gsub(",", "", $1); sum += $1 }
   END { printf "W1 at 1M, the guards themselves: %.0f M instructions of %.1f G (%.2f %%)\n",
                sum / 1e6, total / 1e9, 100 * sum / total }' "$out/w1_1m-self.txt"
+
+# W1 at 1M: penrill-check against penrill's text work, penrill's instructions less the baseline's
+# (the clock cannot tell two costs this close apart on a busy machine).
+c=$(instructions "check-w1_1m" "$build/penrill-check" "$build/workloads/w1_1m.pen")
+awk -v c="$c" -v p="$p1m" -v b="$b1m" 'BEGIN {
+  printf "W1 at 1M: penrill-check %.1f M instructions, penrill'"'"'s text work %.1f M: %.2f\n", c / 1e6, (p - b) / 1e6, c / (p - b) }'
 
 # W2 at 300k, its text work: its parameter texts (right sides of assignments, command items) and the numbers
 # and variables in them.

@@ -274,11 +274,12 @@ std::string fixed(double v, int digits) {
 // The short table and the targets, as the README shows them.
 std::string summary(const std::vector<Result>& results, const std::vector<Target>& targets) {
   std::string out =
-      "| workload | statements | penrill s | baseline s | wall ratio | CPU ratio | µs/stmt | peak RSS MB (limit) "
-      "| same PNG |\n|---|---:|---:|---:|---:|---:|---:|---:|---|\n";
+      "| workload | statements | penrill s | baseline s | wall ratio | ratio of medians | CPU ratio | µs/stmt "
+      "| peak RSS MB (limit) | same PNG |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
   for (const Result& r : results) {
     out += "| " + r.name + " | " + std::to_string(r.statements) + " | " + fixed(r.penrill, 3) + " | " +
-           fixed(r.baseline, 3) + " | " + fixed(r.ratio(), 3) + " | " + fixed(r.cpuRatio(), 3) + " | " +
+           fixed(r.baseline, 3) + " | " + fixed(r.ratio(), 3) + " | " + fixed(r.ratioOfMedians(), 3) + " | " +
+           fixed(r.cpuRatio(), 3) + " | " +
            fixed(r.usPerStmt, 3) + " | " + fixed(r.rssMb(), 1) + " (" + fixed(r.rssLimitMb, 1) + ") | " +
            (r.samePng ? "yes" : "**no**") + " |\n";
   }

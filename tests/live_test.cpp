@@ -156,7 +156,8 @@ class Live {
     return client().Post(path.c_str(), {{"X-Penrill-Token", token()}}, body, "text/plain");
   }
 
-  /// Waits at most 20 s until the server has a child process (a run under way) and gives its pid; 0 for none.
+  /// Waits at most 20 s until the server has a penrill child (a run under way) and gives its pid; 0
+  /// for none. The checker's child, which may still be at the text before, is not one.
   pid_t waitForChild() const {
     auto deadline = Clock::now() + std::chrono::seconds(20);
     while (Clock::now() < deadline) {
@@ -164,9 +165,12 @@ class Live {
         if (entry.find_first_not_of("0123456789") != std::string::npos) continue;
         std::string stat = readFile("/proc/" + entry + "/stat");
         // pid (comm) state ppid ...; the command name may hold spaces, so read after its ')'.
-        std::string::size_type close = stat.rfind(')');
+        std::string::size_type open = stat.find('('), close = stat.rfind(')');
         int ppid = 0;
-        if (close != std::string::npos && std::sscanf(stat.c_str() + close + 1, " %*c %d", &ppid) == 1 && ppid == pid_)
+        char state = 0;
+        if (open != std::string::npos && close != std::string::npos && close > open &&
+            stat.compare(open + 1, close - open - 1, "penrill") == 0 &&
+            std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == pid_ && state != 'Z')
           return static_cast<pid_t>(std::stol(entry));
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -138,6 +138,8 @@ void Painter::start() {
     pthread_sigmask(SIG_SETMASK, &all, &old);
     try {
       thread_ = std::thread([this] { work(); });
+      // Named, so that a look at the process's threads (top -H, ps -L) tells it apart.
+      pthread_setname_np(thread_.native_handle(), kThreadName);
       keepApart(thread_.native_handle());
     } catch (const std::system_error&) {
       ahead_ = false;

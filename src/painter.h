@@ -60,6 +60,8 @@ class Painter {
 
   /// Whether a machine with this many processors gains from a second thread.
   static bool worthAhead();
+  /// The name of the painter's thread, as the system shows it (at most 15 bytes).
+  static constexpr const char* kThreadName = "penrill-painter";
 
  private:
   // The ring, in numbers; a power of two. A quarter of a megabyte (some 10,000 calls) stays in

@@ -1,7 +1,6 @@
 // painter_test.cpp: drawing on the painter's thread gives the canvas of drawing each call at once.
 #include <dirent.h>
 #include <sched.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +152,21 @@ std::string allowedList(const std::string& tid) {
   return "";
 }
 
+// The ids of this process's threads called `name`.
+std::vector<std::string> threadsNamed(const std::string& name) {
+  std::vector<std::string> ids;
+  if (DIR* tasks = ::opendir("/proc/self/task")) {
+    while (const dirent* e = ::readdir(tasks)) {
+      if (e->d_name[0] == '.') continue;
+      std::ifstream file(std::string("/proc/self/task/") + e->d_name + "/comm");
+      std::string comm;
+      if (std::getline(file, comm) && comm == name) ids.push_back(e->d_name);
+    }
+    ::closedir(tasks);
+  }
+  return ids;
+}
+
 TEST(Painter, StaysOffTheProcessorOfTheInterpreter) {
   // The thread that starts the painter may use two processors; the painter gets the other one.
   cpu_set_t before, two;
@@ -164,18 +178,13 @@ TEST(Painter, StaysOffTheProcessorOfTheInterpreter) {
   if (picked.size() < 2) GTEST_SKIP() << "this process may use one processor only";
   ASSERT_EQ(0, sched_setaffinity(0, sizeof two, &two));
 
+  // The painter's thread lives as long as the run.
   std::vector<std::string> painters;
   {
     penrill::Run r;
     r.painter.setAhead(true);
     EXPECT_EQ("", runScript(r, "image(10,10)\nline(0,0,9,9)\n"));
-    // The painter's thread lives as long as the run: every thread of the process but this one.
-    const std::string self = std::to_string(::gettid());
-    if (DIR* tasks = ::opendir("/proc/self/task")) {
-      while (const dirent* e = ::readdir(tasks))
-        if (e->d_name[0] != '.' && self != e->d_name) painters.push_back(allowedList(e->d_name));
-      ::closedir(tasks);
-    }
+    for (const std::string& id : threadsNamed(penrill::Painter::kThreadName)) painters.push_back(allowedList(id));
   }
   sched_setaffinity(0, sizeof before, &before);
   ASSERT_EQ(1u, painters.size());

@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 user_packages=(build-essential cmake pkg-config libgd-dev)
 dev_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev graphviz groff-base
               file dpkg-dev lintian parallel zlib1g-dev
-              libcpp-httplib-dev chromium chromium-driver python3-selenium)
+              libmicrohttpd-dev libcpp-httplib-dev chromium chromium-driver python3-selenium)
 
 install_missing() {
   local missing=()

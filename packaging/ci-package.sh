@@ -68,10 +68,11 @@ file "$work/house.png" | grep -q "PNG image data, 400 x 300" || fail "house.png 
 (cd "$work" && exec /usr/bin/penrill-live house.pen >live.out 2>live.err) &
 live=$!
 for _ in $(seq 100); do [ -s "$work/live.out" ] && break; sleep 0.1; done
-port=$(sed -n 's|^penrill-live: serving house.pen at http://127.0.0.1:\([0-9]*\)/$|\1|p' "$work/live.out")
+port=$(sed -n 's|^penrill-live: serving house.pen at http://127.0.0.1:\([0-9]*\)/?token=[0-9a-f]\{32\}$|\1|p' "$work/live.out")
+secret=$(sed -n 's|^penrill-live: serving .*?token=\([0-9a-f]\{32\}\)$|\1|p' "$work/live.out")
 [ -n "$port" ] || { kill "$live"; fail "penrill-live printed no address: $(cat "$work/live.out" "$work/live.err")"; }
 exec 3<>"/dev/tcp/127.0.0.1/$port"
-printf 'GET /picture.png HTTP/1.1\r\nHost: 127.0.0.1:%s\r\nConnection: close\r\n\r\n' "$port" >&3
+printf 'GET /picture.png HTTP/1.1\r\nHost: 127.0.0.1:%s\r\nX-Penrill-Token: %s\r\nConnection: close\r\n\r\n' "$port" "$secret" >&3
 status=$(head -n 1 <&3 | tr -d '\r')
 exec 3<&-
 kill "$live"

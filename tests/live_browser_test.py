@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""live_browser_test.py: penrill-live's page in headless Chromium: typing re-renders the picture, an
-error's line is marked, the pixel under the mouse is read out, a save reaches the disk, and a change on
-disk reaches the page.
+"""live_browser_test.py: penrill-live's page in headless Chromium: the secret leaves the address bar and
+survives a reload, typing re-renders the picture, an error's line is marked, the pixel under the mouse is
+read out, a save reaches the disk, a change on disk reaches the page, and a page without the secret or
+with an old one says what to open.
 
     live_browser_test.py PENRILL_LIVE [--screenshot PNG --example SCRIPT]
 
@@ -38,7 +39,7 @@ WAIT = 20  # seconds any one step may take, generous for the sanitizer build
 def start_live(binary, script, cwd=None):
     proc = subprocess.Popen([binary, "--port", "0", script], stdout=subprocess.PIPE, text=True, cwd=cwd)
     line = proc.stdout.readline()
-    m = re.fullmatch(r"penrill-live: serving .* at (http://127\.0\.0\.1:\d+/)\n", line)
+    m = re.fullmatch(r"penrill-live: serving .* at (http://127\.0\.0\.1:\d+/\?token=[0-9a-f]{32})\n", line)
     if not m:
         proc.kill()
         raise SystemExit("unexpected first line: %r" % line)
@@ -91,10 +92,24 @@ def check_page(binary, work):
         f.write("image(40,30)\nfillcolor(0x336699)\nbackgroundfill\n")
     os.chmod(script, 0o640)
     proc, url = start_live(binary, script)
+    origin = url.split("/?")[0]
     driver = browser()
     try:
         driver.get(url)
         until(driver, "the first picture", lambda d: pixel(d, 10, 20) == 0x336699 if version(d) else False)
+        assert driver.current_url == origin + "/", "the secret is out of the address bar: " + driver.current_url
+        assert driver.find_element(By.ID, "name").text == script and driver.title == script + " - penrill-live"
+        # A reload keeps the secret, which the tab holds.
+        driver.refresh()
+        until(driver, "the picture after a reload", lambda d: pixel(d, 10, 20) == 0x336699 if version(d) else False)
+        # A new tab at the address without the secret is told what to open, and shows nothing of the script.
+        driver.switch_to.new_window("tab")
+        driver.get(origin + "/")
+        until(driver, "the locked page", lambda d: d.find_element(By.ID, "locked").is_displayed())
+        assert "Open the address penrill-live printed" in driver.find_element(By.ID, "locked").text
+        assert driver.find_element(By.ID, "text").get_attribute("value") == ""
+        driver.close()
+        driver.switch_to.window(driver.window_handles[0])
         first = version(driver)
 
         # Typing a line re-renders the picture.
@@ -113,7 +128,7 @@ def check_page(binary, work):
         until(driver, "the readout of 3,17", lambda d: d.find_element(By.ID, "pixel").text.split() == ["3,", "17", "0x336699"])
         # A click copies x,y.
         driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+            "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         ActionChains(driver).click().perform()
         until(driver, "the copy", lambda d: d.find_element(By.ID, "status").text == "Copied 3,17")
         assert driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], () => arguments[0](''))") == "3,17"
@@ -163,6 +178,22 @@ def check_page(binary, work):
         until(driver, "the second save", lambda d: open(script, "rb").read().endswith(b"line($q,0,9,9)"))
         saved = open(script, "rb").read()
         assert saved.startswith(b"#\r\n#\r\n") and b"backgroundfill\r\n" in saved and b"\n" not in saved.replace(b"\r\n", b""), saved[:80]
+
+        # The file deleted: the text stays and the page says it is not on disk; a save writes it again.
+        os.remove(script)
+        until(driver, "not on disk", lambda d: d.find_element(By.ID, "gone").is_displayed())
+        driver.find_element(By.ID, "save").click()
+        until(driver, "the file written again", lambda d: os.path.exists(script) and not d.find_element(By.ID, "gone").is_displayed())
+
+        # A server started again has a new secret: the old tab says so.
+        port = origin.rsplit(":", 1)[1]
+        proc.terminate()
+        proc.wait(timeout=10)
+        proc = subprocess.Popen([binary, "--port", port, script], stdout=subprocess.PIPE, text=True)
+        proc.stdout.readline()
+        driver.refresh()
+        until(driver, "the restarted note", lambda d: d.find_element(By.ID, "locked").is_displayed())
+        assert "was restarted" in driver.find_element(By.ID, "locked").text
     finally:
         driver.quit()
         proc.terminate()

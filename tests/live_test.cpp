@@ -1,9 +1,13 @@
 // live_test.cpp: penrill-live through an HTTP client: the page, the picture against penrill's own, the
 // file followed on disk, saving, the refused requests, the limits of a run, and many clients at once.
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <httplib.h>
 #include <poll.h>
 #include <signal.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,8 +28,10 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "events.h"
 #include "json.h"
 #include "renderer.h"
+#include "script_file.h"
 #include "test_support.h"
 
 namespace {
@@ -34,6 +40,9 @@ using penrill_test::readFile;
 using penrill_test::TempDir;
 using penrill_test::writeFile;
 using Clock = std::chrono::steady_clock;
+
+// A server may close a connection while a request is still being sent to it (a body over the limit).
+const bool kIgnoresSigpipe = ::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
 
 const char* const kSlowScript =  // a wide pen on a filled polygon: libgd takes over a minute
     "image(3000,3000)\npensize(10000000)\npolypt(0,0)\npolypt(2999,100)\npolypt(1500,2999)\nfilledpoly\n";
@@ -67,8 +76,9 @@ std::string penrillPng(const std::string& script, std::string* messages = nullpt
 // One penrill-live process on the loopback address, stopped with SIGTERM when the object goes.
 class Live {
  public:
-  explicit Live(std::vector<std::string> args, std::string binary = PENRILL_LIVE_BINARY)
-      : errPath_(dir_.file("stderr")) {
+  /// `tmp` is the TMPDIR the server makes its work folder in; empty for a folder of this object's.
+  explicit Live(std::vector<std::string> args, std::string binary = PENRILL_LIVE_BINARY, std::string tmp = "")
+      : tmp_(tmp.empty() ? dir_.path : tmp), errPath_(dir_.file("stderr")) {
     int out[2];
     if (::pipe(out) != 0) throw std::runtime_error("pipe");
     std::vector<std::string> all = {binary};
@@ -77,7 +87,7 @@ class Live {
     for (std::string& a : all) argv.push_back(&a[0]);
     argv.push_back(nullptr);
     // The server's work folder goes inside this one, so even a killed server leaves nothing behind.
-    std::vector<std::string> env = {"TMPDIR=" + dir_.path};
+    std::vector<std::string> env = {"TMPDIR=" + tmp_};
     for (char** e = environ; *e; ++e)
       if (std::strncmp(*e, "TMPDIR=", 7) != 0) env.push_back(*e);
     std::vector<char*> envp;
@@ -105,8 +115,10 @@ class Live {
       line_ += c;
     }
     std::smatch m;
-    if (std::regex_match(line_, m, std::regex(R"(penrill-live: serving .* at http://[^/]*:(\d+)/)")))
+    if (std::regex_match(line_, m, std::regex(R"(penrill-live: serving .* at http://[^/]*:(\d+)/\?token=([0-9a-f]{32}))"))) {
       port_ = std::stoi(m[1]);
+      secret_ = m[2];
+    }
   }
   ~Live() { stop(); }
 
@@ -134,26 +146,30 @@ class Live {
   const std::string& line() const { return line_; }
   std::string errText() const { return readFile(errPath_); }
   pid_t pid() const { return pid_; }
+  /// The TMPDIR the server was given.
+  const std::string& tmp() const { return tmp_; }
 
+  /// A client that sends the secret with every request, as the page does.
   httplib::Client client() const {
+    httplib::Client c = stranger();
+    c.set_default_headers({{"X-Penrill-Token", secret_}});
+    return c;
+  }
+
+  /// A client without the secret.
+  httplib::Client stranger() const {
     httplib::Client c("127.0.0.1", port_);
     c.set_read_timeout(std::chrono::seconds(60));
     c.set_connection_timeout(std::chrono::seconds(5));
     return c;
   }
 
-  /// The token the page carries.
-  std::string token() const {
-    auto r = client().Get("/");
-    std::smatch m;
-    std::string body = r ? r->body : "";
-    if (std::regex_search(body, m, std::regex(R"re(name="penrill-token" content="([0-9a-f]+)")re"))) return m[1];
-    return "";
-  }
+  /// The secret from the address printed at start.
+  const std::string& token() const { return secret_; }
 
-  /// A POST that carries the token.
+  /// A POST that carries the secret.
   httplib::Result post(const std::string& path, const std::string& body) const {
-    return client().Post(path.c_str(), {{"X-Penrill-Token", token()}}, body, "text/plain");
+    return client().Post(path.c_str(), body, "text/plain");
   }
 
   /// Waits at most 20 s until the server has a penrill child (a run under way) and gives its pid; 0
@@ -195,12 +211,14 @@ class Live {
 
  private:
   TempDir dir_;
+  std::string tmp_;
   std::string errPath_;
   pid_t pid_ = 0;
   int out_ = -1;
   int status_ = -1;
   std::string line_;
   int port_ = 0;
+  std::string secret_;
 };
 
 // Collects the server-sent events of one stream in a thread of its own.
@@ -302,37 +320,48 @@ TEST(LiveRenderer, ErrorLineIsTheLastLineMessage) {
 
 // ---- the program ----
 
-TEST(LiveHttp, ServesThePageWithNoExternalResources) {
-  Served served("image(10,10)\n");
+TEST(LiveHttp, ServesAShellThatHoldsNothingOfTheScript) {
+  Served served("image(10,10)\n# the script's own words\n");
   Live& live = served.live;
-  ASSERT_EQ("penrill-live: serving " + served.path + " at http://127.0.0.1:" + std::to_string(live.port()) + "/",
+  ASSERT_EQ(32u, live.token().size());
+  ASSERT_EQ("penrill-live: serving " + served.path + " at http://127.0.0.1:" + std::to_string(live.port()) +
+                "/?token=" + live.token(),
             live.line());
-  auto c = live.client();
-  auto page = c.Get("/");
+  // The shell is the same for everyone: no secret, no script name, no script text, nothing external.
+  auto stranger = live.stranger();
+  auto page = stranger.Get("/");
   ASSERT_TRUE(page);
   EXPECT_EQ(200, page->status);
   EXPECT_EQ("text/html; charset=utf-8", page->get_header_value("Content-Type"));
   EXPECT_NE(std::string::npos, page->body.find("<textarea"));
-  EXPECT_EQ(32u, live.token().size());
   EXPECT_NE(std::string::npos, page->get_header_value("Content-Security-Policy").find("default-src 'none'"));
   for (const char* path : {"/", "/page.js", "/page.css"}) {
     SCOPED_TRACE(path);
-    auto r = c.Get(path);
+    auto r = stranger.Get(path);
     ASSERT_TRUE(r);
     EXPECT_EQ(200, r->status);
     EXPECT_GT(r->body.size(), 100u);
+    EXPECT_EQ(std::string::npos, r->body.find(live.token()));
+    EXPECT_EQ(std::string::npos, r->body.find("a.pen"));
+    EXPECT_EQ(std::string::npos, r->body.find("the script's own words"));
     EXPECT_EQ(std::string::npos, r->body.find("http:"));
     EXPECT_EQ(std::string::npos, r->body.find("https:"));
     EXPECT_EQ(std::string::npos, r->body.find("//cdn"));
   }
+  // The page learns the script's name with the secret.
+  auto c = live.client();
+  auto t = c.Get("/text");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(served.path, t->get_header_value("X-Penrill-Script"));
+  EXPECT_EQ("1", t->get_header_value("X-Penrill-On-Disk"));
   // The page is told when the text holds bytes that its editor would change.
   for (const auto& [text, utf8] : {std::pair<std::string, const char*>{"# caf\xc3\xa9\n", "1"}, {"# caf\xe9\n", "0"}}) {
     ASSERT_TRUE(live.post("/text", text));
-    auto t = c.Get("/text");
-    ASSERT_TRUE(t);
-    EXPECT_EQ(text, t->body);
-    EXPECT_EQ(utf8, t->get_header_value("X-Penrill-Utf8"));
-    EXPECT_EQ("1", t->get_header_value("X-Penrill-Unsaved"));
+    auto r = c.Get("/text");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(text, r->body);
+    EXPECT_EQ(utf8, r->get_header_value("X-Penrill-Utf8"));
+    EXPECT_EQ("1", r->get_header_value("X-Penrill-Unsaved"));
   }
   auto missing = c.Get("/etc/passwd");
   ASSERT_TRUE(missing);
@@ -468,54 +497,125 @@ TEST(LiveHttp, SaveCreatesAMissingScriptAndKeepsALink) {
   EXPECT_EQ(0, linked.stop());
 }
 
-TEST(LiveHttp, RefusesForeignHostsAndChangesWithoutTheToken) {
+TEST(LiveHttp, RefusesForeignHostsForeignPagesAndAnythingWithoutTheSecret) {
   Served served("image(10,10)\n");
   Live& live = served.live;
   const std::string& path = served.path;
   std::string port = std::to_string(live.port());
   std::string token = live.token();
   ASSERT_FALSE(token.empty());
+  std::string ours = "http://127.0.0.1:" + port;
   struct Case {
     const char* name;
     const char* method;
     const char* path;
     std::string host;  // empty: the client's own
     std::string token;
+    std::string origin;  // empty: none sent
     int status;
   } cases[] = {
-      {"the page", "GET", "/", "", "", 200},
-      {"localhost", "GET", "/", "localhost:" + port, "", 200},
-      {"LocalHost", "GET", "/text", "LocalHost:" + port, "", 200},
-      {"a rebound name", "GET", "/", "evil.example:" + port, "", 403},
-      {"a rebound name reading", "GET", "/text", "evil.example:" + port, "", 403},
-      {"a name ending like ours", "GET", "/", "127.0.0.1.evil.example:" + port, "", 403},
-      {"no port", "GET", "/", "127.0.0.1", "", 403},
-      {"another port", "GET", "/", "127.0.0.1:1", "", 403},
-      {"save without token", "POST", "/save", "", "", 403},
-      {"save with a wrong token", "POST", "/save", "", std::string(32, '0'), 403},
-      {"save with a token cut short", "POST", "/save", "", token.substr(0, 31), 403},
-      {"edit without token", "POST", "/text", "", "", 403},
-      {"reload without token", "POST", "/reload", "", "", 403},
-      {"save with token, foreign host", "POST", "/save", "evil.example:" + port, token, 403},
-      {"put", "PUT", "/save", "", "", 403},
+      {"the shell", "GET", "/", "", "", "", 200},
+      {"the shell's script", "GET", "/page.js", "", "", "", 200},
+      {"localhost", "GET", "/", "localhost:" + port, "", "", 200},
+      {"LocalHost with the secret", "GET", "/text", "LocalHost:" + port, token, "", 200},
+      {"the text without the secret", "GET", "/text", "", "", "", 403},
+      {"the picture without the secret", "GET", "/picture.png", "", "", "", 403},
+      {"the run without the secret", "GET", "/run", "", "", "", 403},
+      {"events without the secret", "GET", "/events", "", "", "", 403},
+      {"another path without the secret", "GET", "/etc/passwd", "", "", "", 403},
+      {"the text with a wrong secret", "GET", "/text", "", std::string(32, '0'), "", 403},
+      {"the text with the secret cut short", "GET", "/text", "", token.substr(0, 31), "", 403},
+      {"a rebound name", "GET", "/", "evil.example:" + port, "", "", 403},
+      {"a rebound name reading", "GET", "/text", "evil.example:" + port, token, "", 403},
+      {"a name ending like ours", "GET", "/", "127.0.0.1.evil.example:" + port, "", "", 403},
+      {"no port", "GET", "/", "127.0.0.1", "", "", 403},
+      {"another port", "GET", "/", "127.0.0.1:1", "", "", 403},
+      {"our own page", "GET", "/picture.png", "", token, ours, 200},
+      {"our own page as localhost", "POST", "/text", "", token, "http://localhost:" + port, 200},
+      {"another site's picture", "GET", "/picture.png", "", token, "http://evil.example", 403},
+      {"another site's stream", "GET", "/events", "", token, "http://evil.example", 403},
+      {"another site's shell", "GET", "/", "", "", "http://evil.example", 403},
+      {"another port's page", "GET", "/text", "", token, "http://127.0.0.1:1", 403},
+      {"an opaque origin", "GET", "/text", "", token, "null", 403},
+      {"save without the secret", "POST", "/save", "", "", "", 403},
+      {"save with a wrong secret", "POST", "/save", "", std::string(32, '0'), "", 403},
+      {"edit without the secret", "POST", "/text", "", "", "", 403},
+      {"reload without the secret", "POST", "/reload", "", "", "", 403},
+      {"save with the secret, foreign host", "POST", "/save", "evil.example:" + port, token, "", 403},
+      {"put without the secret", "PUT", "/save", "", "", "", 403},
+      {"put with the secret", "PUT", "/save", "", token, "", 405},
+      {"a post to the shell", "POST", "/", "", "", "", 403},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     httplib::Headers h;
     if (!k.host.empty()) h.emplace("Host", k.host);
     if (!k.token.empty()) h.emplace("X-Penrill-Token", k.token);
+    if (!k.origin.empty()) h.emplace("Origin", k.origin);
     httplib::Request req;
     req.method = k.method;
     req.path = k.path;
     req.headers = h;
-    if (req.method != "GET") req.body = "image(99,99)\n";
-    auto c = live.client();
+    if (req.method != "GET") {
+      req.body = "image(10,10)\n# edited\n";
+      req.set_header("Content-Type", "text/plain");
+    }
+    auto c = live.stranger();
     auto r = c.send(req);
     ASSERT_TRUE(r);
     EXPECT_EQ(k.status, r->status);
+    if (k.status == 403) {
+      EXPECT_EQ(std::string::npos, r->body.find("image(10,10)"));
+    }
   }
   EXPECT_EQ("image(10,10)\n", readFile(path));
-  EXPECT_EQ("image(10,10)\n", live.client().Get("/text")->body);
+  EXPECT_EQ(0, live.stop());
+}
+
+// Requests written by hand: what a client library would not send.
+std::string rawExchange(int port, const std::string& request) {
+  int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  struct sockaddr_in a = {};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<std::uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string answer;
+  if (::connect(s, reinterpret_cast<struct sockaddr*>(&a), sizeof a) == 0) {
+    std::size_t done = 0;
+    while (done < request.size()) {
+      ssize_t n = ::send(s, request.data() + done, request.size() - done, MSG_NOSIGNAL);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    ::shutdown(s, SHUT_WR);
+    char buf[1 << 16];
+    struct timeval tv = {20, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    for (ssize_t n; (n = ::recv(s, buf, sizeof buf, 0)) > 0;) answer.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(s);
+  return answer;
+}
+
+int statusOf(const std::string& answer) {
+  return answer.compare(0, 9, "HTTP/1.1 ") == 0 ? std::atoi(answer.c_str() + 9) : 0;
+}
+
+TEST(LiveHttp, RefusesTwoHostsAndIgnoresRanges) {
+  std::string script(300000, '#');
+  Served served(script);
+  Live& live = served.live;
+  std::string host = "Host: 127.0.0.1:" + std::to_string(live.port()) + "\r\n";
+  EXPECT_EQ(400, statusOf(rawExchange(live.port(), "GET / HTTP/1.1\r\n" + host + "Host: evil.example\r\n\r\n")));
+  // Thousands of ranges of the whole text: the text once, as a plain answer.
+  std::string ranges;
+  for (int i = 0; i < 2700; ++i) ranges += i ? ",0-" : "0-";
+  std::string answer = rawExchange(live.port(), "GET /text HTTP/1.1\r\n" + host + "X-Penrill-Token: " + live.token() +
+                                                    "\r\nRange: bytes=" + ranges + "\r\nConnection: close\r\n\r\n");
+  EXPECT_EQ(200, statusOf(answer));
+  std::string::size_type body = answer.find("\r\n\r\n");
+  ASSERT_NE(std::string::npos, body);
+  EXPECT_EQ(script, answer.substr(body + 4));
   EXPECT_EQ(0, live.stop());
 }
 
@@ -529,6 +629,28 @@ TEST(LiveHttp, RefusesABodyOverTheLimit) {
   r = live.post("/save", big);
   ASSERT_TRUE(r);
   EXPECT_EQ(413, r->status);
+  // Sent in chunks, with no length told first, the same limit holds.
+  std::string head = "POST /save HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(live.port()) +
+                     "\r\nX-Penrill-Token: " + live.token() +
+                     "\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+  std::string chunk(1u << 20, '#');
+  std::string chunked = head;
+  for (int i = 0; i < 65; ++i) chunked += "100000\r\n" + chunk + "\r\n";
+  EXPECT_EQ(413, statusOf(rawExchange(live.port(), chunked + "0\r\n\r\n")));
+  EXPECT_EQ(200, statusOf(rawExchange(live.port(), head + "b\r\nimage(9,9)\n\r\n0\r\n\r\n")));
+  EXPECT_EQ("image(9,9)\n", readFile(served.path));
+  // A body is a script, whatever its size: a form's encodings are refused, plain text of any size is not.
+  for (const char* type : {"application/x-www-form-urlencoded", "multipart/form-data; boundary=x", "application/json"}) {
+    SCOPED_TRACE(type);
+    auto f = live.client().Post("/text", "image(10,10)\n", type);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(415, f->status);
+  }
+  std::string large = "image(10,10)\n" + std::string(100000, '#') + "\n";
+  r = live.client().Post("/text", large, "text/plain; charset=utf-8");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(200, r->status);
+  ASSERT_TRUE(live.post("/save", "image(10,10)\n"));
   EXPECT_EQ("image(10,10)\n", readFile(served.path));
   EXPECT_EQ("image(10,10)\n", live.client().Get("/text")->body);
   EXPECT_EQ(0, live.stop());
@@ -640,6 +762,373 @@ TEST(LiveHttp, ShowsTheCheckersFindingsWhenItIsThere) {
   EXPECT_EQ(0, live.stop());
 }
 
+// ---- another user, links, leftovers and limits ----
+
+constexpr uid_t kNobody = 65534;
+
+TEST(LiveFiles, LinksAreFollowedAsTheKernelFollowsThemInSharedFolders) {
+  struct Case {
+    uid_t linkOwner, folderOwner;
+    mode_t folderMode;
+    bool follow;
+  } cases[] = {
+      {1000, 1000, 0755, true},    // a folder of one's own
+      {2000, 1000, 0755, true},    // not shared: whoever could plant the link could change the file
+      {2000, 0, 01777, false},     // another user's link in /tmp
+      {1000, 0, 01777, true},      // one's own link in /tmp
+      {0, 0, 01777, true},         // the folder's owner's link
+      {2000, 0, 0777, true},       // world-writable but not sticky: the kernel's rule does not apply
+      {2000, 0, 01775, true},      // sticky but not world-writable
+      {2000, 0, 01773, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.linkOwner) + " in a folder of " + std::to_string(k.folderOwner));
+    EXPECT_EQ(k.follow, penrill::live::mayFollowLink(k.linkOwner, k.folderOwner, k.folderMode, 1000));
+  }
+}
+
+// Runs `command` as user nobody through setpriv; its exit status.
+int asNobody(const std::string& command) {
+  std::string line = "setpriv --reuid=nobody --regid=nogroup --clear-groups sh -c " + penrill_test::shellQuoted(command);
+  int st = std::system(line.c_str());
+  return WIFEXITED(st) ? WEXITSTATUS(st) : 128;
+}
+
+TEST(LiveFiles, ALinkAnotherUserPlantsInASharedFolderIsNeitherReadNorWrittenThrough) {
+  if (::geteuid() != 0 || ::access("/usr/bin/setpriv", X_OK) != 0)
+    GTEST_SKIP() << "needs root and setpriv to act as another user (nobody)";
+  TempDir dir;
+  ASSERT_EQ(0, ::chmod(dir.path.c_str(), 0755));
+  ASSERT_EQ(0, ::mkdir(dir.file("victim").c_str(), 0755));
+  writeFile(dir.file("victim/precious.txt"), "precious\n");
+  ASSERT_EQ(0, ::mkdir(dir.file("sticky").c_str(), 0755));
+  ASSERT_EQ(0, ::chmod(dir.file("sticky").c_str(), 01777));
+  std::string script = dir.file("sticky/new.pen");
+  {
+    Live live({script});
+    ASSERT_NE(0, live.port());
+    ASSERT_EQ(0, asNobody("ln -s ../victim/precious.txt " + penrill_test::shellQuoted(script)));
+    ASSERT_TRUE(penrill_test::isLink(script));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the watcher looks every 100 ms
+    auto t = live.client().Get("/text");
+    ASSERT_TRUE(t);
+    EXPECT_EQ("", t->body);
+    auto r = live.post("/save", "print(owned)\n");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(500, r->status);
+    EXPECT_NE(std::string::npos, r->body.find("a link that another user made in a shared folder")) << r->body;
+    EXPECT_EQ("precious\n", readFile(dir.file("victim/precious.txt")));
+    EXPECT_TRUE(penrill_test::isLink(script));
+    EXPECT_EQ(0, live.stop());
+  }
+  // Found at start, the link is refused with the reason.
+  auto o = penrill_test::runProgram(PENRILL_LIVE_BINARY, {script}, dir.path, "timeout 20");
+  EXPECT_EQ(1, o.status);
+  EXPECT_NE(std::string::npos, o.errText.find(script + ": it is a link that another user made")) << o.errText;
+  // A link of one's own in the same folder is followed, and stays a link.
+  writeFile(dir.file("victim/mine.pen"), "image(2,2)\n");
+  ASSERT_EQ(0, ::symlink("../victim/mine.pen", dir.file("sticky/mine.pen").c_str()));
+  Live mine({dir.file("sticky/mine.pen")});
+  EXPECT_EQ("image(2,2)\n", mine.client().Get("/text")->body);
+  auto saved = mine.post("/save", "image(3,3)\n");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(200, saved->status);
+  EXPECT_EQ("image(3,3)\n", readFile(dir.file("victim/mine.pen")));
+  EXPECT_TRUE(penrill_test::isLink(dir.file("sticky/mine.pen")));
+  EXPECT_EQ(0, mine.stop());
+}
+
+TEST(LiveHttp, AnotherUserOfTheMachineReadsAndChangesNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user (nobody)";
+  TempDir dir;  // 0700: nobody can read the script itself
+  std::string script = dir.file("a.pen");
+  writeFile(script, "image(10,10)\n# private\n");
+  Live live({script});
+  ASSERT_NE(0, live.port());
+  // The server's work folder and everything in it are its user's alone.
+  for (const std::string& name : listDir(live.tmp())) {
+    if (name.compare(0, 13, "penrill-live.") != 0) continue;
+    struct stat st;
+    ASSERT_EQ(0, ::stat((live.tmp() + "/" + name).c_str(), &st));
+    EXPECT_EQ(0700u, st.st_mode & 0777);
+  }
+  // As user nobody: the page's shell, then every way to the text or a save with what it could find.
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(10);
+    httplib::Client c("127.0.0.1", live.port());
+    c.set_read_timeout(std::chrono::seconds(20));
+    auto page = c.Get("/");
+    if (!page || page->status != 200) ::_exit(11);
+    std::smatch m;
+    std::string guess = std::regex_search(page->body, m, std::regex("[0-9a-f]{32}")) ? std::string(m[0]) : "";
+    if (guess == live.token()) ::_exit(12);
+    for (const char* path : {"/text", "/picture.png", "/run", "/events"}) {
+      auto r = c.Get(path, {{"X-Penrill-Token", guess}});
+      if (!r || r->status != 403 || r->body.find("private") != std::string::npos) ::_exit(13);
+    }
+    auto save = c.Post("/save", {{"X-Penrill-Token", guess}}, "print(owned)\n", "text/plain");
+    if (!save || save->status != 403) ::_exit(14);
+    ::_exit(0);
+  }
+  int st = 0;
+  ASSERT_EQ(child, ::waitpid(child, &st, 0));
+  EXPECT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(0, WEXITSTATUS(st)) << "10: no other user; 11: no shell; 12: the shell holds the secret; "
+                                   "13: something served without it; 14: a save without it";
+  EXPECT_EQ("image(10,10)\n# private\n", readFile(script));
+  EXPECT_EQ(0, live.stop());
+}
+
+// The work folder of a server serving in `tmp`, and what it holds; empty when there is none.
+std::vector<std::string> workFolderFiles(const std::string& tmp, std::string* name = nullptr) {
+  for (const std::string& entry : listDir(tmp)) {
+    if (entry.compare(0, 13, "penrill-live.") != 0) continue;
+    if (name) *name = entry;
+    return listDir(tmp + "/" + entry);
+  }
+  return {};
+}
+
+TEST(LiveHttp, NothingIsLeftBehindHoweverARunOrTheServerEnds) {
+  // PNG encoding of a large canvas takes seconds: the time limit stops penrill while it saves.
+  Served served("image(10,10)\n", {"--timeout", "1"});
+  Live& live = served.live;
+  auto c = live.client();
+  ASSERT_EQ(200, c.Get("/picture.png")->status);
+  ASSERT_TRUE(live.post("/text", "image(8000,8000)\n"));
+  auto r = c.Get("/picture.png");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(422, r->status);
+  EXPECT_NE(std::string::npos, r->body.find("time limit")) << r->body;
+  EXPECT_EQ(std::vector<std::string>{"script.pen"}, workFolderFiles(live.tmp()));
+  // A newer text during the save.
+  EventStream events(live);
+  ASSERT_TRUE(events.open());
+  ASSERT_TRUE(live.post("/text", "image(8000,8001)\n"));
+  ASSERT_NE(0, live.waitForChild());
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ASSERT_TRUE(live.post("/text", "image(3,3)\n"));
+  EXPECT_TRUE(events.waitFor("\"outcome\":\"stopped\"", std::chrono::seconds(20)));
+  ASSERT_EQ(200, c.Get("/picture.png")->status);
+  EXPECT_EQ(std::vector<std::string>{"script.pen"}, workFolderFiles(live.tmp()));
+  EXPECT_EQ(0, live.stop());
+  EXPECT_EQ(std::vector<std::string>{"stderr"}, listDir(live.tmp())) << "the work folder stays";
+
+  // A killed server cannot tidy up; the next one started with the same TMPDIR does.
+  TempDir tmp;
+  std::string killed;
+  {
+    Live first({served.path}, PENRILL_LIVE_BINARY, tmp.path);
+    ASSERT_NE(0, first.port());
+    ASSERT_EQ(200, first.client().Get("/picture.png")->status);
+    ASSERT_FALSE(workFolderFiles(tmp.path, &killed).empty());
+    ::kill(first.pid(), SIGKILL);
+    EXPECT_EQ(128 + SIGKILL, first.stop());
+  }
+  ASSERT_TRUE(penrill_test::exists(tmp.file(killed)));
+  Live second({served.path}, PENRILL_LIVE_BINARY, tmp.path);
+  ASSERT_NE(0, second.port());
+  EXPECT_FALSE(penrill_test::exists(tmp.file(killed)));
+  EXPECT_EQ(1u, listDir(tmp.path).size()) << "only the running server's own";
+  EXPECT_EQ(0, second.stop());
+  EXPECT_EQ(std::vector<std::string>{}, listDir(tmp.path));
+}
+
+TEST(LiveHttp, ADeletedScriptShowsAsNotOnDiskAndItsTextStays) {
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  EventStream events(live);
+  ASSERT_TRUE(events.open());
+  ASSERT_EQ(0, ::unlink(served.path.c_str()));
+  EXPECT_TRUE(events.waitFor("\"onDisk\":false", std::chrono::seconds(5)));
+  auto t = live.client().Get("/text");
+  ASSERT_TRUE(t);
+  EXPECT_EQ("image(10,10)\n", t->body);
+  EXPECT_EQ("0", t->get_header_value("X-Penrill-On-Disk"));
+  writeFile(served.path, "image(10,10)\n");
+  EXPECT_TRUE(events.waitFor("\"onDisk\":true", std::chrono::seconds(5)));
+  EXPECT_EQ("1", live.client().Get("/text")->get_header_value("X-Penrill-On-Disk"));
+  EXPECT_EQ(0, live.stop());
+}
+
+// A stand-in for penrill, beside a copy of penrill-live, that fails as a full disk would make it.
+TEST(LiveHttp, MessagesNameTheScriptAndThePictureNeverTheWorkFolder) {
+  TempDir bin;
+  std::string from = std::string(PENRILL_LIVE_BINARY).substr(0, std::string(PENRILL_LIVE_BINARY).rfind('/') + 1);
+  writeFile(bin.file("penrill-live"), readFile(from + "penrill-live"));
+  ASSERT_EQ(0, ::chmod(bin.file("penrill-live").c_str(), 0755));
+  writeFile(bin.file("penrill"), "#!/bin/sh\necho \"Reading $1\"\necho \"Error: cannot write '$2': No space left on device.\"\nexit 1\n");
+  ASSERT_EQ(0, ::chmod(bin.file("penrill").c_str(), 0755));
+  TempDir dir;
+  writeFile(dir.file("a.pen"), "image(10,10)\n");
+  Live live({dir.file("a.pen")}, bin.file("penrill-live"));
+  auto r = live.client().Get("/picture.png");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(422, r->status);
+  EXPECT_EQ("Reading " + dir.file("a.pen") + "\nError: cannot write the picture: No space left on device.\n", r->body);
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveHttp, OutputCutAtTheLimitSaysHowMuchWasLeftOut) {
+  std::string script = "image(2,2)\n";
+  std::string line = "print(" + std::string(50, 'x') + ")\n";
+  for (int i = 0; i < 25000; ++i) script += line;  // 25000 lines of 51 bytes: over 1 MiB of output
+  Served served(script);
+  auto run = served.live.client().Get("/run");
+  ASSERT_TRUE(run);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(run->body, m, std::regex(R"(kept the first 1048576 bytes of the output and left out (\d+) more)")))
+      << run->body.substr(run->body.size() - std::min<std::size_t>(run->body.size(), 300));
+  // What was printed, less what was kept; the "Saving" line of the renderer's own file comes after it.
+  EXPECT_GE(std::stol(m[1]), 25000L * 51 - 1048576);
+  EXPECT_EQ(0, served.live.stop());
+}
+
+// A connection that sends one byte of a request and nothing more.
+int slowClient(int port) {
+  int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  struct sockaddr_in a = {};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<std::uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(s, reinterpret_cast<struct sockaddr*>(&a), sizeof a) != 0 || ::send(s, "G", 1, MSG_NOSIGNAL) != 1) {
+    ::close(s);
+    return -1;
+  }
+  return s;
+}
+
+// True when the server has closed `s`.
+bool closedByServer(int s) {
+  struct pollfd p = {s, POLLIN, 0};
+  char c;
+  return ::poll(&p, 1, 0) == 1 && ::recv(s, &c, 1, MSG_DONTWAIT) <= 0;
+}
+
+TEST(LiveLimits, SlowClientsWithoutTheSecretTakeNothingFromThePage) {
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  ASSERT_EQ(200, live.client().Get("/picture.png")->status);
+  std::vector<int> slow;
+  for (int i = 0; i < 150; ++i) {
+    int s = slowClient(live.port());
+    ASSERT_GE(s, 0);
+    slow.push_back(s);
+  }
+  // The page is answered while they hang, within a read timeout far below theirs.
+  auto page = live.stranger();
+  page.set_read_timeout(std::chrono::seconds(5));
+  auto shell = page.Get("/");
+  ASSERT_TRUE(shell) << httplib::to_string(shell.error());
+  EXPECT_EQ(200, shell->status);
+  auto c = live.client();
+  c.set_read_timeout(std::chrono::seconds(5));
+  for (const char* path : {"/picture.png", "/text", "/run"}) {
+    SCOPED_TRACE(path);
+    auto r = c.Get(path);
+    ASSERT_TRUE(r) << httplib::to_string(r.error());
+    EXPECT_EQ(200, r->status);
+  }
+  // None is kept past the deadline of a request without the secret.
+  auto deadline = Clock::now() + std::chrono::seconds(20);
+  std::size_t closed = 0;
+  while (Clock::now() < deadline) {
+    closed = 0;
+    for (int s : slow) closed += closedByServer(s);
+    if (closed == slow.size()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  EXPECT_EQ(slow.size(), closed);
+  for (int s : slow) ::close(s);
+
+  // Headers without end: cut off within a bounded size, and the server's memory stays as it was.
+  long before = live.rssKiB();
+  int s = slowClient(live.port());
+  ASSERT_GE(s, 0);
+  std::string head = "ET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(live.port()) + "\r\n";
+  std::string header = "X-Filler: " + std::string(8000, 'a') + "\r\n";
+  ssize_t sent = ::send(s, head.data(), head.size(), MSG_NOSIGNAL);
+  for (int i = 0; i < 25000 && sent > 0; ++i) sent = ::send(s, header.data(), header.size(), MSG_NOSIGNAL);
+  EXPECT_LT(sent, 0) << "all 25,000 headers were taken in";
+  std::string answer;
+  char buf[4096];
+  for (ssize_t n; (n = ::recv(s, buf, sizeof buf, 0)) > 0;) answer.append(buf, static_cast<std::size_t>(n));
+  ::close(s);
+  EXPECT_EQ(431, statusOf(answer)) << answer.substr(0, 100);
+  EXPECT_LT(live.rssKiB(), before + 16 * 1024);
+  EXPECT_EQ(0, live.stop());
+}
+
+// An event stream opened by hand: the socket, once its answer's status line came; -1 when it did not.
+int openStream(const Live& live, int& status) {
+  int s = slowClient(live.port());
+  if (s < 0) return -1;
+  std::string rest = "ET /events HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(live.port()) +
+                     "\r\nX-Penrill-Token: " + live.token() + "\r\n\r\n";
+  ::send(s, rest.data(), rest.size(), MSG_NOSIGNAL);
+  char buf[256] = {};
+  struct timeval tv = {20, 0};
+  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  ssize_t n = ::recv(s, buf, sizeof buf - 1, 0);
+  status = n > 0 ? statusOf(std::string(buf, static_cast<std::size_t>(n))) : 0;
+  return s;
+}
+
+TEST(LiveLimits, EventStreamsAreBoundedAndAClosedOneIsFreedAtOnce) {
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  std::vector<int> streams;
+  for (int i = 0; i < 32; ++i) {
+    int status = 0;
+    int s = openStream(live, status);
+    ASSERT_EQ(200, status) << "stream " << i;
+    streams.push_back(s);
+  }
+  int status = 0;
+  int refused = openStream(live, status);
+  EXPECT_EQ(503, status);
+  ::close(refused);
+  // The page and its picture are still served while every stream is taken.
+  auto c = live.client();
+  c.set_read_timeout(std::chrono::seconds(5));
+  ASSERT_TRUE(c.Get("/picture.png"));
+  // A page that goes frees its stream's place for the next, not 15 s later.
+  ::close(streams.back());
+  streams.pop_back();
+  int again = -1;
+  for (int i = 0; i < 20 && status != 200; ++i) {
+    if (again >= 0) ::close(again);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    again = openStream(live, status);
+  }
+  EXPECT_EQ(200, status) << "the closed stream's place was not freed within a second";
+  streams.push_back(again);
+  for (int s : streams) ::close(s);
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveEvents, KeptEventsAreBoundedInBytes) {
+  penrill::live::EventLog log(4u << 20);
+  std::string mib(1u << 20, 'x');
+  for (int i = 0; i < 10; ++i) log.add("run", "\"" + mib + "\"");
+  EXPECT_LE(log.bytes(), 4u << 20);
+  EXPECT_EQ(10u, log.last());
+  std::string all;
+  log.since(0, all);
+  EXPECT_EQ(log.bytes(), all.size());
+  EXPECT_EQ(0u, all.find("event: run\ndata: \""));
+  // The newest is kept whatever its size; only the events after `seen` are given.
+  log.add("file", "\"" + std::string(5u << 20, 'y') + "\"");
+  std::string newest;
+  log.since(10, newest);
+  EXPECT_EQ(log.bytes(), newest.size());
+  EXPECT_EQ(0u, newest.find("event: file\n"));
+  std::string none;
+  log.since(11, none);
+  EXPECT_EQ("", none);
+}
+
 TEST(LiveCli, CommandLine) {
   TempDir dir;
   struct Case {
@@ -664,24 +1153,31 @@ TEST(LiveCli, CommandLine) {
   }
 }
 
-TEST(LiveCli, AnotherHostIsWarnedOfAndServed) {
+TEST(LiveCli, AnAddressBeyondLoopbackIsWarnedOf) {
   TempDir dir;
   writeFile(dir.file("a.pen"), "image(10,10)\n");
   Live def({dir.file("a.pen")});
   Live other({"--host", "127.0.0.2", dir.file("a.pen")});
   ASSERT_NE(0, other.port());
-  EXPECT_EQ("penrill-live: serving " + dir.file("a.pen") + " at http://127.0.0.2:" + std::to_string(other.port()) + "/",
+  EXPECT_EQ("penrill-live: serving " + dir.file("a.pen") + " at http://127.0.0.2:" + std::to_string(other.port()) +
+                "/?token=" + other.token(),
             other.line());
   httplib::Client c("127.0.0.2", other.port());
   auto r = c.Get("/");
   ASSERT_TRUE(r);
   EXPECT_EQ(200, r->status);
+  // Every address of the network: the secret would cross it in clear.
+  Live any({"--host", "0.0.0.0", dir.file("a.pen")});
+  ASSERT_NE(0, any.port());
   // The same port taken a second time is an error.
   auto busy = penrill_test::runProgram(PENRILL_LIVE_BINARY, {"--port", std::to_string(def.port()), "a.pen"}, dir.path, "timeout 20");
   EXPECT_EQ(1, busy.status);
   EXPECT_NE(std::string::npos, busy.errText.find("cannot listen on 127.0.0.1:" + std::to_string(def.port())));
+  EXPECT_EQ(0, any.stop());
+  EXPECT_NE(std::string::npos, any.errText().find("penrill-live: warning: listening on 0.0.0.0: the address with its secret"));
+  EXPECT_NE(std::string::npos, any.errText().find("SSH tunnel"));
   EXPECT_EQ(0, other.stop());
-  EXPECT_NE(std::string::npos, other.errText().find("penrill-live: warning: listening on 127.0.0.2"));
+  EXPECT_EQ("", other.errText());
   EXPECT_EQ(0, def.stop());
   EXPECT_EQ("", def.errText());
 }

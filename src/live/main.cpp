@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "server.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -59,10 +60,9 @@ std::string beside(const char* name) {
   return path.substr(0, path.rfind('/') + 1) + name;
 }
 
-std::string makeWorkDir() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/penrill-live.XXXXXX";
-  return ::mkdtemp(&dir[0]) ? dir : "";
+// Whether `host` names this machine's loopback interface, which no other machine reaches.
+bool isLoopback(const std::string& host) {
+  return host == "localhost" || host == "::1" || host.compare(0, 4, "127.") == 0;
 }
 
 }  // namespace
@@ -118,11 +118,12 @@ int main(int argc, char** argv) {
   // The checker is a companion that may not be built; its findings show when it is there.
   opt.checker = beside("penrill-check");
   if (::access(opt.checker.c_str(), X_OK) != 0) opt.checker.clear();
-  if (hostGiven && opt.host != "127.0.0.1")
+  if (hostGiven && !isLoopback(opt.host))
     std::fprintf(stderr,
-                 "penrill-live: warning: listening on %s: whoever can reach that address can read %s and, "
-                 "through the page, change it\n",
-                 opt.host.c_str(), opt.script.c_str());
+                 "penrill-live: warning: listening on %s: the address with its secret, the script and every "
+                 "picture cross the network in clear; to work from another machine, keep the default address "
+                 "and reach it through an SSH tunnel (ssh -L PORT:127.0.0.1:PORT this-machine)\n",
+                 opt.host.c_str());
 
   // Signals are taken by one thread that stops the server, so every other thread runs undisturbed
   // and the work folder is removed at the end.
@@ -134,7 +135,8 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   ::signal(SIGPIPE, SIG_IGN);
 
-  opt.workDir = makeWorkDir();
+  int hold = -1;
+  opt.workDir = penrill::live::makeWorkDir(hold);
   if (opt.workDir.empty()) {
     std::fprintf(stderr, "penrill-live: cannot make a work folder: %s\n", std::strerror(errno));
     return 1;
@@ -148,8 +150,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "penrill-live: %s\n", why.c_str());
       status = 1;
     } else {
-      std::printf("penrill-live: serving %s at http://%s:%d/\n", opt.script.c_str(), server.urlHost().c_str(),
-                  server.port());
+      // The secret goes to standard output only, which is this user's terminal or pipe.
+      std::printf("penrill-live: serving %s at http://%s:%d/?token=%s\n", opt.script.c_str(),
+                  server.urlHost().c_str(), server.port(), server.secret().c_str());
       std::fflush(stdout);
       // A signal may come before the server listens, when stopping it does nothing yet: it is
       // stopped again until it has ended.
@@ -168,8 +171,6 @@ int main(int argc, char** argv) {
       signals.join();
     }
   }
-  ::unlink((workDir + "/script.pen").c_str());
-  ::unlink((workDir + "/picture.png").c_str());
-  ::rmdir(workDir.c_str());
+  penrill::live::removeWorkDir(workDir, hold);
   return status;
 }

@@ -2,7 +2,6 @@
 // follows the file on disk, and saves.
 "use strict";
 
-const token = document.querySelector('meta[name="penrill-token"]').content;
 const $ = (id) => document.getElementById(id);
 const text = $("text"), gutter = $("gutter"), mark = $("mark"), canvas = $("picture");
 const ctx = canvas.getContext("2d");
@@ -27,8 +26,51 @@ let lineCount = 1;      // lines of the editor's text, counted once per change r
 function status(msg) { $("status").textContent = msg; }
 function setDirty(on) { dirty = on; $("dirty").classList.toggle("on", on); }
 
+// ---- the secret: taken from the address penrill-live printed, kept for this tab only ----
+
+// Session storage belongs to this tab and to this scheme, host and port, so a reload keeps the secret
+// and no other server's page (another port) can read it; it is sent as a header, never as a cookie,
+// which a browser would send to every port of the host.
+const kSecretKey = "penrill-live-secret";
+const secret = (() => {
+  const params = new URLSearchParams(location.search);
+  const given = params.get("token");
+  if (given === null) return { value: sessionStorage.getItem(kSecretKey) || "", fromAddress: false };
+  sessionStorage.setItem(kSecretKey, given);
+  // Out of the address bar, the history and whatever copies the address.
+  params.delete("token");
+  const rest = params.toString();
+  history.replaceState(null, "", location.pathname + (rest ? "?" + rest : "") + location.hash);
+  return { value: given, fromAddress: true };
+})();
+let locked = false;
+
+// The page cannot go on: it has no secret, or one from an earlier run of the server.
+function lock() {
+  if (locked) return;
+  locked = true;
+  const box = $("locked");
+  box.textContent = secret.value === ""
+    ? "Open the address penrill-live printed when it started: it carries the secret this page needs."
+    : "penrill-live was restarted, or this address is from an earlier run: open the address it printed last.";
+  box.hidden = false;
+  text.readOnly = true;
+  status("");
+}
+
+// Every request carries the secret; a refusal of it locks the page.
+async function call(path, options = {}) {
+  if (locked) throw new Error("locked");
+  const r = await fetch(path, { ...options, headers: { ...(options.headers || {}), "X-Penrill-Token": secret.value } });
+  if (r.status === 403) {
+    lock();
+    throw new Error("locked");
+  }
+  return r;
+}
+
 function change(path, body) {
-  return fetch(path, { method: "POST", headers: { "X-Penrill-Token": token }, body: body });
+  return call(path, { method: "POST", headers: { "Content-Type": "text/plain;charset=UTF-8" }, body: body });
 }
 
 // ---- the editor: line numbers drawn only for the lines in view, the error line marked ----
@@ -95,7 +137,7 @@ function sendText() {
     if (!r.ok) { status(await r.text()); return; }
     const j = await r.json();
     version = Math.max(version, j.version);
-  }).catch(() => status("The server does not answer."));
+  }).catch(() => { if (!locked) status("The server does not answer."); });
   return sending;
 }
 
@@ -142,7 +184,7 @@ async function showRun(run) {
   $("time").textContent = run.outcome === "stopped" ? "" : run.outcome + " in " + run.ms + " ms";
   markLine(run.line);
   if (run.outcome !== "picture") { canvas.classList.add("stale"); return; }
-  const r = await fetch("/picture.png?v=" + run.version);
+  const r = await call("/picture.png?v=" + run.version);
   if (!r.ok || run.version < shownVersion) return;
   const bitmap = await createImageBitmap(await r.blob());
   if (run.version < shownVersion) return;
@@ -239,11 +281,12 @@ async function save() {
     const j = await r.json();
     version = Math.max(version, j.version);
     if (text.value === shown) setDirty(false);
+    showOnDisk(true);
     exact = true;
     $("notice").hidden = true;
     status("Saved");
   } catch (err) {
-    status("The server does not answer; not saved.");
+    if (!locked) status("The server does not answer; not saved.");
   }
 }
 
@@ -255,8 +298,10 @@ document.addEventListener("keydown", (e) => {
   }
 });
 
+function showOnDisk(on) { $("gone").hidden = on; }
+
 async function loadText() {
-  const r = await fetch("/text");
+  const r = await call("/text");
   const v = Number(r.headers.get("X-Penrill-Version"));
   const body = await r.text();
   const top = text.scrollTop, start = text.selectionStart, end = text.selectionEnd;
@@ -268,6 +313,13 @@ async function loadText() {
   text.scrollTop = top;
   version = Math.max(version, v);
   setDirty(r.headers.get("X-Penrill-Unsaved") === "1");
+  showOnDisk(r.headers.get("X-Penrill-On-Disk") !== "0");
+  const raw = r.headers.get("X-Penrill-Script") || "";
+  let name = raw;
+  try { name = decodeURIComponent(raw); } catch (err) { name = raw; }
+  $("name").textContent = name;
+  $("notice-name").textContent = name;
+  document.title = name + " - penrill-live";
   countLines();
   drawGutter();
 }
@@ -281,6 +333,9 @@ $("load").addEventListener("click", async () => {
 $("dismiss").addEventListener("click", () => { $("notice").hidden = true; });
 
 async function fileChanged(ev) {
+  showOnDisk(ev.onDisk !== false);
+  // The text stays when the file goes; saving writes it again.
+  if (ev.onDisk === false) { setDirty(true); return; }
   // Text typed here and not yet sent is not overwritten either: the page asks first.
   if (!ev.replaced || sendTimer) { $("notice").hidden = false; return; }
   await loadText();
@@ -295,22 +350,69 @@ window.addEventListener("beforeunload", (e) => {
   }
 });
 
+// ---- the event stream: read through fetch, which can send the secret as a header ----
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// One block of server-sent events: "event: NAME" and "data: JSON" lines; comments and "retry:" aside.
+function dispatch(block) {
+  let name = "message", data = "";
+  for (const line of block.split("\n")) {
+    if (line.startsWith("event: ")) name = line.slice(7);
+    else if (line.startsWith("data: ")) data += line.slice(6);
+  }
+  if (data === "") return;
+  const ev = JSON.parse(data);
+  if (name === "run") showRun(ev);
+  else if (name === "file") fileChanged(ev);
+  else if (name === "check") showFindings(ev);
+}
+
+async function follow() {
+  // A refused stream (too many open pages, or a server going down) is tried again, less often each time.
+  let delay = 500;
+  while (!locked) {
+    try {
+      const r = await call("/events");
+      if (!r.ok) throw new Error("refused: " + r.status);
+      delay = 500;
+      status("");
+      // Events missed while there was no stream are not sent again, so the last run is asked for.
+      const last = await call("/run");
+      if (last.ok) showRun(await last.json());
+      const reader = r.body.getReader();
+      const decoder = new TextDecoder();
+      let buf = "";
+      for (;;) {
+        const { value, done } = await reader.read();
+        if (done) break;
+        buf += decoder.decode(value, { stream: true });
+        for (let end = buf.indexOf("\n\n"); end !== -1; end = buf.indexOf("\n\n")) {
+          const block = buf.slice(0, end);
+          buf = buf.slice(end + 2);
+          dispatch(block);
+        }
+      }
+    } catch (err) {
+      if (locked) return;
+    }
+    status("Reconnecting to the server...");
+    await sleep(delay);
+    delay = Math.min(delay * 2, 10000);
+  }
+}
+
 // ---- start ----
 
 async function start() {
-  await loadText();
-  const events = new EventSource("/events");
-  events.addEventListener("run", (e) => showRun(JSON.parse(e.data)));
-  events.addEventListener("file", (e) => fileChanged(JSON.parse(e.data)));
-  events.addEventListener("check", (e) => showFindings(JSON.parse(e.data)));
-  events.onerror = () => status("Reconnecting to the server...");
-  // On every (re)connection: events missed meanwhile are not sent again, so the last run is asked for.
-  events.onopen = async () => {
-    status("");
-    const r = await fetch("/run");
-    if (r.ok) showRun(await r.json());
-  };
+  if (secret.value === "") { lock(); return; }
+  try {
+    await loadText();
+  } catch (err) {
+    if (!locked) status("The server does not answer.");
+  }
   text.focus();
+  follow();
 }
 
 start();

@@ -9,6 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <chrono>
@@ -20,9 +23,6 @@
 namespace penrill::live {
 
 namespace {
-
-// More output than this is dropped: the page shows messages, not megabytes of print output.
-constexpr std::size_t kMaxMessages = 1 << 20;
 
 std::string formatSeconds(double s) {
   char buf[32];
@@ -49,13 +49,56 @@ void writeFile(const std::string& path, const std::string& text, std::string& wh
   ::close(fd);
 }
 
+void replaceAll(std::string& s, const std::string& from, const std::string& to) {
+  for (std::string::size_type pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
+    s.replace(pos, from.size(), to);
+}
+
 }  // namespace
 
-Renderer::Renderer(std::string penrill, std::string workDir, RenderLimits limits)
-    : penrill_(std::move(penrill)),
-      script_(workDir + "/script.pen"),
-      picture_(workDir + "/picture.png"),
+void keepOutput(std::string& kept, std::size_t& dropped, const char* bytes, std::size_t n) {
+  // More output than this is dropped: the page shows messages, not megabytes of print output.
+  std::size_t room = kMaxMessages - std::min(kMaxMessages, kept.size());
+  std::size_t take = std::min(room, n);
+  kept.append(bytes, take);
+  dropped += n - take;
+}
+
+std::string cutNote(std::size_t dropped) {
+  if (dropped == 0) return "";
+  return "\n[penrill-live kept the first " + std::to_string(kMaxMessages) + " bytes of the output and left out " +
+         std::to_string(dropped) + " more]\n";
+}
+
+Renderer::Renderer(std::string penrill, std::string workDir, std::string shownName, RenderLimits limits)
+    : workDir_(std::move(workDir)),
+      shownName_(std::move(shownName)),
+      penrill_(std::move(penrill)),
+      script_(workDir_ + "/script.pen"),
+      picture_(workDir_ + "/picture.png"),
       limits_(limits) {}
+
+void Renderer::tidy() {
+  // A run stopped while penrill saved leaves its temporary beside the picture; only this renderer
+  // writes here, so whatever is not the script goes.
+  DIR* d = ::opendir(workDir_.c_str());
+  if (!d) return;
+  int fd = ::dirfd(d);
+  while (struct dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == ".." || name == "script.pen") continue;
+    ::unlinkat(fd, name.c_str(), 0);
+  }
+  ::closedir(d);
+}
+
+std::string Renderer::shown(std::string text) const {
+  // penrill names its files in messages; the page knows neither of them by those names.
+  replaceAll(text, "'" + picture_ + "'", "the picture");
+  replaceAll(text, picture_, "the picture");
+  replaceAll(text, script_, shownName_);
+  return text;
+}
 
 void Renderer::reset() {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -151,8 +194,7 @@ Renderer::ChildEnd Renderer::runChild(const char* const argv[]) {
     ssize_t n = ::read(out, buf, sizeof buf);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) break;
-    std::size_t room = kMaxMessages - std::min(kMaxMessages, end.output.size());
-    end.output.append(buf, std::min(room, static_cast<std::size_t>(n)));
+    keepOutput(end.output, end.dropped, buf, static_cast<std::size_t>(n));
   }
   ::close(out);
   {
@@ -174,14 +216,15 @@ RenderResult Renderer::run(const std::string& text, std::uint64_t version) {
   RenderResult res;
   res.version = version;
   Clock::time_point start = Clock::now();
-  auto finish = [&res, start](Outcome o) {
+  auto finish = [this, &res, start](Outcome o) {
+    tidy();
     res.outcome = o;
     res.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return res;
   };
 
   std::string why;
-  ::unlink(picture_.c_str());
+  tidy();
   writeFile(script_, text, why);
   const char* argv[] = {penrill_.c_str(), script_.c_str(), picture_.c_str(), nullptr};
   ChildEnd end;
@@ -199,6 +242,7 @@ RenderResult Renderer::run(const std::string& text, std::uint64_t version) {
   std::string saving = "Saving " + picture_ + "\n";
   std::string::size_type at = res.messages.find(saving);
   if (at != std::string::npos && (at == 0 || res.messages[at - 1] == '\n')) res.messages.erase(at, saving.size());
+  res.messages = shown(std::move(res.messages)) + cutNote(end.dropped);
 
   if (end.cancelled || end.timedOut) {
     res.messages += end.cancelled ? "Stopped: a newer text arrived.\n"
@@ -241,7 +285,7 @@ bool Renderer::check(const std::string& checker, std::vector<Finding>& findings)
         used == 0 || f.line <= 0)
       continue;
     f.severity = severity;
-    f.message = line.substr(prefix.size() + static_cast<std::size_t>(used));
+    f.message = shown(line.substr(prefix.size() + static_cast<std::size_t>(used)));
     findings.push_back(std::move(f));
   }
   return true;

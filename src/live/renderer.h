@@ -45,8 +45,9 @@ struct RenderLimits {
 /// Runs scripts through the penrill binary, one at a time, in a private work folder.
 class Renderer {
  public:
-  /// `penrill` is the interpreter's path; `workDir` an existing folder only this renderer uses.
-  Renderer(std::string penrill, std::string workDir, RenderLimits limits);
+  /// `penrill` is the interpreter's path; `workDir` an existing folder only this renderer uses;
+  /// `shownName` the script's name as messages should give it.
+  Renderer(std::string penrill, std::string workDir, std::string shownName, RenderLimits limits);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
@@ -67,11 +68,18 @@ class Renderer {
     int status = 0;   ///< as waitpid gives it
     bool timedOut = false;
     bool cancelled = false;
-    std::string output;  ///< standard output and standard error, cut at a limit
+    std::string output;  ///< standard output and standard error, cut at kMaxMessages
+    std::size_t dropped = 0;  ///< the bytes of output left out
   };
   bool spawn(const char* const argv[], pid_t& pid, int& out, std::string& why);
   ChildEnd runChild(const char* const argv[]);
+  /// Removes what a run left in the work folder but the script.
+  void tidy();
+  /// `text` with the work folder's files named as the page knows them.
+  std::string shown(std::string text) const;
 
+  std::string workDir_;
+  std::string shownName_;
   std::string penrill_;
   std::string script_;
   std::string picture_;
@@ -83,5 +91,12 @@ class Renderer {
 
 /// The line number of the last "Line N" message in `messages`; 0 when there is none.
 int errorLine(const std::string& messages);
+
+/// The most output of a run or a check that is kept; a note says how much more there was.
+constexpr std::size_t kMaxMessages = 1 << 20;
+/// Appends `bytes` to `kept` as far as kMaxMessages allows, counting in `dropped` what is left out.
+void keepOutput(std::string& kept, std::size_t& dropped, const char* bytes, std::size_t n);
+/// The note that ends output cut at kMaxMessages; empty when nothing was left out.
+std::string cutNote(std::size_t dropped);
 
 }  // namespace penrill::live

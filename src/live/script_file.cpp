@@ -17,10 +17,10 @@ bool FileStamp::operator==(const FileStamp& o) const {
          mtimeNsec == o.mtimeNsec && ctimeSec == o.ctimeSec && ctimeNsec == o.ctimeNsec;
 }
 
-FileStamp stampOf(const std::string& path) {
+namespace {
+
+FileStamp stampOf(const struct stat& st) {
   FileStamp s;
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return s;
   s.exists = true;
   s.dev = st.st_dev;
   s.ino = st.st_ino;
@@ -32,10 +32,33 @@ FileStamp stampOf(const std::string& path) {
   return s;
 }
 
-bool readWhole(const std::string& path, std::string& out, std::string& why, bool& missing) {
+std::string folderOf(const std::string& path) {
+  std::string::size_type slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// Whether the link at `path` may be followed by this process.
+bool linkAllowed(const std::string& path, const struct stat& link) {
+  struct stat folder;
+  if (::stat(folderOf(path).c_str(), &folder) != 0) return false;
+  return mayFollowLink(link.st_uid, folder.st_uid, folder.st_mode, ::geteuid());
+}
+
+constexpr const char* kForeignLink =
+    "it is a link that another user made in a shared folder (world-writable and sticky), which "
+    "penrill-live does not follow";
+
+}  // namespace
+
+bool mayFollowLink(uid_t linkOwner, uid_t folderOwner, mode_t folderMode, uid_t uid) {
+  bool shared = (folderMode & S_ISVTX) && (folderMode & S_IWOTH);
+  return !shared || linkOwner == uid || linkOwner == folderOwner;
+}
+
+bool readWhole(const std::string& path, std::string& out, std::string& why, bool& missing, bool noFollow) {
   out.clear();
   missing = false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0));
   if (fd < 0) {
     missing = errno == ENOENT;
     why = std::strerror(errno);
@@ -59,23 +82,6 @@ bool readWhole(const std::string& path, std::string& out, std::string& why, bool
 
 namespace {
 
-// The file a save replaces: the target of a symbolic link, so that the link itself stays; the path
-// itself for a file that does not exist yet.
-bool saveTarget(const std::string& path, std::string& target, std::string& why) {
-  struct stat lst;
-  if (::lstat(path.c_str(), &lst) != 0 || !S_ISLNK(lst.st_mode)) {
-    target = path;
-    return true;
-  }
-  char resolved[PATH_MAX];
-  if (!::realpath(path.c_str(), resolved)) {
-    why = std::string("the link leads nowhere: ") + std::strerror(errno);
-    return false;
-  }
-  target = resolved;
-  return true;
-}
-
 bool writeAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
@@ -91,9 +97,7 @@ bool writeAll(int fd, const std::string& text) {
 
 }  // namespace
 
-bool saveAtomically(const std::string& path, const std::string& text, std::string& why) {
-  std::string target;
-  if (!saveTarget(path, target, why)) return false;
+bool saveAtomically(const std::string& target, const std::string& text, std::string& why) {
   std::string::size_type slash = target.rfind('/');
   std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -136,6 +140,69 @@ bool saveAtomically(const std::string& path, const std::string& text, std::strin
     ::unlink(temp.c_str());
   }
   return ok;
+}
+
+bool ScriptFile::open(const std::string& path, std::string& why) {
+  target_ = path;
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+  if (!linkAllowed(path, st)) {
+    why = path + ": " + kForeignLink;
+    return false;
+  }
+  // A link decided on now is followed to the file it names today; a link that leads nowhere yet is
+  // looked at again when the file is read or saved.
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved)) target_ = resolved;
+  return true;
+}
+
+bool ScriptFile::resolve(std::string& file, bool& isLink, std::string& why) const {
+  file = target_;
+  isLink = false;
+  struct stat st;
+  if (::lstat(target_.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+  if (!linkAllowed(target_, st)) {
+    why = kForeignLink;
+    return false;
+  }
+  char resolved[PATH_MAX];
+  if (!::realpath(target_.c_str(), resolved)) {
+    why = std::string("the link leads nowhere: ") + std::strerror(errno);
+    return false;
+  }
+  file = resolved;
+  isLink = true;
+  return true;
+}
+
+FileStamp ScriptFile::stamp() const {
+  std::string file, why;
+  bool isLink = false;
+  struct stat st;
+  if (!resolve(file, isLink, why) || ::stat(file.c_str(), &st) != 0) return {};
+  return stampOf(st);
+}
+
+bool ScriptFile::read(std::string& out, std::string& why, bool& missing) const {
+  std::string file;
+  bool isLink = false;
+  if (!resolve(file, isLink, why)) {
+    out.clear();
+    missing = true;
+    return false;
+  }
+  // Opened without following, so a link put in place since the look above is not read through.
+  return readWhole(file, out, why, missing, true);
+}
+
+bool ScriptFile::save(const std::string& text, std::string& why) const {
+  std::string file;
+  bool isLink = false;
+  if (!resolve(file, isLink, why)) return false;
+  // A rename replaces a link that appears at `file` from now on rather than writing through it, and
+  // in a shared folder the kernel refuses to replace another user's link at all.
+  return saveAtomically(file, text, why);
 }
 
 }  // namespace penrill::live

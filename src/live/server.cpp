@@ -1,10 +1,12 @@
-// server.cpp: the routes, the checks every request passes first, the render loop and the file watcher.
+// server.cpp: who may ask what, the routes, the render loop, the file watcher and the saver.
 #include "server.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <sys/random.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,49 +19,14 @@ namespace penrill::live {
 
 namespace {
 
-// Each connection holds a thread for as long as it stays open (event streams and waits for a picture
-// included), so the pool is larger than a few pages and scripted clients need.
-constexpr std::size_t kThreads = 96;
-// Event streams beyond this are refused, so streams alone cannot take every thread.
-constexpr int kMaxStreams = 32;
-// The events kept for streams that are a little behind.
-constexpr std::size_t kKeptEvents = 64;
 constexpr auto kWatchInterval = std::chrono::milliseconds(100);
-// A stream without events sends a comment this often, so a closed page is noticed.
+// A stream without events sends a comment this often, so that proxies and the page see it alive.
 constexpr auto kStreamKeepAlive = std::chrono::seconds(15);
-constexpr const char* kTokenHeader = "X-Penrill-Token";
 
 std::string_view pageFile(std::string_view name) {
   for (const PageFile& f : pageFiles())
     if (f.name == name) return f.bytes;
   return {};
-}
-
-std::string htmlEscape(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-void replaceAll(std::string& s, std::string_view from, std::string_view to) {
-  for (std::string::size_type pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
-    s.replace(pos, from.size(), to);
-}
-
-bool sameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  unsigned char diff = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return diff == 0;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -83,10 +50,9 @@ const char* outcomeName(Outcome o) {
   return "failed";
 }
 
-// Reads the `v` parameter; 0 when it is absent or no number.
-std::uint64_t versionParam(const httplib::Request& req) {
-  if (!req.has_param("v")) return 0;
-  std::string v = req.get_param_value("v");
+// The `v` parameter; 0 when it is absent or no number.
+std::uint64_t versionParam(const Exchange& ex) {
+  std::string v = ex.query("v");
   std::uint64_t n = 0;
   for (char c : v) {
     if (c < '0' || c > '9' || n > (UINT64_MAX - 9) / 10) return 0;
@@ -95,14 +61,84 @@ std::uint64_t versionParam(const httplib::Request& req) {
   return n;
 }
 
-void plain(httplib::Response& res, int status, const std::string& text) {
-  res.status = status;
-  res.set_content(text, "text/plain; charset=utf-8");
+Reply jsonReply(const std::string& json) {
+  Reply r = textReply(200, json);
+  r.type = "application/json";
+  return r;
+}
+
+std::string versionJson(std::uint64_t v) { return "{\"version\":" + std::to_string(v) + "}"; }
+
+// A file name as a header may carry it: bytes outside a few safe ones percent-encoded, as the page's
+// decodeURIComponent reads them.
+std::string percentEncoded(const std::string& s) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : s) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("-_.~/", c)) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string findingsJson(const std::vector<Finding>& findings) {
+  std::string out = "[";
+  for (const Finding& f : findings) {
+    if (out.size() > 1) out += ',';
+    out += "{\"line\":" + std::to_string(f.line) + ",\"column\":" + std::to_string(f.column) +
+           ",\"severity\":" + jsonString(f.severity) + ",\"message\":" + jsonString(f.message) + "}";
+  }
+  return out + "]";
+}
+
+// The socket for `host`:`port` (0 for a free one), bound and listening; -1 with the reason.
+int listenOn(const std::string& host, int port, bool& ipv6, std::string& why) {
+  struct addrinfo hints = {};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_PASSIVE;
+  struct addrinfo* found = nullptr;
+  int rc = ::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
+  if (rc != 0) {
+    why = ::gai_strerror(rc);
+    return -1;
+  }
+  int sock = -1;
+  why = "no address";
+  for (struct addrinfo* a = found; a && sock < 0; a = a->ai_next) {
+    sock = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+    if (sock < 0) continue;
+    // Not SO_REUSEPORT, under which a second server could take the same port and share its connections.
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (::bind(sock, a->ai_addr, a->ai_addrlen) != 0 || ::listen(sock, SOMAXCONN) != 0) {
+      why = std::strerror(errno);
+      ::close(sock);
+      sock = -1;
+      continue;
+    }
+    ipv6 = a->ai_family == AF_INET6;
+  }
+  ::freeaddrinfo(found);
+  return sock;
+}
+
+int boundPort(int sock) {
+  struct sockaddr_storage addr;
+  socklen_t len = sizeof addr;
+  if (::getsockname(sock, reinterpret_cast<struct sockaddr*>(&addr), &len) != 0) return -1;
+  if (addr.ss_family == AF_INET6) return ntohs(reinterpret_cast<struct sockaddr_in6*>(&addr)->sin6_port);
+  return ntohs(reinterpret_cast<struct sockaddr_in*>(&addr)->sin_port);
 }
 
 }  // namespace
 
-std::string randomToken() {
+std::string randomSecret() {
   unsigned char bytes[16];
   std::size_t got = 0;
   while (got < sizeof bytes) {
@@ -120,15 +156,22 @@ std::string randomToken() {
   return out;
 }
 
+bool sameSecret(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  unsigned char diff = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return diff == 0;
+}
+
 LiveServer::LiveServer(Options options)
-    : opt_(std::move(options)),
-      http_(std::make_unique<httplib::Server>()),
-      renderer_(opt_.penrill, opt_.workDir, opt_.limits) {}
+    : opt_(std::move(options)), renderer_(opt_.penrill, opt_.workDir, opt_.script, opt_.limits) {}
 
 LiveServer::~LiveServer() {
   stop();
-  if (renderThread_.joinable()) renderThread_.join();
-  if (watchThread_.joinable()) watchThread_.join();
+  http_.stop();
+  for (std::thread* t : {&renderThread_, &watchThread_, &saveThread_})
+    if (t->joinable()) t->join();
+  if (listening_ >= 0 && port_ <= 0) ::close(listening_);
 }
 
 std::string LiveServer::urlHost() const {
@@ -136,55 +179,53 @@ std::string LiveServer::urlHost() const {
 }
 
 bool LiveServer::start(std::string& why) {
-  token_ = randomToken();
-  if (token_.empty()) {
-    why = "no random numbers for the request token";
+  secret_ = randomSecret();
+  if (secret_.empty()) {
+    why = "no random numbers for the secret";
     return false;
   }
+  if (!file_.open(opt_.script, why)) return false;
   std::string text, readWhy;
   bool missing = false;
-  stamp_ = stampOf(opt_.script);
-  if (!readWhole(opt_.script, text, readWhy, missing) && !missing) {
+  stamp_ = file_.stamp();
+  if (!file_.read(text, readWhy, missing) && !missing) {
     why = "cannot read " + opt_.script + ": " + readWhy;
     return false;
   }
+  onDisk_ = !missing;
   diskText_ = text;
-  text_ = std::move(text);
+  text_ = std::make_shared<const std::string>(std::move(text));
   version_ = 1;
 
-  http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  http_->set_payload_max_length(kMaxBody);
-  // Not the library's default SO_REUSEPORT, under which a second server could take the same port and
-  // share its connections; and not inherited by the renderer's children.
-  int listening = -1;
-  http_->set_socket_options([&listening](int sock) {
-    int yes = 1;
-    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    ::fcntl(sock, F_SETFD, FD_CLOEXEC);
-    listening = sock;
-  });
-  routes();
-  port_ = opt_.port == 0 ? http_->bind_to_any_port(opt_.host) : (http_->bind_to_port(opt_.host, opt_.port) ? opt_.port : -1);
-  int bindErrno = errno;
-  http_->set_socket_options([](int sock) { ::fcntl(sock, F_SETFD, FD_CLOEXEC); });  // drops the reference
-  if (port_ <= 0) {
-    why = "cannot listen on " + urlHost() + (opt_.port == 0 ? "" : ":" + std::to_string(opt_.port)) + ": " +
-          std::strerror(bindErrno);
+  std::string listenWhy;
+  listening_ = listenOn(opt_.host, opt_.port, ipv6_, listenWhy);
+  if (listening_ < 0) {
+    why = "cannot listen on " + urlHost() + (opt_.port == 0 ? "" : ":" + std::to_string(opt_.port)) + ": " + listenWhy;
     return false;
   }
-  // The library listens with a queue of 5 connections, too few when many clients connect at once
-  // (the kernel then drops connections it has half accepted); listening again enlarges the queue.
-  if (listening >= 0) ::listen(listening, SOMAXCONN);
+  std::string httpWhy;
+  if (!http_.start(
+          listening_, ipv6_, [this](Exchange& ex, Reply& refusal) { return admit(ex, refusal); },
+          [this](Exchange& ex) { handle(ex); }, httpWhy)) {
+    why = "cannot serve: " + httpWhy;
+    return false;
+  }
+  port_ = boundPort(listening_);
   return true;
 }
 
 void LiveServer::serve() {
   renderThread_ = std::thread([this] { renderLoop(); });
   watchThread_ = std::thread([this] { watchLoop(); });
-  http_->listen_after_bind();
-  stop();
+  saveThread_ = std::thread([this] { saveLoop(); });
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return stopping_; });
+  }
+  http_.stop();
   renderThread_.join();
   watchThread_.join();
+  saveThread_.join();
 }
 
 void LiveServer::stop() {
@@ -196,23 +237,27 @@ void LiveServer::stop() {
     }
   }
   changed_.notify_all();
-  http_->stop();
 }
 
 // ---- state: the current text, the render loop, events ----
 
 void LiveServer::setText(std::string text) {
-  if (text == text_) return;
-  text_ = std::move(text);
+  if (text == *text_) return;
+  text_ = std::make_shared<const std::string>(std::move(text));
   ++version_;
   if (running_ != 0) renderer_.cancel();
   changed_.notify_all();
 }
 
 void LiveServer::publish(const std::string& name, const std::string& json) {
-  events_.push_back({++eventSeq_, "event: " + name + "\ndata: " + json + "\n\n"});
-  if (events_.size() > kKeptEvents) events_.pop_front();
+  events_.add(name, json);
   changed_.notify_all();
+  http_.wake();
+}
+
+std::string LiveServer::fileJson() const {
+  return "{\"version\":" + std::to_string(version_) + ",\"replaced\":" + (*text_ == diskText_ ? "true" : "false") +
+         ",\"onDisk\":" + (onDisk_ ? "true" : "false") + "}";
 }
 
 std::string LiveServer::runJson(const RenderResult& r) const {
@@ -224,37 +269,23 @@ std::string LiveServer::runJson(const RenderResult& r) const {
          findings + "}";
 }
 
-namespace {
-
-std::string findingsJson(const std::vector<Finding>& findings) {
-  std::string out = "[";
-  for (const Finding& f : findings) {
-    if (out.size() > 1) out += ',';
-    out += "{\"line\":" + std::to_string(f.line) + ",\"column\":" + std::to_string(f.column) +
-           ",\"severity\":" + jsonString(f.severity) + ",\"message\":" + jsonString(f.message) + "}";
-  }
-  return out + "]";
-}
-
-}  // namespace
-
 void LiveServer::renderLoop() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || !last_ || last_->version < version_; });
     if (stopping_) return;
     std::uint64_t v = version_;
-    std::string text = text_;
+    std::shared_ptr<const std::string> text = text_;
     running_ = v;
     renderer_.reset();
     lock.unlock();
-    auto result = std::make_shared<const RenderResult>(renderer_.run(text, v));
+    auto result = std::make_shared<const RenderResult>(renderer_.run(*text, v));
     lock.lock();
     running_ = 0;
     last_ = result;
     publish("run", runJson(*result));
     // The checker looks at the text the picture came from, unless a newer text is already waiting.
-    if (opt_.checker.empty() || result->outcome == Outcome::kStopped || version_ != v) continue;
+    if (opt_.checker.empty() || result->outcome == Outcome::kStopped || version_ != v || stopping_) continue;
     running_ = v;
     lock.unlock();
     std::vector<Finding> findings;
@@ -268,19 +299,6 @@ void LiveServer::renderLoop() {
   }
 }
 
-std::shared_ptr<const RenderResult> LiveServer::waitFor(std::uint64_t v, bool& superseded, bool& unknown) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  if (v == 0) v = version_;
-  unknown = v > version_;
-  if (unknown) return nullptr;
-  // A run ends by the time limit at the latest; a run queued behind it waits once more.
-  auto limit = std::chrono::duration<double>(2 * opt_.limits.timeoutSeconds + 5);
-  bool done = changed_.wait_for(lock, limit, [&] { return stopping_ || (last_ && last_->version >= v); });
-  if (!done || !last_ || last_->version < v) return nullptr;
-  superseded = last_->version > v;
-  return last_;
-}
-
 void LiveServer::watchLoop() {
   for (;;) {
     {
@@ -288,159 +306,275 @@ void LiveServer::watchLoop() {
       if (changed_.wait_for(lock, kWatchInterval, [this] { return stopping_; })) return;
     }
     std::lock_guard<std::mutex> saving(saveMutex_);
-    FileStamp now = stampOf(opt_.script);
+    FileStamp now = file_.stamp();
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (now == stamp_) continue;
       stamp_ = now;
     }
-    // A vanished file is most often an editor halfway through its own save: the text stays.
     std::string content, why;
     bool missing = false;
-    if (!readWhole(opt_.script, content, why, missing)) continue;
+    bool read = file_.read(content, why, missing);
     std::lock_guard<std::mutex> lock(mutex_);
-    if (content == diskText_) continue;
+    if (!read) {
+      // A vanished file is most often an editor halfway through its own save: the text stays, and
+      // the page shows that the file is not on disk until it is back.
+      if (missing && onDisk_) {
+        onDisk_ = false;
+        publish("file", fileJson());
+      }
+      continue;
+    }
+    bool wasOnDisk = onDisk_;
+    onDisk_ = true;
+    if (content == diskText_) {
+      if (!wasOnDisk) publish("file", fileJson());
+      continue;
+    }
     // Text typed in the page and not saved is not thrown away: the page is told and may load the file.
-    bool unsaved = text_ != diskText_;
+    bool unsaved = *text_ != diskText_;
     diskText_ = std::move(content);
     if (!unsaved) setText(diskText_);
-    publish("file", "{\"version\":" + std::to_string(version_) + ",\"replaced\":" + (unsaved ? "false" : "true") + "}");
+    publish("file", fileJson());
+  }
+}
+
+void LiveServer::saveLoop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || !saveQueue_.empty(); });
+    if (saveQueue_.empty()) return;
+    std::uint64_t id = saveQueue_.front();
+    saveQueue_.pop_front();
+    std::shared_ptr<SaveJob> job = saves_[id];
+    lock.unlock();
+    // Saved off the server's thread: writing and syncing a large script must not hold up every other
+    // client.
+    std::string why;
+    std::unique_lock<std::mutex> saving(saveMutex_);
+    bool ok = file_.save(job->text, why);
+    FileStamp now = file_.stamp();
+    lock.lock();
+    saving.unlock();
+    if (ok) {
+      stamp_ = now;
+      onDisk_ = true;
+      diskText_ = job->text;
+      setText(std::move(job->text));
+      job->reply = jsonReply(versionJson(version_));
+    } else {
+      job->reply = textReply(500, "Cannot save " + opt_.script + ": " + why + ".\n");
+    }
+    job->done = true;
+    http_.wake();
   }
 }
 
 // ---- HTTP ----
 
-void LiveServer::routes() {
-  httplib::Server& s = *http_;
-  s.set_default_headers({{"Cache-Control", "no-store"},
-                         {"X-Content-Type-Options", "nosniff"},
-                         {"Referrer-Policy", "no-referrer"}});
+bool LiveServer::hostAllowed(const std::string& host) const {
+  std::string port = ":" + std::to_string(port_);
+  for (const std::string& name : {urlHost(), std::string("localhost"), std::string("127.0.0.1"), std::string("[::1]")})
+    if (equalsIgnoringCase(host, name + port) || (port_ == 80 && equalsIgnoringCase(host, name))) return true;
+  return false;
+}
 
-  // Every request passes here first: a foreign Host is a page of another site reaching this server by
-  // a name it rebound to this address; a change without the token comes from anywhere but the page.
-  s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-    std::string host = req.get_header_value("Host");
-    std::string port = ":" + std::to_string(port_);
-    bool hostOk = false;
-    for (const std::string& name : {urlHost(), std::string("localhost"), std::string("127.0.0.1"), std::string("[::1]")})
-      if (equalsIgnoringCase(host, name + port) || (port_ == 80 && equalsIgnoringCase(host, name))) hostOk = true;
-    if (!hostOk) {
-      plain(res, 403, "Forbidden: this server answers only to " + urlHost() + port + " and localhost" + port + ".\n");
-      return httplib::Server::HandlerResponse::Handled;
+// Every request passes here before its body is read. A foreign Host is a page of another site reaching
+// this server by a name it rebound to this address; a foreign Origin is another site's page; the
+// shell of the page is the same for everyone, and all else needs the secret printed at start.
+bool LiveServer::admit(Exchange& ex, Reply& refusal) {
+  if (ex.headerCount("Host") > 1) {
+    refusal = textReply(400, "Bad Request: more than one Host header.\n");
+    return false;
+  }
+  if (!hostAllowed(ex.header("Host"))) {
+    refusal = textReply(403, "Forbidden: this server answers only to " + urlHost() + ":" + std::to_string(port_) +
+                                 " and localhost:" + std::to_string(port_) + ".\n");
+    return false;
+  }
+  if (ex.headerCount("Origin") > 0) {
+    std::string origin = ex.header("Origin");
+    bool ours = ex.headerCount("Origin") == 1 && origin.compare(0, 7, "http://") == 0 && hostAllowed(origin.substr(7));
+    if (!ours) {
+      refusal = textReply(403, "Forbidden: a request from another site's page.\n");
+      return false;
     }
-    if (req.method != "GET" && req.method != "HEAD" && !sameText(req.get_header_value(kTokenHeader), token_)) {
-      plain(res, 403, "Forbidden: a change needs the page's token.\n");
-      return httplib::Server::HandlerResponse::Handled;
+  }
+  bool shell = (ex.method == "GET" || ex.method == "HEAD") &&
+               (ex.path == "/" || ex.path == "/page.js" || ex.path == "/page.css");
+  if (shell) return true;
+  if (!sameSecret(ex.header(kSecretHeader), secret_)) {
+    refusal = textReply(403, "Forbidden: this needs the secret in the address penrill-live printed at start, sent as "
+                             "the X-Penrill-Token header.\n");
+    return false;
+  }
+  ex.trust();
+  if (ex.method == "POST") {
+    // Bodies are scripts: text, however it is sent; a form's encodings are not read as one.
+    std::string type = ex.header("Content-Type");
+    std::string::size_type end = type.find(';');
+    std::string base = type.substr(0, end);
+    while (!base.empty() && base.back() == ' ') base.pop_back();
+    if (!type.empty() && !equalsIgnoringCase(base, "text/plain")) {
+      refusal = textReply(415, "Unsupported Media Type: send the script as text/plain.\n");
+      return false;
     }
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
+  }
+  return true;
+}
 
-  s.Get("/", [this](const httplib::Request&, httplib::Response& res) {
-    std::string html(pageFile("page.html"));
-    replaceAll(html, "{{TOKEN}}", token_);
-    replaceAll(html, "{{SCRIPT}}", htmlEscape(opt_.script));
-    res.set_header("Content-Security-Policy",
-                   "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' blob:; "
-                   "connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'");
-    res.set_content(html, "text/html; charset=utf-8");
-  });
-  s.Get("/page.js", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(std::string(pageFile("page.js")), "text/javascript; charset=utf-8");
-  });
-  s.Get("/page.css", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(std::string(pageFile("page.css")), "text/css; charset=utf-8");
-  });
-
-  s.Get("/text", [this](const httplib::Request&, httplib::Response& res) {
+void LiveServer::handle(Exchange& ex) {
+  const std::string& p = ex.path;
+  bool get = ex.method == "GET" || ex.method == "HEAD";
+  bool post = ex.method == "POST";
+  if (get && p == "/") {
+    Reply r;
+    r.body = std::make_shared<const std::string>(pageFile("page.html"));
+    r.type = "text/html; charset=utf-8";
+    r.headers.emplace_back("Content-Security-Policy",
+                           "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' blob:; "
+                           "connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'");
+    return ex.reply(std::move(r));
+  }
+  if (get && (p == "/page.js" || p == "/page.css")) {
+    Reply r;
+    r.body = std::make_shared<const std::string>(pageFile(p.substr(1)));
+    r.type = p == "/page.js" ? "text/javascript; charset=utf-8" : "text/css; charset=utf-8";
+    return ex.reply(std::move(r));
+  }
+  if (get && p == "/text") return getText(ex);
+  if (get && p == "/run") return getResult(ex, false);
+  if (get && p == "/picture.png") return getResult(ex, true);
+  if (get && p == "/events") return getEvents(ex);
+  if (post && p == "/text") {
     std::lock_guard<std::mutex> lock(mutex_);
-    res.set_header("X-Penrill-Version", std::to_string(version_));
-    res.set_header("X-Penrill-Unsaved", text_ != diskText_ ? "1" : "0");
-    // The page's editor holds Unicode text; it is told when it cannot hold these bytes as they are.
-    res.set_header("X-Penrill-Utf8", isUtf8(text_) ? "1" : "0");
-    res.set_content(text_, "text/plain; charset=utf-8");
-  });
-
-  s.Get("/run", [this](const httplib::Request& req, httplib::Response& res) {
-    bool superseded = false, unknown = false;
-    auto r = waitFor(versionParam(req), superseded, unknown);
-    if (!r) return unknown ? plain(res, 404, "No such version yet.\n") : plain(res, 503, "No run finished in time.\n");
-    std::lock_guard<std::mutex> lock(mutex_);
-    res.set_content(runJson(*r), "application/json");
-  });
-
-  s.Get("/picture.png", [this](const httplib::Request& req, httplib::Response& res) {
-    bool superseded = false, unknown = false;
-    auto r = waitFor(versionParam(req), superseded, unknown);
-    if (!r) return unknown ? plain(res, 404, "No such version yet.\n") : plain(res, 503, "No run finished in time.\n");
-    res.set_header("X-Penrill-Version", std::to_string(r->version));
-    if (superseded) return plain(res, 409, "Stopped: a newer text arrived.\n");
-    char ms[32];
-    std::snprintf(ms, sizeof ms, "%.1f", r->milliseconds);
-    res.set_header("X-Penrill-Milliseconds", ms);
-    if (r->outcome == Outcome::kPicture) return res.set_content(r->png, "image/png");
-    if (r->line != 0) res.set_header("X-Penrill-Line", std::to_string(r->line));
-    plain(res, r->outcome == Outcome::kStopped ? 409 : 422, r->messages);
-  });
-
-  s.Get("/events", [this](const httplib::Request&, httplib::Response& res) {
-    std::uint64_t seen;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (streams_ >= kMaxStreams) return plain(res, 503, "Too many open pages.\n");
-      ++streams_;
-      seen = eventSeq_;
-    }
-    auto sent = std::make_shared<bool>(false);
-    res.set_chunked_content_provider(
-        "text/event-stream",
-        [this, seen, sent](std::size_t, httplib::DataSink& sink) mutable {
-          std::string out;
-          {
-            std::unique_lock<std::mutex> lock(mutex_);
-            if (!*sent) {
-              *sent = true;
-              out = "retry: 1000\n\n";
-            } else if (!changed_.wait_for(lock, kStreamKeepAlive, [&] { return stopping_ || eventSeq_ > seen; })) {
-              out = ": still here\n\n";
-            }
-            if (stopping_) return false;
-            for (const Event& e : events_)
-              if (e.seq > seen) out += e.text;
-            seen = eventSeq_;
-          }
-          return sink.write(out.data(), out.size());
-        },
-        [this](bool) {
-          std::lock_guard<std::mutex> lock(mutex_);
-          --streams_;
-        });
-  });
-
-  s.Post("/text", [this](const httplib::Request& req, httplib::Response& res) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    setText(req.body);
-    res.set_content("{\"version\":" + std::to_string(version_) + "}", "application/json");
-  });
-
-  s.Post("/save", [this](const httplib::Request& req, httplib::Response& res) {
-    std::lock_guard<std::mutex> saving(saveMutex_);
-    std::string why;
-    if (!saveAtomically(opt_.script, req.body, why))
-      return plain(res, 500, "Cannot save " + opt_.script + ": " + why + ".\n");
-    FileStamp now = stampOf(opt_.script);
-    std::lock_guard<std::mutex> lock(mutex_);
-    stamp_ = now;
-    diskText_ = req.body;
-    setText(req.body);
-    res.set_content("{\"version\":" + std::to_string(version_) + "}", "application/json");
-  });
-
-  s.Post("/reload", [this](const httplib::Request&, httplib::Response& res) {
+    setText(std::move(ex.body));
+    return ex.reply(jsonReply(versionJson(version_)));
+  }
+  if (post && p == "/save") return postSave(ex);
+  if (post && p == "/reload") {
     std::lock_guard<std::mutex> lock(mutex_);
     setText(diskText_);
-    publish("file", "{\"version\":" + std::to_string(version_) + ",\"replaced\":true}");
-    res.set_content("{\"version\":" + std::to_string(version_) + "}", "application/json");
-  });
+    publish("file", fileJson());
+    return ex.reply(jsonReply(versionJson(version_)));
+  }
+  for (const char* known : {"/", "/page.js", "/page.css", "/text", "/run", "/picture.png", "/events", "/save", "/reload"})
+    if (p == known) return ex.reply(textReply(405, "Method Not Allowed.\n"));
+  ex.reply(textReply(404, "Not Found.\n"));
+}
+
+void LiveServer::getText(Exchange& ex) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Reply r;
+  r.body = text_;
+  r.headers = {{"X-Penrill-Version", std::to_string(version_)},
+               {"X-Penrill-Unsaved", *text_ != diskText_ ? "1" : "0"},
+               {"X-Penrill-On-Disk", onDisk_ ? "1" : "0"},
+               // The page's editor holds Unicode text; it is told when it cannot hold these bytes as they are.
+               {"X-Penrill-Utf8", isUtf8(*text_) ? "1" : "0"},
+               {"X-Penrill-Script", percentEncoded(opt_.script)}};
+  ex.reply(std::move(r));
+}
+
+// The run's result or its picture for version `v` (0: the one current when asked), waiting for it
+// without holding a thread.
+void LiveServer::getResult(Exchange& ex, bool picture) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (ex.tag == 0) {
+    std::uint64_t v = versionParam(ex);
+    if (v == 0) v = version_;
+    if (v > version_) return ex.reply(textReply(404, "No such version yet.\n"));
+    ex.tag = v;
+  }
+  std::uint64_t v = ex.tag;
+  if (!last_ || last_->version < v) {
+    // A run ends by the time limit at the latest; a run queued behind it waits once more.
+    auto limit = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(2 * opt_.limits.timeoutSeconds + 5));
+    if (Clock::now() >= ex.began + limit) return ex.reply(textReply(503, "No run finished in time.\n"));
+    return ex.wait(ex.began + limit);
+  }
+  std::shared_ptr<const RenderResult> r = last_;
+  if (!picture) return ex.reply(jsonReply(runJson(*r)));
+  lock.unlock();
+  Reply out;
+  out.headers.emplace_back("X-Penrill-Version", std::to_string(r->version));
+  if (r->version > v) {
+    out = textReply(409, "Stopped: a newer text arrived.\n");
+    out.headers.emplace_back("X-Penrill-Version", std::to_string(r->version));
+    return ex.reply(std::move(out));
+  }
+  char ms[32];
+  std::snprintf(ms, sizeof ms, "%.1f", r->milliseconds);
+  if (r->outcome == Outcome::kPicture) {
+    out.type = "image/png";
+    // The result lives as long as the answer needs its bytes, so the picture is not copied.
+    out.body = std::shared_ptr<const std::string>(r, &r->png);
+  } else {
+    out.status = r->outcome == Outcome::kStopped ? 409 : 422;
+    out.body = std::shared_ptr<const std::string>(r, &r->messages);
+    if (r->line != 0) out.headers.emplace_back("X-Penrill-Line", std::to_string(r->line));
+  }
+  out.headers.emplace_back("X-Penrill-Milliseconds", ms);
+  ex.reply(std::move(out));
+}
+
+void LiveServer::getEvents(Exchange& ex) {
+  struct Position {
+    std::uint64_t seen;
+    bool started = false;
+    Clock::time_point keepAlive;
+  };
+  auto at = std::make_shared<Position>();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (streams_ >= kMaxStreams) {
+      Reply r = textReply(503, "Too many open pages.\n");
+      r.headers.emplace_back("Retry-After", "2");
+      return ex.reply(std::move(r));
+    }
+    ++streams_;
+    at->seen = events_.last();
+  }
+  ex.stream(
+      "text/event-stream",
+      [this, at](std::string& out, Clock::time_point& again) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_) return false;
+        Clock::time_point now = Clock::now();
+        if (!at->started) {
+          at->started = true;
+          out = "retry: 1000\n\n";
+        }
+        events_.since(at->seen, out);
+        at->seen = events_.last();
+        if (out.empty() && now >= at->keepAlive) out = ": still here\n\n";
+        if (!out.empty()) at->keepAlive = now + kStreamKeepAlive;
+        again = at->keepAlive;
+        return true;
+      },
+      [this] {
+        std::lock_guard<std::mutex> lock(mutex_);
+        --streams_;
+      });
+}
+
+void LiveServer::postSave(Exchange& ex) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (ex.tag == 0) {
+    ex.tag = ++nextSave_;
+    auto job = std::make_shared<SaveJob>();
+    job->text = std::move(ex.body);
+    saves_[ex.tag] = job;
+    saveQueue_.push_back(ex.tag);
+    changed_.notify_all();
+  }
+  auto it = saves_.find(ex.tag);
+  if (it == saves_.end()) return ex.reply(textReply(500, "The save was lost.\n"));
+  if (!it->second->done) return ex.wait(Clock::now() + std::chrono::hours(24));
+  Reply r = std::move(it->second->reply);
+  saves_.erase(it);
+  ex.reply(std::move(r));
 }
 
 }  // namespace penrill::live

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ const char kUsage[] =
     "\n"
     "Warnings: unread, number-form, stored-value, unreadable-name, extra-items, pixel-range,\n"
     "alpha, undrawn-polygon, bom, suggest.\n"
-    "Exit status: 0 no error (warnings allowed), 1 an error, 2 usage error or unreadable script.\n";
+    "Exit status: 0 no error (warnings allowed), 1 an error, 2 usage error or a script that cannot\n"
+    "be read, or checked for want of memory.\n";
 
 int usageError(const std::string& why) {
   std::fprintf(stderr, "penrill-check: %s\n%s", why.c_str(), kUsage);
@@ -74,19 +76,29 @@ int main(int argc, char** argv) {
   bool first = true;
   if (json) std::fputs("[", stdout);
   for (const char* path : scripts) {
-    std::string script, why;
-    if (!penrill::readScript(path, script, why)) {
+    // A script too large for memory, to read or to check, is one that cannot be checked, like an
+    // unreadable one; what it took is given back before the next is read.
+    try {
+      std::string script, why;
+      if (!penrill::readScript(path, script, why)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", why.c_str());
+        status = kExitUsage;
+        continue;
+      }
+      penrill::checkScript(script, options, [&](const penrill::Finding& f) {
+        if (f.error && status == kExitClean) status = kExitErrors;
+        std::string text =
+            json ? (first ? "\n  " : ",\n  ") + penrill::formatJson(path, f) : penrill::formatGcc(path, f);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        first = false;
+      });
+    } catch (const std::bad_alloc&) {
+      // No string is made here: there may be no memory for one.
       std::fflush(stdout);
-      std::fprintf(stderr, "%s\n", why.c_str());
+      std::fprintf(stderr, "Error: cannot check script '%s': out of memory.\n", path);
       status = kExitUsage;
-      continue;
     }
-    penrill::checkScript(script, options, [&](const penrill::Finding& f) {
-      if (f.error && status == kExitClean) status = kExitErrors;
-      std::string text = json ? (first ? "\n  " : ",\n  ") + penrill::formatJson(path, f) : penrill::formatGcc(path, f);
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      first = false;
-    });
   }
   if (json) std::fputs(first ? "]\n" : "\n]\n", stdout);
   // A full disk or a closed pipe must not pass for a clean script.

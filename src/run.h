@@ -131,6 +131,10 @@ struct ScriptError : std::runtime_error {
 
 /// `filename` up to, not including, its last '.'; the whole of it when it has none.
 std::string remove_extension(const std::string& filename);
+/// Whether the output name `out` ends in the extension of the script name `script`, other than png:
+/// the text after the last '.' of the last path component, compared without case. A script name
+/// without one, or with an empty one (a final dot), has none.
+bool takesScriptExtension(std::string_view script, std::string_view out);
 /// Calls `f` with every line of `script` in order, without its line end: a CR LF pair is one line end,
 /// a CR anywhere else belongs to the line, and a final line end adds no empty line.
 template <typename F>

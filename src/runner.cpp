@@ -13,6 +13,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "run.h"
 #include "save.h"
@@ -45,13 +46,19 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // The null device keeps nothing, so messages and picture may both go there.
 bool isNullDevice(const struct stat& st) { return S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 3); }
 
-// Before any line runs: refuses an output that is the script itself, and sends the messages to
-// standard error when the picture is to go to standard output's own file.
-void checkOutput(Run& r, const struct stat& script) {
+// Before any line runs: refuses an output that is the script itself or another script, and sends
+// the messages to standard error when the picture is to go to standard output's own file.
+void checkOutput(Run& r, const char* scriptName, const struct stat& script) {
   struct stat out;
-  if (::stat(r.outfile.c_str(), &out) != 0) return;
-  if (S_ISREG(script.st_mode) && sameFile(out, script))
+  bool outExists = ::stat(r.outfile.c_str(), &out) == 0;
+  if (outExists && S_ISREG(script.st_mode) && sameFile(out, script))
     err(string_format("Error: output '%s' is the script itself.", r.outfile.c_str()));
+  // `penrill *.pen` hands the second script over as the output, which the picture would replace.
+  // A name that does not exist yet is refused too, so that the rule does not depend on the folder.
+  if (takesScriptExtension(scriptName, r.outfile))
+    err(string_format("Error: output '%s' has the script's extension; penrill draws one script at a time.",
+                      r.outfile.c_str()));
+  if (!outExists) return;
   struct stat standardOut;
   if (::fstat(STDOUT_FILENO, &standardOut) == 0 && sameFile(out, standardOut) && !isNullDevice(out)) {
     r.pictureFd = STDOUT_FILENO;
@@ -119,6 +126,33 @@ std::string remove_extension(const std::string& filename) {
   return filename.substr(0, dot);
 }
 
+namespace {
+
+// The text after the last '.' of the last path component; empty when there is none.
+std::string_view extensionOf(std::string_view path) {
+  std::string_view::size_type slash = path.rfind('/');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::string_view::size_type dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+}
+
+// ASCII letters compared without case, whatever the locale says of other bytes.
+bool sameWithoutCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (a.size() != b.size()) return false;
+  for (std::string_view::size_type i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+bool takesScriptExtension(std::string_view script, std::string_view out) {
+  std::string_view ext = extensionOf(script);
+  // An empty extension is none: `penrill a. b.` names nothing of one kind.
+  return !ext.empty() && sameWithoutCase(ext, extensionOf(out)) && !sameWithoutCase(ext, "png");
+}
+
 void runLines(Run& r, std::string_view script) {
   // However the run ends, the canvas is whole when it does.
   struct Finish {
@@ -172,7 +206,7 @@ int runMain(int argc, char** argv) {
       std::string script, why;
       struct stat scriptStatus;
       if (!readScript(argv[1], script, why, &scriptStatus)) err(why);
-      checkOutput(r, scriptStatus);
+      checkOutput(r, argv[1], scriptStatus);
       runLines(r, script);
     }
     savePicture(r);

@@ -1,7 +1,9 @@
 // check_test.cpp: penrill-check through the real binary, from tables of scripts and the findings they must give.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "check.h"
@@ -259,6 +261,40 @@ TEST(PenrillCheck, SeveralScriptsAndUnreadableOnes) {
             "Error: cannot read script '.': Is a directory.\n",
             missing.errText);
   EXPECT_EQ(2, missing.status);
+}
+
+TEST(PenrillCheck, ScriptTooLargeForMemoryIsNotCheckedAndTheOthersAre) {
+#ifdef PENRILL_UNDER_SANITIZER
+  GTEST_SKIP() << "address-space limits cannot be tested under the sanitizer runtime";
+#else
+  TempDir dir;
+  // Files of NUL bytes with no disk blocks behind them. Under the limit the first cannot be held
+  // at all; the second is read whole, and its one line of 120 MB cannot be checked.
+  const std::string limit = "ulimit -v 300000;";
+  for (const auto& [name, megabytes] : {std::pair{"unheld.pen", 400}, std::pair{"unchecked.pen", 120}}) {
+    writeFile(dir.file(name), "");
+    ASSERT_EQ(0, truncate(dir.file(name).c_str(), off_t{megabytes} << 20)) << name;
+  }
+  writeFile(dir.file("warn.pen"), "image(200,200)\nline(150,150,100,20O)\n");
+  const std::string warning =
+      "warn.pen:2:20: warning: '20O' is read as 20: the engine stops at 'O' and ignores the rest [-Wunread]\n";
+  for (const char* big : {"unheld.pen", "unchecked.pen"}) {
+    SCOPED_TRACE(big);
+    Outcome o = runProgram(PENRILL_CHECK_BINARY, {big, "warn.pen"}, dir.path, limit);
+    EXPECT_EQ(std::string("Error: cannot check script '") + big + "': out of memory.\n", o.errText);
+    EXPECT_EQ(warning, o.out);
+    EXPECT_EQ(2, o.status);
+  }
+  // The JSON array stays whole around a script that could not be checked.
+  Outcome json = runProgram(PENRILL_CHECK_BINARY, {"--format=json", "warn.pen", "unchecked.pen", "warn.pen"},
+                            dir.path, limit);
+  EXPECT_EQ("Error: cannot check script 'unchecked.pen': out of memory.\n", json.errText);
+  const std::string finding =
+      "{\"file\": \"warn.pen\", \"line\": 2, \"column\": 20, \"severity\": \"warning\", \"warning\": \"unread\", "
+      "\"message\": \"'20O' is read as 20: the engine stops at 'O' and ignores the rest\", \"notes\": []}";
+  EXPECT_EQ("[\n  " + finding + ",\n  " + finding + "\n]\n", json.out);
+  EXPECT_EQ(2, json.status);
+#endif
 }
 
 TEST(PenrillCheck, UsageErrors) {

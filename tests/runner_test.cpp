@@ -1,4 +1,4 @@
-// runner_test.cpp: the program's edges through the real binary: the script as output, pictures through
+// runner_test.cpp: the program's edges through the real binary: the script or another one as output, pictures through
 // pipes, lost messages, a terminal, help and version, a small stack; and the output name.
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "run.h"
@@ -71,6 +72,96 @@ TEST(Runner, OutputThatIsTheScriptIsRefused) {
     EXPECT_EQ(files, listFolder(dir.path));
     EXPECT_TRUE(isLink(dir.file("soft.pen")));
   }
+}
+
+TEST(Runner, TakesScriptExtension) {
+  struct Case {
+    const char* script;
+    const char* out;
+    bool takes;
+  } cases[] = {
+      {"a.pen", "b.pen", true},
+      {"a.pen", "B.PEN", true},
+      {"A.Pen", "b.pEN", true},
+      {"a.pen", "dir/b.pen", true},
+      {"dir.x/a.pen", "b.pen", true},
+      {"a.tar.gz", "b.gz", true},  // only the last dot counts
+      {".pen", "b.pen", true},     // a hidden name's text after its dot is an extension like any other
+      {"a.pen", "b.png", false},
+      {"a.pen", "b.pen.png", false},
+      {"a.png", "b.png", false},  // a picture is what penrill writes
+      {"a.PNG", "b.Png", false},
+      {"s.txt", "out.gif", false},
+      {"s.pen", "out", false},
+      {"a", "b", false},
+      {"a.pen/x", "b.pen", false},  // the dot is the folder's
+      {"a.pen", "dir.pen/out", false},
+      {"a.pen", "dir.pen/", false},
+      {"a.", "b.", false},  // an empty extension is none
+      {"a.pen", "b.", false},
+      {"a.pen", "", false},
+      {"/dev/stdin", "/dev/stdout", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + " " + c.out);
+    EXPECT_EQ(c.takes, penrill::takesScriptExtension(c.script, c.out));
+  }
+}
+
+TEST(Runner, OutputWithTheScriptsExtensionIsRefused) {
+  // Every file of the folder, which a refused run must leave as it was.
+  const std::vector<std::pair<std::string, std::string>> fixture = {
+      {"a.pen", "image(2,2)\nprint(a)\n"}, {"b.pen", "image(3,3)\nprint(b)\n"}, {"c.pen", "image(4,4)\n"},
+      {"s.txt", "image(2,2)\n"},           {"s.png", "image(2,2)\n"},           {"a.", "image(2,2)\n"},
+      {"dir.pen/s", "image(2,2)\n"},
+  };
+  struct Case {
+    Names args;
+    bool refused;  ///< otherwise drawn into args[1]
+    std::string printed = "";  ///< what a drawn script prints before it is saved
+  };
+  const Case cases[] = {
+      {{"a.pen", "b.pen"}, true},  // `penrill *.pen`
+      {{"a.pen", "b.pen", "c.pen"}, true},
+      {{"a.pen", "new.pen"}, true},
+      {{"a.pen", "B.PEN"}, true},
+      {{"a.pen", "dir.pen/new.pen"}, true},
+      {{"./a.pen", "dir.pen/../b.pen"}, true},
+      {{"s.txt", "b.TXT"}, true},
+      {{"s.txt", "out.gif"}, false},
+      {{"a.pen", "out"}, false, "a\n"},
+      {{"s.png", "x.PNG"}, false},
+      {{"dir.pen/s", "out.pen"}, false},
+      {{"a.pen", "dir.pen/out"}, false, "a\n"},
+      {{"a.", "b."}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    TempDir dir;
+    ASSERT_EQ(0, mkdir(dir.file("dir.pen").c_str(), 0755));
+    for (const auto& [name, text] : fixture) writeFile(dir.file(name), text);
+    const Names files = listFolder(dir.path);
+    Outcome o = runPenrill(dir, c.args);
+    if (c.refused) {
+      EXPECT_EQ("Error: output '" + c.args[1] + "' has the script's extension; penrill draws one script at a time.\n",
+                o.out);
+      EXPECT_EQ(1, o.status);
+      EXPECT_EQ(files, listFolder(dir.path));
+      EXPECT_EQ(Names{"s"}, listFolder(dir.file("dir.pen")));
+    } else {
+      EXPECT_EQ(c.printed + "Saving " + c.args[1] + "\n", o.out);
+      EXPECT_EQ(0, o.status);
+      EXPECT_NE(nullptr, Picture(dir.file(c.args[1])).im);
+    }
+    for (const auto& [name, text] : fixture) EXPECT_EQ(text, readFile(dir.file(name))) << name;
+  }
+  // A script from a pipe and a picture into one: neither name has an extension.
+  TempDir dir;
+  writeFile(dir.file("a.pen"), "image(2,2)\n");
+  Outcome piped = runPenrillShell(dir, "\"$penrill\" /dev/stdin /dev/stdout < a.pen > piped.png");
+  EXPECT_EQ(0, piped.status);
+  EXPECT_EQ("Saving /dev/stdout\n", piped.errText);
+  EXPECT_EQ(2, Picture(dir.file("piped.png")).width());
 }
 
 TEST(Runner, PictureThroughStandardOutput) {

@@ -4,9 +4,11 @@
 
 #include <microhttpd.h>
 #include <sys/epoll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -169,12 +171,26 @@ bool HttpServer::start(int listening, bool ipv6, Gate gate, Handler handler, std
     why = std::strerror(errno);
     return false;
   }
+  // Every connection is a descriptor: the soft limit is raised as far as the hard one allows, and the
+  // limits shrink to what is left beside the runs' pipes and files.
+  struct rlimit files;
+  if (::getrlimit(RLIMIT_NOFILE, &files) == 0) {
+    rlim_t want = kMaxConnections + 256;
+    if (files.rlim_cur < want) {
+      files.rlim_cur = files.rlim_max == RLIM_INFINITY ? want : std::min(want, files.rlim_max);
+      ::setrlimit(RLIMIT_NOFILE, &files);
+      ::getrlimit(RLIMIT_NOFILE, &files);
+    }
+    if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < kMaxConnections + 256)
+      maxConnections_ = static_cast<unsigned>(files.rlim_cur > 128 ? files.rlim_cur - 64 : 64);
+  }
+  untrustedPool_ = std::min<std::size_t>(kUntrustedConnections, maxConnections_ / 2);
   unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
   if (ipv6) flags |= MHD_USE_IPv6;
   daemon_ = MHD_start_daemon(
       flags, 0, nullptr, nullptr, &HttpCallbacks::onRequest, this,
       MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
-      MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+      MHD_OPTION_CONNECTION_LIMIT, maxConnections_, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
       MHD_OPTION_NOTIFY_COMPLETED, &HttpCallbacks::onCompleted, this,
       MHD_OPTION_NOTIFY_CONNECTION, &HttpCallbacks::onConnection, this,
       MHD_OPTION_END);
@@ -410,7 +426,7 @@ void HttpCallbacks::onConnection(void* cls, MHD_Connection* c, void** socketCls,
     *socketCls = conn;
     // A full pool makes room by closing its oldest: a client that sends its request promptly is
     // answered long before it is the oldest, a slow one is not kept at the cost of a new one.
-    if (self->untrusted_.size() > kUntrustedConnections) {
+    if (self->untrusted_.size() > self->untrustedPool_) {
       Conn* old = self->untrusted_.front();
       self->untrusted_.pop_front();
       old->untrusted = false;

@@ -27,12 +27,14 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kMaxBody = 64u << 20;
 /// The memory a connection may use for its request line and headers (and its buffers).
 constexpr std::size_t kConnectionMemory = 32u << 10;
-/// Connections that have not shown the secret: at most this many at once, the oldest closed first.
-constexpr std::size_t kUntrustedConnections = 64;
+/// Connections that have not shown the secret: at most this many at once (fewer when the process may
+/// open too few files), the oldest closed first.
+constexpr std::size_t kUntrustedConnections = 384;
 /// Within this time a connection without the secret must have sent its request and been answered.
 constexpr auto kUntrustedDeadline = std::chrono::seconds(5);
-/// Connections in all; beyond it the newest is closed at once.
-constexpr unsigned kMaxConnections = 512;
+/// Connections in all (fewer when the process may open too few files); beyond it a new one is closed
+/// at once.
+constexpr unsigned kMaxConnections = 1024;
 /// A connection with the secret that stays idle this long is closed (seconds).
 constexpr unsigned kIdleSeconds = 60;
 
@@ -129,6 +131,8 @@ class HttpServer {
   void watchLoop();
 
   MHD_Daemon* daemon_ = nullptr;
+  unsigned maxConnections_ = kMaxConnections;
+  std::size_t untrustedPool_ = kUntrustedConnections;
   Gate gate_;
   Handler handler_;
 

@@ -74,9 +74,10 @@ std::string versionJson(std::uint64_t v) { return "{\"version\":" + std::to_stri
 std::string percentEncoded(const std::string& s) {
   static const char hex[] = "0123456789ABCDEF";
   std::string out;
-  for (unsigned char c : s) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("-_.~/", c)) {
-      out += static_cast<char>(c);
+  for (char ch : s) {
+    auto c = static_cast<unsigned char>(ch);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("-_.~/", ch)) {
+      out += ch;
     } else {
       out += '%';
       out += hex[c >> 4];

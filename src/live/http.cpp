@@ -272,7 +272,9 @@ void HttpServer::watchLoop() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (stopping_) return;
     for (int i = 0; i < n; ++i) {
-      auto it = parked_.find(events[i].data.u64);
+      // The kernel's event structure is packed: its number is copied out before it is looked up.
+      std::uint64_t id = events[i].data.u64;
+      auto it = parked_.find(id);
       if (it == parked_.end()) continue;
       *it->second.gone = true;
       unpark(it->first);

@@ -51,14 +51,13 @@ case "${1:-}" in
     (cd build && ctest --output-on-failure -j "$jobs")
     build build-asan "${everything[@]}" -DPENRILL_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DPENRILL_SANITIZE=ON
     (cd build-asan && ctest --output-on-failure -j "$jobs")
-    # The painter's thread under ThreadSanitizer. The live view runs every script under an
-    # address-space limit, which a ThreadSanitizer build cannot start in, and the two slowest
-    # single-threaded tests add nothing here. Nor does the signal sent during the save: the
+    # The painter's thread and penrill-live's server threads under ThreadSanitizer. The two
+    # slowest single-threaded tests add nothing here. Nor does the signal sent during the save: the
     # sanitizer holds a signal back until a call of its choosing and at times never hands it on
     # (seen one run in five, on one processor too, where there is no painter).
     build build-tsan "${everything[@]}" -DPENRILL_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DPENRILL_TSAN=ON
     (cd build-tsan && ctest --output-on-failure -j "$jobs" \
-      -E '^(Live|Golden[.]|TextUtil[.]StringFormatPastTheIntRange|Saving[.]SignalDuringTheSave)')
+      -E '^(Golden[.]|TextUtil[.]StringFormatPastTheIntRange|Saving[.]SignalDuringTheSave)')
     ;;
   "")
     install_missing "${user_packages[@]}" "${dev_packages[@]}"

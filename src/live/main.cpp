@@ -23,10 +23,10 @@ using penrill::live::Options;
 
 // An address-space limit cannot apply where the sanitizers reserve terabytes of shadow memory for
 // the interpreter built beside this program.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr unsigned long long kDefaultMemoryMiB = 0;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr unsigned long long kDefaultMemoryMiB = 0;
 #else
 constexpr unsigned long long kDefaultMemoryMiB = 2048;

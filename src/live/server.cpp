@@ -204,14 +204,16 @@ bool LiveServer::start(std::string& why) {
     why = "cannot listen on " + urlHost() + (opt_.port == 0 ? "" : ":" + std::to_string(opt_.port)) + ": " + listenWhy;
     return false;
   }
+  // Known before the first request, which the Host check needs it for.
+  port_ = boundPort(listening_);
   std::string httpWhy;
   if (!http_.start(
           listening_, ipv6_, [this](Exchange& ex, Reply& refusal) { return admit(ex, refusal); },
           [this](Exchange& ex) { handle(ex); }, httpWhy)) {
     why = "cannot serve: " + httpWhy;
+    port_ = 0;
     return false;
   }
-  port_ = boundPort(listening_);
   return true;
 }
 

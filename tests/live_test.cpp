@@ -268,10 +268,15 @@ struct Served {
   Live live;
 };
 
+// Read without std::regex: ThreadSanitizer reports its construction in many threads at once (the
+// locale cache of an uninstrumented standard library) as a race.
 std::string versionOf(const httplib::Result& r) {
-  std::smatch m;
   std::string body = r ? r->body : "";
-  return std::regex_search(body, m, std::regex(R"("version":(\d+))")) ? std::string(m[1]) : "";
+  std::string::size_type at = body.find("\"version\":");
+  if (at == std::string::npos) return "";
+  at += 10;
+  std::string::size_type end = body.find_first_not_of("0123456789", at);
+  return body.substr(at, (end == std::string::npos ? body.size() : end) - at);
 }
 
 // ---- the pure parts ----

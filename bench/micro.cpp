@@ -17,8 +17,8 @@ namespace {
 struct Fixture {
   penrill::Run r;
   Fixture() {
-    r.im = gdImageCreateTrueColor(1000, 1000);
-    for (std::string_view line : {"$x = 512", "$y = 384", "$w = 40", "$h = 30", "$step = 17"})
+    // The canvas is made as a script makes it, so that the painter draws on it.
+    for (std::string_view line : {"image(1000,1000)", "$x = 512", "$y = 384", "$w = 40", "$h = 30", "$step = 17"})
       penrill::parseLine(r, line);
   }
 };
@@ -40,6 +40,8 @@ BENCHMARK(parseLineLine);
 
 void gdLineAlone(benchmark::State& state) {
   Fixture f;
+  // The canvas is read straight, so whatever the painter has not drawn yet is drawn first.
+  f.r.painter.finish();
   for (auto _ : state) gdImageLine(f.r.im, 412, 37, 455, 81, 0xFFFFFF);
 }
 BENCHMARK(gdLineAlone);

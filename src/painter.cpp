@@ -24,8 +24,12 @@ namespace {
 
 constexpr int kSpins = 2000;
 
-// The numbers that follow each call without corners.
+// The numbers that follow each call without corners, by Op: the calls with corners come last, after
+// every call this table covers, which is how perform tells the two kinds apart.
 constexpr int kArgs[] = {0, 1, 5, 5, 5, 6, 1, 0, 0};
+static_assert(sizeof kArgs / sizeof kArgs[0] == Painter::kPolygon, "kArgs has one entry for each Op before kPolygon");
+static_assert(Painter::kPolygon < Painter::kFilledPolygon && Painter::kFilledPolygon < Painter::kFilledLinePolygon,
+              "the calls with corners come last");
 // A call with corners: three numbers and the count, then two numbers a corner.
 constexpr int kCornerHead = 4;
 

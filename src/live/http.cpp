@@ -406,6 +406,8 @@ void HttpCallbacks::onCompleted(void* cls, MHD_Connection* c, void** reqCls, MHD
   auto* self = static_cast<HttpServer*>(cls);
   delete static_cast<Exchange*>(*reqCls);
   *reqCls = nullptr;
+  // A resumed connection the library ends without asking for more is taken back all the same.
+  self->taken(c);
   const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
   Conn* conn = info ? static_cast<Conn*>(info->socket_context) : nullptr;
   std::lock_guard<std::mutex> lock(self->mutex_);

@@ -36,6 +36,18 @@ if(NOT penrill_changelog_top MATCHES "^penrill \\(${PROJECT_VERSION}-${PENRILL_D
 endif()
 penrill_install_gzipped(${PROJECT_SOURCE_DIR}/packaging/changelog.Debian ${CMAKE_INSTALL_DOCDIR})
 
+# The version the project declares is the one every manual page and the editor package state.
+foreach(page ${penrill_man_pages})
+  file(STRINGS ${page} penrill_th REGEX "^\\.TH ")
+  if(NOT penrill_th MATCHES "\"penrill ${PROJECT_VERSION}\"")
+    message(FATAL_ERROR "${page} does not name penrill ${PROJECT_VERSION} in its .TH line: ${penrill_th}")
+  endif()
+endforeach()
+file(STRINGS ${PROJECT_SOURCE_DIR}/editor/vscode/package.json penrill_package_version REGEX "\"version\":")
+if(NOT penrill_package_version MATCHES "\"version\": \"${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "editor/vscode/package.json is not at version ${PROJECT_VERSION}: ${penrill_package_version}")
+endif()
+
 # The copyright file in Debian's machine-readable format, its licence text taken from LICENSE.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE penrill_license)
 string(REGEX REPLACE "^.*\nCopyright \\(c\\) ([^\n]*)\n+" "" penrill_license_body "${penrill_license}")
@@ -56,6 +68,7 @@ ${penrill_license_body}
 ")
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/changelog.Debian)
+             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/changelog.Debian
+             ${penrill_man_pages} ${PROJECT_SOURCE_DIR}/editor/vscode/package.json)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME penrill)

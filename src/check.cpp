@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "json.h"
 #include "textutil.h"
 #include "variables.h"
 
@@ -477,37 +478,6 @@ std::string formatGcc(std::string_view file, const Finding& f) {
   out += '\n';
   for (const std::string& note : f.notes) out += "  note: " + note + "\n";
   return out;
-}
-
-std::string jsonString(std::string_view text) {
-  std::string out = "\"";
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    char buf[8];
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20 || c == 0x7F) {
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else {
-      // A well-formed UTF-8 sequence passes as it is; any other byte stands for itself as a code point.
-      std::size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-      bool whole = n != 0 && c >= 0xC2 && c <= 0xF4 && i + n <= text.size();
-      for (std::size_t k = 1; whole && k < n; ++k)
-        whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-      if (whole) {
-        out.append(text.substr(i, n));
-        i += n - 1;
-      } else {
-        std::snprintf(buf, sizeof buf, "\\u%04x", c);
-        out += buf;
-      }
-    }
-  }
-  return out + "\"";
 }
 
 std::string formatJson(std::string_view file, const Finding& f) {

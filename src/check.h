@@ -64,8 +64,6 @@ std::vector<Finding> checkScript(std::string_view script, const CheckOptions& op
 std::string formatGcc(std::string_view file, const Finding& f);
 /// `f` as one JSON object (no line end).
 std::string formatJson(std::string_view file, const Finding& f);
-/// `text` as a JSON string, quotes included; bytes that are no valid UTF-8 are given as \u00XX.
-std::string jsonString(std::string_view text);
 /// The number of single-byte insertions, deletions and substitutions that turn `a` into `b`,
 /// or `limit` + 1 when it is more than `limit`.
 std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit);

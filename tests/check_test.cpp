@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check.h"
+#include "json.h"
 #include "test_support.h"
 
 namespace {
@@ -323,7 +324,7 @@ TEST(PenrillCheck, JsonGivesTheSameFindings) {
   EXPECT_EQ(1, o.status);
   EXPECT_EQ("[\n"
             "  {\"file\": \"s.pen\", \"line\": 2, \"column\": 14, \"severity\": \"warning\", \"warning\": "
-            "\"extra-items\", \"message\": \"'line' reads 4 items; the rest, '\\\"5\\\\\\u0001\\u00ff', is never "
+            "\"extra-items\", \"message\": \"'line' reads 4 items; the rest, '\\\"5\\\\\\u0001\\ufffd', is never "
             "evaluated\", \"notes\": []},\n"
             "  {\"file\": \"s.pen\", \"line\": 3, \"column\": 1, \"severity\": \"error\", \"warning\": null, "
             "\"message\": \"syntax error: unknown keyword: lien.\", \"notes\": [\"did you mean 'line'?\"]}\n"
@@ -332,6 +333,19 @@ TEST(PenrillCheck, JsonGivesTheSameFindings) {
   Outcome clean = check("image(9,9)\n", {"--format=json"});
   EXPECT_EQ("[]\n", clean.out);
   EXPECT_EQ(0, clean.status);
+}
+
+// The output is UTF-8 that a strict decoder takes, whatever bytes the script holds: here an encoded
+// surrogate half, which is no character.
+TEST(PenrillCheck, JsonIsValidUtf8ForAnyBytes) {
+  Outcome o = check("image(9,9)\nline(1,2,3,4,\xED\xA0\x80)\nprint(\xC0\xAF\xFF)\nlien \xE2\x82\n", {"--format=json"});
+  EXPECT_EQ(1, o.status);
+  EXPECT_TRUE(penrill::isUtf8(o.out)) << o.out;
+  EXPECT_NE(std::string::npos, o.out.find("'\\ufffd\\ufffd\\ufffd', is never evaluated")) << o.out;
+  penrill::JsonValue v;
+  ASSERT_TRUE(penrill::parseJson(o.out, v)) << o.out;
+  ASSERT_EQ(penrill::JsonValue::Kind::kArray, v.kind);
+  EXPECT_EQ(2u, v.items.size());
 }
 
 TEST(PenrillCheck, FailedWriteIsReported) {
@@ -356,22 +370,6 @@ TEST(CheckText, EditDistance) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " / " + c.b);
     EXPECT_EQ(c.distance, penrill::editDistance(c.a, c.b, 2));
-  }
-}
-
-TEST(CheckText, JsonString) {
-  struct Case {
-    std::string text;
-    std::string json;
-  };
-  const Case cases[] = {{"a\"b\\c", "\"a\\\"b\\\\c\""},
-                        {"\t\n\x7f", "\"\\u0009\\u000a\\u007f\""},
-                        {"\xEF\xBB\xBF\xC3\xA9", "\"\xEF\xBB\xBF\xC3\xA9\""},  // well-formed UTF-8 passes
-                        {"\xC3", "\"\\u00c3\""},                                 // a cut sequence does not
-                        {"\xC0\xAF", "\"\\u00c0\\u00af\""}};                      // nor an overlong one
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(c.json, penrill::jsonString(c.text));
   }
 }
 

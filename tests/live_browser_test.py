@@ -209,7 +209,10 @@ def check_findings(binary, work):
         shutil.copy2(src, os.path.join(bindir, name))
     checker = os.path.join(bindir, "penrill-check")
     with open(checker, "w") as f:
-        f.write('#!/bin/sh\ngrep -n TODO "$1" | while IFS=: read -r n rest; do echo "$1:$n:1: warning: a TODO is left"; done\n')
+        # penrill-check's JSON: an array of findings.
+        f.write('#!/bin/sh\nprintf "["\nsep=\ngrep -n TODO "$2" | while IFS=: read -r n rest; do\n'
+                '  printf \'%s{"file": "%s", "line": %s, "column": 1, "severity": "warning", "warning": null, '
+                '"message": "a TODO is left", "notes": []}\' "$sep" "$2" "$n"; sep=,\ndone\nprintf "]\\n"\n')
     os.chmod(checker, 0o755)
     script = os.path.join(work, "todo.pen")
     with open(script, "w") as f:

@@ -29,7 +29,6 @@
 
 #include "gtest/gtest.h"
 #include "events.h"
-#include "json.h"
 #include "renderer.h"
 #include "script_file.h"
 #include "test_support.h"
@@ -280,28 +279,6 @@ std::string versionOf(const httplib::Result& r) {
 }
 
 // ---- the pure parts ----
-
-TEST(LiveJson, QuotesAndReplacesBytesThatAreNoUtf8) {
-  struct Case {
-    std::string in, want;
-  } cases[] = {
-      {"", "\"\""},
-      {"Line 3 'line' error\n", "\"Line 3 'line' error\\n\""},
-      {"a\"b\\c\td\r", "\"a\\\"b\\\\c\\td\\r\""},
-      {std::string("\x01\x7f", 2), "\"\\u0001\\u007f\""},
-      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xa8", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xa8\""},
-      {"\xff", "\"\\ufffd\""},
-      {"\xc3", "\"\\ufffd\""},                 // cut short
-      {"\xc0\xaf", "\"\\ufffd\\ufffd\""},       // overlong
-      {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // a surrogate half
-      {"\xf4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},  // beyond U+10FFFF
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.in);
-    EXPECT_EQ(c.want, penrill::live::jsonString(c.in));
-    EXPECT_EQ(c.want.find("\\ufffd") == std::string::npos, penrill::live::isUtf8(c.in));
-  }
-}
 
 TEST(LiveRenderer, ErrorLineIsTheLastLineMessage) {
   struct Case {
@@ -743,17 +720,23 @@ TEST(LiveHttp, ShowsTheCheckersFindingsWhenItIsThere) {
     writeFile(bin.file(name), readFile(from));
     ASSERT_EQ(0, ::chmod(bin.file(name).c_str(), 0755));
   }
+  // It answers in JSON, as penrill-check does when asked; a finding without a line is none, and a
+  // warning's name goes after its message as the checker's own lines give it.
   writeFile(bin.file("penrill-check"),
             "#!/bin/sh\n"
-            "echo 'a line that is no finding'\n"
-            "grep -n TODO \"$1\" | while IFS=: read -r n rest; do echo \"$1:$n:3: warning: a TODO is left\"; done\n");
+            "[ \"$1\" = --format=json ] || exit 9\n"
+            "printf '[{\"file\": \"%s\", \"severity\": \"error\", \"message\": \"no line\"}' \"$2\"\n"
+            "grep -n TODO \"$2\" | while IFS=: read -r n rest; do printf ',\\n{\"file\": \"%s\", \"line\": %s, "
+            "\"column\": 3, \"severity\": \"warning\", \"warning\": \"todo\", \"message\": \"a TODO is \\\\u006ceft\", "
+            "\"notes\": []}' \"$2\" \"$n\"; done\n"
+            "printf ']\\n'\n");
   ASSERT_EQ(0, ::chmod(bin.file("penrill-check").c_str(), 0755));
   TempDir dir;
   writeFile(dir.file("a.pen"), "image(10,10)\n# TODO: a roof\n");
   Live live({dir.file("a.pen")}, bin.file("penrill-live"));
   EventStream events(live);
   ASSERT_TRUE(events.open());
-  const char* finding = R"({"line":2,"column":3,"severity":"warning","message":"a TODO is left"})";
+  const char* finding = R"({"line":2,"column":3,"severity":"warning","message":"a TODO is left [-Wtodo]"})";
   auto run = live.client().Get("/run");
   ASSERT_TRUE(run);
   // The check follows the run; it may have ended before the stream opened.

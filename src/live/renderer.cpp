@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "json.h"
 #include "script_file.h"
 
 namespace penrill::live {
@@ -266,26 +267,30 @@ RenderResult Renderer::run(const std::string& text, std::uint64_t version) {
 
 bool Renderer::check(const std::string& checker, std::vector<Finding>& findings) {
   findings.clear();
-  const char* argv[] = {checker.c_str(), script_.c_str(), nullptr};
+  const char* argv[] = {checker.c_str(), "--format=json", script_.c_str(), nullptr};
   ChildEnd end = runChild(argv);
   if (!end.why.empty() || end.cancelled || end.timedOut || WIFSIGNALED(end.status)) return false;
-  // FILE:LINE:COL: error|warning: message, as compilers write them; other lines are not findings.
-  std::string prefix = script_ + ":";
-  std::string::size_type pos = 0;
-  while (pos < end.output.size()) {
-    std::string::size_type eol = end.output.find('\n', pos);
-    if (eol == std::string::npos) eol = end.output.size();
-    std::string line = end.output.substr(pos, eol - pos);
-    pos = eol + 1;
-    if (line.compare(0, prefix.size(), prefix) != 0) continue;
-    Finding f;
-    int used = 0;
-    char severity[16] = "";
-    if (std::sscanf(line.c_str() + prefix.size(), "%d:%d: %15[a-z]: %n", &f.line, &f.column, severity, &used) < 3 ||
-        used == 0 || f.line <= 0)
+  // Output cut at the limit is no whole document; the findings of such a check are not shown.
+  JsonValue all;
+  if (end.dropped != 0 || !parseJson(end.output, all) || all.kind != JsonValue::Kind::kArray) return false;
+  for (const JsonValue& item : all.items) {
+    const JsonValue* line = item.member("line");
+    const JsonValue* column = item.member("column");
+    const JsonValue* severity = item.member("severity");
+    const JsonValue* message = item.member("message");
+    if (!line || !column || !severity || !message || line->kind != JsonValue::Kind::kNumber ||
+        column->kind != JsonValue::Kind::kNumber || severity->kind != JsonValue::Kind::kString ||
+        message->kind != JsonValue::Kind::kString || !(line->number >= 1 && line->number <= INT_MAX) ||
+        !(column->number >= 0 && column->number <= INT_MAX))
       continue;
-    f.severity = severity;
-    f.message = shown(line.substr(prefix.size() + static_cast<std::size_t>(used)));
+    Finding f;
+    f.line = static_cast<int>(line->number);
+    f.column = static_cast<int>(column->number);
+    f.severity = severity->text;
+    f.message = shown(message->text);
+    // As the checker's own lines name it, so the page can tell which -Wno- silences it.
+    const JsonValue* warning = item.member("warning");
+    if (warning && warning->kind == JsonValue::Kind::kString) f.message += " [-W" + warning->text + "]";
     findings.push_back(std::move(f));
   }
   return true;

@@ -1,0 +1,39 @@
+// json.h: JSON as the tools write and read it: strings always valid UTF-8, and a small reader.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace penrill {
+
+/// True when `text` is well-formed UTF-8 throughout.
+bool isUtf8(std::string_view text);
+
+/// `text` as a JSON string with its quotes: well-formed UTF-8 passes as it is, each byte of an
+/// ill-formed sequence becomes U+FFFD, and control characters take JSON's short escapes where there
+/// are some and \u00XX otherwise.
+std::string jsonString(std::string_view text);
+
+/// A JSON value as read.
+struct JsonValue {
+  enum class Kind { kNull, kBool, kNumber, kString, kArray, kObject };
+  Kind kind = Kind::kNull;
+  bool boolean = false;
+  double number = 0;
+  std::string text;                                        ///< a string's, as UTF-8
+  std::vector<JsonValue> items;                            ///< an array's
+  std::vector<std::pair<std::string, JsonValue>> members;  ///< an object's, in their order
+  /// The member named `key` of an object; null when there is none (or this is no object).
+  const JsonValue* member(std::string_view key) const;
+};
+
+/// The deepest nesting of arrays and objects `parseJson` reads.
+constexpr int kMaxJsonDepth = 64;
+
+/// Reads the one JSON value that `text` holds (white space around it aside); false when it holds
+/// none, or more, or nests deeper than kMaxJsonDepth.
+bool parseJson(std::string_view text, JsonValue& out);
+
+}  // namespace penrill

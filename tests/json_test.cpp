@@ -1,0 +1,87 @@
+// json_test.cpp: the one JSON encoder every tool writes with, and the reader penrill-live reads the checker with.
+#include "json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using penrill::JsonValue;
+
+TEST(Json, StringsAreValidUtf8WhateverTheBytes) {
+  struct Case {
+    std::string in, want;
+  } cases[] = {
+      {"", "\"\""},
+      {"Line 3 'line' error\n", "\"Line 3 'line' error\\n\""},
+      {"a\"b\\c\td\r", "\"a\\\"b\\\\c\\td\\r\""},
+      {"\b\f", "\"\\b\\f\""},                                  // the short escapes JSON has
+      {std::string("\x01\x1f\x7f\0", 4), "\"\\u0001\\u001f\\u007f\\u0000\""},  // and the others
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xa8", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xa8\""},
+      {"\xEF\xBB\xBF", "\"\xEF\xBB\xBF\""},                    // a byte-order mark is a character
+      {"\xff", "\"\\ufffd\""},                                 // never a lead byte
+      {"\xc3", "\"\\ufffd\""},                                 // cut short
+      {"\xc3x", "\"\\ufffdx\""},
+      {"\xe2\x82", "\"\\ufffd\\ufffd\""},
+      {"\xc0\xaf", "\"\\ufffd\\ufffd\""},                      // overlong
+      {"\xe0\x80\xaf", "\"\\ufffd\\ufffd\\ufffd\""},
+      {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},           // a surrogate half
+      {"\xed\xbf\xbf", "\"\\ufffd\\ufffd\\ufffd\""},
+      {"\xf4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},  // beyond U+10FFFF
+      {"\x80x\xbf", "\"\\ufffdx\\ufffd\""},                    // stray continuation bytes
+      {"\xf8\x88\x80\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\\ufffd\""},  // five-byte lead
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    std::string out = penrill::jsonString(c.in);
+    EXPECT_EQ(c.want, out);
+    EXPECT_TRUE(penrill::isUtf8(out));
+    EXPECT_EQ(c.want.find("\\ufffd") == std::string::npos, penrill::isUtf8(c.in));
+    // What is read back is the text, with U+FFFD where its bytes were no UTF-8.
+    JsonValue v;
+    ASSERT_TRUE(penrill::parseJson(out, v));
+    ASSERT_EQ(JsonValue::Kind::kString, v.kind);
+    if (penrill::isUtf8(c.in)) {
+      EXPECT_EQ(c.in, v.text);
+    }
+    EXPECT_TRUE(penrill::isUtf8(v.text));
+  }
+}
+
+TEST(Json, ReadsDocumentsAndRefusesWhatIsNone) {
+  JsonValue v;
+  ASSERT_TRUE(penrill::parseJson(
+      " [ {\"line\": 2, \"column\": 14, \"severity\": \"warning\", \"warning\": null, \"ok\": true,"
+      " \"x\": -1.5e2, \"notes\": [\"a\\u00e9\\ud83c\\udfa8\\/\"]}, [], {} ]\n",
+      v));
+  ASSERT_EQ(JsonValue::Kind::kArray, v.kind);
+  ASSERT_EQ(3u, v.items.size());
+  const JsonValue& f = v.items[0];
+  ASSERT_NE(nullptr, f.member("line"));
+  EXPECT_EQ(2, f.member("line")->number);
+  EXPECT_EQ("warning", f.member("severity")->text);
+  EXPECT_EQ(JsonValue::Kind::kNull, f.member("warning")->kind);
+  EXPECT_TRUE(f.member("ok")->boolean);
+  EXPECT_EQ(-150, f.member("x")->number);
+  EXPECT_EQ("a\xc3\xa9\xf0\x9f\x8e\xa8/", f.member("notes")->items.at(0).text);
+  EXPECT_EQ(nullptr, f.member("file"));
+  EXPECT_EQ(nullptr, v.member("line"));  // an array has no members
+  EXPECT_EQ(JsonValue::Kind::kObject, v.items[2].kind);
+
+  // A lone surrogate half is read as U+FFFD, never as bytes that are no UTF-8.
+  ASSERT_TRUE(penrill::parseJson("\"\\ud800x\\udc00\"", v));
+  EXPECT_EQ("\xef\xbf\xbdx\xef\xbf\xbd", v.text);
+
+  std::string deep(penrill::kMaxJsonDepth, '['), closing(penrill::kMaxJsonDepth, ']');
+  EXPECT_TRUE(penrill::parseJson(deep + closing, v));
+  const char* none[] = {"", " ", "[", "[1,]", "{\"a\" 1}", "{1: 2}", "[1] [2]", "nul", "01", "1.", "-", "1e",
+                        "\"a", "\"\\x\"", "\"\\u12\"", "\"tab\tinside\"", "[\"a\",,\"b\"]", "'a'"};
+  for (const char* text : none) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(penrill::parseJson(text, v));
+  }
+  EXPECT_FALSE(penrill::parseJson("[" + deep + closing + "]", v)) << "deeper than the limit";
+}
+
+}  // namespace

@@ -57,6 +57,12 @@ std::string join(const std::vector<std::string>& items, const std::string& separ
 // `k` with its first letter upper-case, which makes it no keyword: keywords match byte for byte.
 std::string capitalised(const std::string& k) { return static_cast<char>(k[0] - 'a' + 'A') + k.substr(1); }
 
+// The whole of the literal `s`, NUL bytes included.
+template <std::size_t N>
+std::string bytes(const char (&s)[N]) {
+  return std::string(s, N - 1);
+}
+
 // Deterministic bytes of every value, from a fixed-seed generator (the hostile test's own).
 std::string garbage(std::size_t n, std::uint32_t seed) {
   std::string out(n, '\0');
@@ -440,14 +446,15 @@ void addHostile(Corpus& corpus) {
   corpus.add("hostile/garbage-after-valid-lines", "image(2,2)\n# note\n" + junk);
   for (std::uint32_t seed : {1u, 2u, 3u})
     corpus.add("hostile/garbage-seed-" + std::to_string(seed), garbage(512, seed));
-  corpus.add("hostile/nul-in-keyword", std::string("li\0ne(0,0,1,1)\n", 15));
-  corpus.add("hostile/nul-after-keyword", std::string("image\0(2,2)\n", 12));
-  corpus.add("hostile/nul-as-expression", std::string("image(4,4)\nline(0,0,\0,3)\n", 25));
-  corpus.add("hostile/nul-after-number", std::string("image(4,4)\nline(0,0,3\0,3)\n", 26));
-  corpus.add("hostile/nul-in-comment", std::string("image(2,2) #\0 junk\n", 19));
-  corpus.add("hostile/nul-in-print", std::string("image(2,2)\nprint(a\0b)\n", 22));
-  corpus.add("hostile/nul-in-colour", std::string("image(2,2)\nlinecolor(0xFF\0)\n", 26));
-  corpus.add("hostile/nul-in-variable-name", std::string("image(2,2)\n$a\0b=1\nprint_variables\n", 33));
+  corpus.add("hostile/nul-in-keyword", bytes("li\0ne(0,0,1,1)\n"));
+  corpus.add("hostile/nul-after-keyword", bytes("image\0(2,2)\n"));
+  corpus.add("hostile/nul-as-expression", bytes("image(4,4)\nline(0,0,\0,3)\n"));
+  corpus.add("hostile/nul-after-number", bytes("image(4,4)\nline(0,0,3\0,3)\n"));
+  corpus.add("hostile/nul-in-comment", bytes("image(2,2) #\0 junk\n"));
+  corpus.add("hostile/nul-in-print", bytes("image(2,2)\nprint(a\0b)\n"));
+  corpus.add("hostile/nul-in-colour", bytes("image(2,2)\nlinecolor(0xFF\0)\n"));
+  corpus.add("hostile/nul-and-letters-in-colour", bytes("image(2,2)\nfillcolor(0xFF\0zz)\nbackgroundfill\n"));
+  corpus.add("hostile/nul-in-variable-name", bytes("image(2,2)\n$a\0b=1\nprint_variables\n"));
   corpus.add("hostile/bom-on-line-2", "image(2,2)\n\xEF\xBB\xBF\n");
   corpus.add("hostile/every-high-byte-as-keyword", high + "\n");
   corpus.add("hostile/high-byte-in-keyword", "imag\xE9(2,2)\n");

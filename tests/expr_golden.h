@@ -11,55 +11,16 @@
 //                 order (the counts and the digest together keep the file to a few megabytes)
 #pragma once
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "golden_text.h"
 #include "mathparser.h"
 
 namespace golden {
-
-inline std::string escape(const std::string& s) {
-  std::string out;
-  for (char byte : s) {
-    const auto c = static_cast<unsigned char>(byte);
-    if (c >= 0x20 && c < 0x7f && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", c);
-      out += buf;
-    }
-  }
-  return out;
-}
-
-inline int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-inline bool unescape(const std::string& s, std::string& out) {
-  out.clear();
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\') {
-      out += s[i];
-      continue;
-    }
-    if (i + 3 >= s.size() || s[i + 1] != 'x') return false;
-    const int hi = hexDigit(s[i + 2]);
-    const int lo = hexDigit(s[i + 3]);
-    if (hi < 0 || lo < 0) return false;
-    out += static_cast<char>(hi * 16 + lo);
-    i += 3;
-  }
-  return true;
-}
 
 inline unsigned fold(std::uint64_t h) { return static_cast<unsigned>((h >> 32) ^ h); }
 
@@ -124,21 +85,8 @@ struct Entry {
 
 /// Reads the gzip-compressed corpus at path; false with the reason in failure.
 inline bool load(const char* path, std::vector<Entry>& entries, std::string& failure) {
-  gzFile f = gzopen(path, "rb");
-  if (!f) {
-    failure = std::string("cannot open ") + path;
-    return false;
-  }
   std::string data;
-  char buf[1 << 16];
-  int got = 0;
-  while ((got = gzread(f, buf, sizeof buf)) > 0) data.append(buf, static_cast<std::size_t>(got));
-  const bool readOk = got == 0;
-  gzclose(f);
-  if (!readOk) {
-    failure = std::string("cannot read ") + path;
-    return false;
-  }
+  if (!readGzip(path, data, failure)) return false;
   std::size_t at = 0;
   while (at < data.size()) {
     std::size_t end = data.find('\n', at);

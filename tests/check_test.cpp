@@ -239,9 +239,11 @@ TEST(PenrillCheck, FirstErrorIsPenrills) {
 }
 
 TEST(PenrillCheck, ExamplesCheckClean) {
-  for (const char* example : {"house.pen", "chart.pen", "pattern.pen"}) {
+  std::vector<std::string> examples = penrill_test::exampleScripts();
+  ASSERT_FALSE(examples.empty());
+  for (const std::string& example : examples) {
     SCOPED_TRACE(example);
-    Outcome o = runProgram(PENRILL_CHECK_BINARY, {kSource + "/examples/" + example}, kSource);
+    Outcome o = runProgram(PENRILL_CHECK_BINARY, {example + ".pen"}, kSource);
     EXPECT_EQ("", o.out);
     EXPECT_EQ(0, o.status);
   }

@@ -123,9 +123,11 @@ TEST(Painter, RunEndingInAnErrorKeepsEverythingDrawnBeforeIt) {
 }
 
 TEST(Painter, ExamplesDrawTheSameAhead) {
-  for (const char* name : {"house", "chart", "pattern"}) {
+  std::vector<std::string> examples = penrill_test::exampleScripts();
+  ASSERT_FALSE(examples.empty());
+  for (const std::string& name : examples) {
     SCOPED_TRACE(name);
-    std::string script = readFile(std::string(PENRILL_SOURCE_DIR) + "/examples/" + name + ".pen");
+    std::string script = readFile(name + ".pen");
     ASSERT_FALSE(script.empty());
     expectSameAheadAndAtOnce(script);
   }

@@ -87,10 +87,11 @@ TEST(Saving, PictureThatCannotBeEncodedChangesNothing) {
 }
 
 TEST(Saving, ExamplesGiveTheirCommittedPicturesByteForByte) {
-  for (const char* name : {"house", "chart", "pattern"}) {
-    SCOPED_TRACE(name);
+  std::vector<std::string> examples = exampleScripts();
+  ASSERT_FALSE(examples.empty());
+  for (const std::string& source : examples) {
+    SCOPED_TRACE(source);
     TempDir dir;
-    std::string source = std::string(PENRILL_SOURCE_DIR) + "/examples/" + name;
     ASSERT_EQ(0, runPenrill(dir, {source + ".pen", "out.png"}).status);
     std::string committed = readFile(source + ".png");
     ASSERT_FALSE(committed.empty());

@@ -61,6 +61,15 @@ std::vector<std::string> listFolder(const std::string& path) {
   return names;
 }
 
+std::vector<std::string> exampleScripts() {
+  std::vector<std::string> out;
+  std::string folder = std::string(PENRILL_SOURCE_DIR) + "/examples";
+  for (const std::string& name : listFolder(folder))
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".pen") == 0)
+      out.push_back(folder + "/" + name.substr(0, name.size() - 4));
+  return out;
+}
+
 std::string shellQuoted(const std::string& s) {
   std::string q = "'";
   for (char c : s) {

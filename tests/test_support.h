@@ -50,6 +50,9 @@ bool exists(const std::string& path);
 bool isLink(const std::string& path);
 /// The names in folder `path`, sorted, without "." and "..".
 std::vector<std::string> listFolder(const std::string& path);
+/// The example scripts of examples/, each as its path without ".pen" (the picture beside it adds
+/// ".png"), sorted; never empty where the source tree is whole.
+std::vector<std::string> exampleScripts();
 
 /// `s` quoted for the shell.
 std::string shellQuoted(const std::string& s);

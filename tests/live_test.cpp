@@ -1063,6 +1063,49 @@ int openStream(const Live& live, int& status) {
   return s;
 }
 
+TEST(LiveLimits, RequestsWaitingForASlowRunHoldUpNoOther) {
+  Served served("image(10,10)\n", {"--timeout", "120"});
+  Live& live = served.live;
+  ASSERT_EQ(200, live.client().Get("/picture.png")->status);
+  std::string slow = versionOf(live.post("/text", kSlowScript));
+  ASSERT_FALSE(slow.empty());
+  // More waiting pictures than a server with a thread for each connection would have threads.
+  std::vector<int> waiting;
+  std::string request = "ET /picture.png?v=" + slow + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(live.port()) +
+                        "\r\nX-Penrill-Token: " + live.token() + "\r\n\r\n";
+  for (int i = 0; i < 120; ++i) {
+    int s = slowClient(live.port());
+    ASSERT_GE(s, 0);
+    ASSERT_EQ(static_cast<ssize_t>(request.size()), ::send(s, request.data(), request.size(), MSG_NOSIGNAL));
+    waiting.push_back(s);
+  }
+  auto shell = live.stranger();
+  shell.set_read_timeout(std::chrono::seconds(5));
+  auto page = shell.Get("/");
+  ASSERT_TRUE(page) << httplib::to_string(page.error());
+  EXPECT_EQ(200, page->status);
+  auto c = live.client();
+  c.set_read_timeout(std::chrono::seconds(5));
+  auto text = c.Get("/text");
+  ASSERT_TRUE(text) << httplib::to_string(text.error());
+  EXPECT_EQ(kSlowScript, text->body);
+  // The picture before the slow one is still there to show.
+  auto before = c.Get("/picture.png?v=1");
+  ASSERT_TRUE(before) << httplib::to_string(before.error());
+  EXPECT_EQ(200, before->status);
+  // A newer text answers every waiting request: its run was stopped.
+  ASSERT_TRUE(live.post("/text", "image(2,2)\n"));
+  for (int s : waiting) {
+    char buf[64] = {};
+    struct timeval tv = {20, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    ssize_t n = ::recv(s, buf, sizeof buf - 1, 0);
+    EXPECT_EQ(409, n > 0 ? statusOf(buf) : 0);
+    ::close(s);
+  }
+  EXPECT_EQ(0, live.stop());
+}
+
 TEST(LiveLimits, EventStreamsAreBoundedAndAClosedOneIsFreedAtOnce) {
   Served served("image(10,10)\n");
   Live& live = served.live;

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """live_browser_test.py: penrill-live's page in headless Chromium: the secret leaves the address bar and
 survives a reload, typing re-renders the picture, an error's line is marked, the pixel under the mouse is
-read out, a save reaches the disk, a change on disk reaches the page, and a page without the secret or
-with an old one says what to open.
+read out, a save reaches the disk, a change on disk reaches the page, a page without the secret or
+with an old one says what to open, and one refused a stream tries again until it gets one.
 
     live_browser_test.py PENRILL_LIVE [--screenshot PNG --example SCRIPT]
 
@@ -13,6 +13,7 @@ import os
 import re
 import shutil
 import signal
+import socket
 import stat
 import subprocess
 import sys
@@ -230,6 +231,38 @@ def check_findings(binary, work):
         proc.wait(timeout=10)
 
 
+def check_busy(binary, work):
+    """Every event stream taken: the page says so, tries again later, and connects once one is free."""
+    script = os.path.join(work, "busy.pen")
+    with open(script, "w") as f:
+        f.write("image(12,8)\nfillcolor(0x884422)\nbackgroundfill\n")
+    proc, url = start_live(binary, script)
+    port = int(url.split(":")[2].split("/")[0])
+    secret = url.rsplit("=", 1)[1]
+    held = []
+    while True:
+        s = socket.create_connection(("127.0.0.1", port))
+        s.sendall(b"GET /events HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nX-Penrill-Token: %s\r\n\r\n" % (port, secret.encode()))
+        if not s.recv(64).startswith(b"HTTP/1.1 200"):
+            s.close()
+            break
+        held.append(s)
+    driver = browser()
+    try:
+        driver.get(url)
+        until(driver, "word that the server is busy",
+              lambda d: d.find_element(By.ID, "status").text.startswith("Too many pages are open"))
+        assert version(driver) == 0, "no run shown without a stream"
+        held.pop().close()
+        until(driver, "the picture once a stream is free", lambda d: version(d) > 0 and pixel(d, 3, 3) == 0x884422)
+    finally:
+        driver.quit()
+        for s in held:
+            s.close()
+        proc.terminate()
+        proc.wait(timeout=10)
+
+
 def screenshot(binary, work, example, out):
     name = os.path.basename(example)
     shutil.copyfile(example, os.path.join(work, name))
@@ -267,6 +300,11 @@ def main():
             check_findings(args.live, findings)
         finally:
             shutil.rmtree(findings)
+        busy = tempfile.mkdtemp(prefix="live-busy.")
+        try:
+            check_busy(args.live, busy)
+        finally:
+            shutil.rmtree(busy)
         if args.screenshot:
             shot = tempfile.mkdtemp(prefix="live-shot.")
             try:

@@ -372,8 +372,10 @@ async function follow() {
   // A refused stream (too many open pages, or a server going down) is tried again, less often each time.
   let delay = 500;
   while (!locked) {
+    let busy = false;
     try {
       const r = await call("/events");
+      busy = r.status === 503;
       if (!r.ok) throw new Error("refused: " + r.status);
       delay = 500;
       status("");
@@ -396,7 +398,7 @@ async function follow() {
     } catch (err) {
       if (locked) return;
     }
-    status("Reconnecting to the server...");
+    status(busy ? "Too many pages are open on this server; trying again..." : "Reconnecting to the server...");
     await sleep(delay);
     delay = Math.min(delay * 2, 10000);
   }

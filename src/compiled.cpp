@@ -10,7 +10,6 @@
 // applies operators; so every intermediate float is the engine's.
 #include "compiled.h"
 
-#include <cfloat>
 #include <cstring>
 
 #include "run.h"
@@ -59,12 +58,7 @@ bool smallInteger(const char* text, std::size_t size, float& value) {
 float numberValue(const char* text, std::size_t size) {
   float v = 0;
   if (smallInteger(text, size, v)) return v;
-  // Within the float range that rounding is the plain conversion.
-  const double d = Lexer::readNumber(text, size);
-  if (d <= static_cast<double>(FLT_MAX)) return static_cast<float>(d);
-  MathStack beyond;
-  beyond.push(d);
-  return beyond.s.back();
+  return toFloat(Lexer::readNumber(text, size));
 }
 
 // The reader of the grammar above: one pass over the text with a stack of the operators and open
@@ -209,21 +203,8 @@ Reading readingOf(std::string_view text) {
 }
 
 bool ExprCache::applyOp(std::uint8_t op, float& lop, float rop) {
-  // The four plain operators are single float operations, as in the engine; its own % decides
-  // what a remainder is and when there is none.
-  switch (op) {
-    case T_plus: lop = lop + rop; return true;
-    case T_minus: lop = lop - rop; return true;
-    case T_mult: lop = lop * rop; return true;
-    case T_div: lop = lop / rop; return true;
-    default:
-      math_.s.clear();
-      math_.s.push_back(lop);
-      math_.s.push_back(rop);
-      if (!math_.doOp(T_mod)) return false;
-      lop = math_.s.back();
-      return true;
-  }
+  // The engine's own operators, so that a program's value is the engine's.
+  return applyOperator(static_cast<ttype>(op), lop, rop, lop);
 }
 
 bool ExprCache::run(Run& r, std::string_view text, Program& p, float& value) {

@@ -110,7 +110,6 @@ class ExprCache {
   std::vector<Tag> tags_;     ///< kEntries places, made on first use
   std::vector<Entry> table_;  ///< and their entries
   Program scratch_;           ///< what a miss compiles into; its room is kept
-  MathStack math_;            ///< for the engine's own %
   /// The variables the texts evaluated as they are read refer to: most of those texts are met
   /// once, but their names come back.
   std::array<NameSlot, 64> names_{};

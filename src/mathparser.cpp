@@ -64,6 +64,17 @@ constexpr ByteClasses kClasses;
 std::uint8_t classOf(char c) { return kClasses.of[static_cast<unsigned char>(c)]; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Truncates toward zero into *out when the result fits a 32-bit signed int.
+bool truncToInt32(float f, std::int32_t* out) {
+  if (!std::isfinite(f)) return false;
+  const double t = std::trunc(static_cast<double>(f));
+  if (t < -2147483648.0 || t > 2147483647.0) return false;
+  *out = static_cast<std::int32_t>(t);
+  return true;
+}
+
+}  // namespace
+
 // Converting a finite double beyond the float range is undefined in C++, so the IEEE
 // round-to-nearest result is produced by hand: up to half an ulp above FLT_MAX still rounds to
 // FLT_MAX, the exact halfway point and beyond round to infinity.
@@ -75,16 +86,21 @@ float toFloat(double d) {
   return d < 0 ? -big : big;
 }
 
-// Truncates toward zero into *out when the result fits a 32-bit signed int.
-bool truncToInt32(float f, std::int32_t* out) {
-  if (!std::isfinite(f)) return false;
-  const double t = std::trunc(static_cast<double>(f));
-  if (t < -2147483648.0 || t > 2147483647.0) return false;
-  *out = static_cast<std::int32_t>(t);
+bool remainderOf(float lop, float rop, float& result, const char** failure) {
+  std::int32_t li = 0;
+  std::int32_t ri = 0;
+  if (!truncToInt32(lop, &li) || !truncToInt32(rop, &ri)) {
+    if (failure) *failure = "remainder operand out of range";
+    return false;
+  }
+  if (ri == 0) {
+    if (failure) *failure = "remainder by zero";
+    return false;
+  }
+  // INT_MIN % -1 overflows in C++; every x % -1 is 0 anyway.
+  result = ri == -1 ? 0.0f : static_cast<float>(li % ri);
   return true;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Tokens and lexer
@@ -246,32 +262,10 @@ namespace {
 
 // What MathStack::doOp does to the values s; the evaluator applies its operators through it inline.
 inline bool applyOperator(std::vector<float>& s, ttype op, const char** failure) {
-  if (!isAdditive(op) && !isMultiplicative(op)) return false;
   if (s.size() < 2) return false;
-  const float rop = s[s.size() - 1];
-  const float lop = s[s.size() - 2];
   float result = 0.0f;
-  switch (op) {
-    case T_plus: result = lop + rop; break;
-    case T_minus: result = lop - rop; break;
-    case T_mult: result = lop * rop; break;
-    case T_div: result = lop / rop; break;
-    default: {
-      // Checked before anything is popped, so a failing % leaves the stack as it was.
-      std::int32_t li = 0;
-      std::int32_t ri = 0;
-      if (!truncToInt32(lop, &li) || !truncToInt32(rop, &ri)) {
-        if (failure) *failure = "remainder operand out of range";
-        return false;
-      }
-      if (ri == 0) {
-        if (failure) *failure = "remainder by zero";
-        return false;
-      }
-      // INT_MIN % -1 overflows in C++; every x % -1 is 0 anyway.
-      result = ri == -1 ? 0.0f : static_cast<float>(li % ri);
-    }
-  }
+  // Computed before anything is popped, so a failing % leaves the stack as it was.
+  if (!applyOperator(op, s[s.size() - 2], s[s.size() - 1], result, failure)) return false;
   s.pop_back();
   s.back() = result;
   return true;

@@ -70,6 +70,27 @@ class Lexer {
   std::uint32_t numberAt(std::uint32_t start, double& value) const;
 };
 
+/// `d` rounded to the nearest float as IEEE arithmetic rounds, a finite double beyond the float range
+/// included (up to half an ulp above FLT_MAX gives FLT_MAX, beyond it an infinity).
+float toFloat(double d);
+
+/// The remainder of the integer parts of `lop` and `rop` into `result`; false when there is none,
+/// the reason then in *failure when it is given.
+bool remainderOf(float lop, float rop, float& result, const char** failure);
+
+/// (lop op rop) in single precision into `result`, op one of + - * / %: each of the first four one
+/// float operation, % that of remainderOf; false for another op or a % without a result.
+inline bool applyOperator(ttype op, float lop, float rop, float& result, const char** failure = nullptr) {
+  switch (op) {
+    case T_plus: result = lop + rop; return true;
+    case T_minus: result = lop - rop; return true;
+    case T_mult: result = lop * rop; return true;
+    case T_div: result = lop / rop; return true;
+    case T_mod: return remainderOf(lop, rop, result, failure);
+    default: return false;
+  }
+}
+
 /// The value stack: 32-bit floats, the last element on top.
 class MathStack {
  public:

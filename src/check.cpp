@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "commands.h"
 #include "json.h"
 #include "textutil.h"
 #include "variables.h"
@@ -44,8 +45,6 @@ std::string quoted(std::string_view text) {
   if (text.size() > kMaxQuoted) return "'" + std::string(text.substr(0, kMaxQuoted)) + "...'";
   return "'" + std::string(text) + "'";
 }
-
-bool finitePixel(float f) { return f >= -2147483648.0f && f < 2147483648.0f; }
 
 // The end of the reference that starts with the '$' at `i`: the name runs over letters and digits.
 std::size_t referenceEnd(std::string_view text, std::size_t i) {
@@ -370,7 +369,7 @@ void checkEngineStop(Checker& c, std::string_view text, std::size_t stop, float 
 }
 
 void checkPixel(Checker& c, float value) {
-  if (finitePixel(value)) return;
+  if (inPixelRange(value)) return;
   c.warn(kWarnPixelRange, c.offsetOf(c.piece),
          quoted(c.piece) + " gives " + tostr(static_cast<double>(value)) +
              ", which as a coordinate or size becomes -2147483648");

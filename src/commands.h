@@ -8,6 +8,8 @@
 
 namespace penrill {
 
+/// True when `f` is finite and its truncation lies in the int range, which a pixel value takes.
+inline bool inPixelRange(float f) { return f >= -2147483648.0f && f < 2147483648.0f; }
 /// Truncates toward zero; a value that is not finite or lies outside the int range gives INT_MIN.
 int toPixel(float f);
 /// Evaluates the item `item` and converts it to a pixel value with `toPixel`.

@@ -58,7 +58,7 @@ Run::~Run() {
 }
 
 int toPixel(float f) {
-  if (!(f >= -2147483648.0f && f < 2147483648.0f)) return INT_MIN;
+  if (!inPixelRange(f)) return INT_MIN;
   return static_cast<int>(f);
 }
 

@@ -46,13 +46,6 @@ std::string quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
 }
 
-// The end of the reference that starts with the '$' at `i`: the name runs over letters and digits.
-std::size_t referenceEnd(std::string_view text, std::size_t i) {
-  std::size_t k = i + 1;
-  while (k < text.size() && isNameChar(text[k])) ++k;
-  return k;
-}
-
 // A number written with an exponent, as a decimal without one ("1e-05" gives "0.00001"); empty
 // when that would be unreasonably long.
 std::string withoutExponent(const std::string& form) {

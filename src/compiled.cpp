@@ -88,8 +88,7 @@ bool readExpression(std::string_view text, Sink& sink) {
       const float v = numberValue(text.data() + start, pos - start);
       if (!sink.number(sign == '-' ? -v : v)) return false;
     } else if (pos < size && text[pos] == '$') {
-      ++pos;
-      while (pos < size && isNameChar(text[pos])) ++pos;
+      pos = referenceEnd(text, pos);
       if (!sink.variable(static_cast<std::uint8_t>(sign), start, pos - start)) return false;
     } else {
       return false;

@@ -12,6 +12,12 @@ namespace penrill {
 inline bool isNameChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
+/// The end of the reference whose '$' is at `i` in `text`: its name runs over the name characters.
+inline std::size_t referenceEnd(std::string_view text, std::size_t i) {
+  std::size_t k = i + 1;
+  while (k < text.size() && isNameChar(text[k])) ++k;
+  return k;
+}
 /// The value of the variable `name` (with its `$`), or null when there is none; the value stays
 /// where it is for the whole run, because variables are never removed.
 Value* findVar(Run& r, std::string_view name);

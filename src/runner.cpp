@@ -10,11 +10,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
 
+#include "file_read.h"
 #include "run.h"
 #include "save.h"
 #include "statement.h"
@@ -24,7 +24,6 @@ namespace penrill {
 
 namespace {
 
-constexpr std::size_t kReadChunk = 1 << 16;
 constexpr std::size_t kOutputBuffer = 1 << 16;
 
 const char kUsage[] = "usage: penrill SCRIPT [OUT]\n";
@@ -93,18 +92,10 @@ bool readScript(const char* path, std::string& out, std::string& why, struct sta
   if (::fstat(fd, &st) != 0) st = {};
   if (status) *status = st;
   if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::string::size_type>(st.st_size));
-  // On the heap: a small stack limit must not stop a script from being read.
-  std::unique_ptr<char[]> buf(new char[kReadChunk]);
-  for (;;) {
-    ssize_t n = ::read(fd, buf.get(), kReadChunk);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      why = string_format("Error: cannot read script '%s': %s.", path, std::strerror(errno));
-      ::close(fd);
-      return false;
-    }
-    out.append(buf.get(), static_cast<std::string::size_type>(n));
+  if (!readAll(fd, out)) {
+    why = string_format("Error: cannot read script '%s': %s.", path, std::strerror(errno));
+    ::close(fd);
+    return false;
   }
   ::close(fd);
   return true;

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "file_read.h"
+
 namespace penrill::live {
 
 bool FileStamp::operator==(const FileStamp& o) const {
@@ -64,17 +66,10 @@ bool readWhole(const std::string& path, std::string& out, std::string& why, bool
     why = std::strerror(errno);
     return false;
   }
-  char buf[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      why = std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    out.append(buf, static_cast<std::size_t>(n));
+  if (!readAll(fd, out)) {
+    why = std::strerror(errno);
+    ::close(fd);
+    return false;
   }
   ::close(fd);
   return true;

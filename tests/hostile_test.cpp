@@ -15,16 +15,6 @@ namespace {
 // a deep expression must evaluate or stop with its message under each, never die.
 const std::string kSmallStacks[] = {"ulimit -s 1024;", "ulimit -s 256;", "ulimit -s 128;"};
 
-// Deterministic bytes of every value, from a fixed-seed generator.
-std::string garbage(std::size_t n, std::uint32_t seed) {
-  std::string out(n, '\0');
-  for (char& c : out) {
-    seed = seed * 1664525u + 1013904223u;
-    c = static_cast<char>(seed >> 24);
-  }
-  return out;
-}
-
 // What the unknown-keyword message shows for `line`: the statement part without ';' and spaces,
 // one final ')' dropped, cut at the first '('; the message's text ends at a NUL byte.
 std::string shownKeyword(const std::string& line) {

@@ -24,6 +24,7 @@
 #include "script_golden.h"
 #include "test_support.h"
 
+using penrill_test::garbage;
 using penrill_test::repeat;
 using script_golden::Case;
 
@@ -63,15 +64,6 @@ std::string bytes(const char (&s)[N]) {
   return std::string(s, N - 1);
 }
 
-// Deterministic bytes of every value, from a fixed-seed generator (the hostile test's own).
-std::string garbage(std::size_t n, std::uint32_t seed) {
-  std::string out(n, '\0');
-  for (char& c : out) {
-    seed = seed * 1664525u + 1013904223u;
-    c = static_cast<char>(seed >> 24);
-  }
-  return out;
-}
 
 // --- Files of the tree ---------------------------------------------------------------------------
 

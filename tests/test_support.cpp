@@ -88,6 +88,15 @@ std::string repeat(const std::string& s, std::size_t n) {
   return out;
 }
 
+std::string garbage(std::size_t n, std::uint32_t seed) {
+  std::string out(n, '\0');
+  for (char& c : out) {
+    seed = seed * 1664525u + 1013904223u;
+    c = static_cast<char>(seed >> 24);
+  }
+  return out;
+}
+
 // Runs the shell command line `cmd` with empty standard input and captured standard output and error.
 static Outcome runShell(const std::string& cmd) {
   TempDir io;

@@ -58,6 +58,8 @@ std::vector<std::string> exampleScripts();
 std::string shellQuoted(const std::string& s);
 /// `s` `n` times over.
 std::string repeat(const std::string& s, std::size_t n);
+/// `n` bytes of every value, the same for the same `seed` (a fixed linear congruential generator).
+std::string garbage(std::size_t n, std::uint32_t seed);
 
 /// Runs `binary` with `args` in folder `cwd`; standard input is empty. `shellPrefix` goes before
 /// the command in the shell (for instance "ulimit -s 1024;").

@@ -994,6 +994,15 @@ bool closedByServer(int s) {
   return ::poll(&p, 1, 0) == 1 && ::recv(s, &c, 1, MSG_DONTWAIT) <= 0;
 }
 
+// The page's shell is served within a read timeout of 5 s.
+void expectShellAnswers(const Live& live) {
+  auto client = live.stranger();
+  client.set_read_timeout(std::chrono::seconds(5));
+  auto shell = client.Get("/");
+  ASSERT_TRUE(shell) << httplib::to_string(shell.error());
+  EXPECT_EQ(200, shell->status);
+}
+
 TEST(LiveLimits, SlowClientsWithoutTheSecretTakeNothingFromThePage) {
   Served served("image(10,10)\n");
   Live& live = served.live;
@@ -1005,11 +1014,7 @@ TEST(LiveLimits, SlowClientsWithoutTheSecretTakeNothingFromThePage) {
     slow.push_back(s);
   }
   // The page is answered while they hang, within a read timeout far below theirs.
-  auto page = live.stranger();
-  page.set_read_timeout(std::chrono::seconds(5));
-  auto shell = page.Get("/");
-  ASSERT_TRUE(shell) << httplib::to_string(shell.error());
-  EXPECT_EQ(200, shell->status);
+  expectShellAnswers(live);
   auto c = live.client();
   c.set_read_timeout(std::chrono::seconds(5));
   for (const char* path : {"/picture.png", "/text", "/run"}) {
@@ -1079,11 +1084,7 @@ TEST(LiveLimits, RequestsWaitingForASlowRunHoldUpNoOther) {
     ASSERT_EQ(static_cast<ssize_t>(request.size()), ::send(s, request.data(), request.size(), MSG_NOSIGNAL));
     waiting.push_back(s);
   }
-  auto shell = live.stranger();
-  shell.set_read_timeout(std::chrono::seconds(5));
-  auto page = shell.Get("/");
-  ASSERT_TRUE(page) << httplib::to_string(page.error());
-  EXPECT_EQ(200, page->status);
+  expectShellAnswers(live);
   auto c = live.client();
   c.set_read_timeout(std::chrono::seconds(5));
   auto text = c.Get("/text");

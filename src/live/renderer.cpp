@@ -9,8 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -20,6 +18,7 @@
 
 #include "json.h"
 #include "script_file.h"
+#include "work_dir.h"
 
 namespace penrill::live {
 
@@ -82,15 +81,10 @@ Renderer::Renderer(std::string penrill, std::string workDir, std::string shownNa
 void Renderer::tidy() {
   // A run stopped while penrill saved leaves its temporary beside the picture; only this renderer
   // writes here, so whatever is not the script goes.
-  DIR* d = ::opendir(workDir_.c_str());
-  if (!d) return;
-  int fd = ::dirfd(d);
-  while (struct dirent* e = ::readdir(d)) {
-    std::string name = e->d_name;
-    if (name == "." || name == ".." || name == "script.pen") continue;
-    ::unlinkat(fd, name.c_str(), 0);
-  }
-  ::closedir(d);
+  int fd = ::open(workDir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  emptyFolder(fd, "script.pen");
+  ::close(fd);
 }
 
 std::string Renderer::shown(std::string text) const {

@@ -19,8 +19,30 @@ namespace {
 constexpr const char* kPrefix = "penrill-live.";
 constexpr const char* kFresh = "penrill-live-new.";
 
-// Unlinks every entry of the open folder `fd`; a folder within it is not followed.
-void emptyFolder(int fd) {
+// The folders of this user's servers that are gone: no process holds their lock any more.
+void tidyLeftovers(const std::string& tmp) {
+  int top = ::open(tmp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (top < 0) return;
+  forEachEntry(top, [top](const char* name) {
+    if (std::strncmp(name, kPrefix, std::strlen(kPrefix)) != 0) return;
+    int fd = ::openat(top, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st;
+    // Only a private folder of this user's, and only when its server no longer holds it.
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0 &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      emptyFolder(fd);
+      ::unlinkat(top, name, AT_REMOVEDIR);
+    }
+    ::close(fd);
+  });
+  ::close(top);
+}
+
+}  // namespace
+
+void forEachEntry(int fd, const std::function<void(const char* name)>& each) {
+  // The listing reads through a descriptor of its own, so that closing it leaves `fd` open.
   int copy = ::dup(fd);
   if (copy < 0) return;
   DIR* d = ::fdopendir(copy);
@@ -28,39 +50,18 @@ void emptyFolder(int fd) {
     ::close(copy);
     return;
   }
-  while (struct dirent* e = ::readdir(d)) {
-    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    ::unlinkat(fd, e->d_name, 0);
-  }
+  // Rewound, as a duplicate shares the position of a folder listed before.
+  ::rewinddir(d);
+  while (struct dirent* e = ::readdir(d))
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) each(e->d_name);
   ::closedir(d);
 }
 
-// The folders of this user's servers that are gone: no process holds their lock any more.
-void tidyLeftovers(const std::string& tmp) {
-  int top = ::open(tmp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (top < 0) return;
-  DIR* d = ::fdopendir(top);
-  if (!d) {
-    ::close(top);
-    return;
-  }
-  while (struct dirent* e = ::readdir(d)) {
-    if (std::strncmp(e->d_name, kPrefix, std::strlen(kPrefix)) != 0) continue;
-    int fd = ::openat(top, e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat st;
-    // Only a private folder of this user's, and only when its server no longer holds it.
-    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0 &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      emptyFolder(fd);
-      ::unlinkat(top, e->d_name, AT_REMOVEDIR);
-    }
-    ::close(fd);
-  }
-  ::closedir(d);
+void emptyFolder(int fd, const char* keep) {
+  forEachEntry(fd, [fd, keep](const char* name) {
+    if (!keep || std::strcmp(name, keep) != 0) ::unlinkat(fd, name, 0);
+  });
 }
-
-}  // namespace
 
 std::string makeWorkDir(int& hold) {
   hold = -1;

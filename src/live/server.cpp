@@ -361,6 +361,9 @@ void LiveServer::saveLoop() {
     saving.unlock();
     if (ok) {
       stamp_ = now;
+      // A file deleted between the save and the look after it is not taken for the saved one: the
+      // watcher is left a stamp that differs from no file, so it looks again and reports it gone.
+      stamp_.exists = true;
       onDisk_ = true;
       diskText_ = job->text;
       setText(std::move(job->text));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "image_canvas.h"
 #include "mathparser.h"
 #include "run.h"
 #include "statement.h"
@@ -40,9 +41,9 @@ BENCHMARK(parseLineLine);
 
 void gdLineAlone(benchmark::State& state) {
   Fixture f;
-  // The canvas is read straight, so whatever the painter has not drawn yet is drawn first.
-  f.r.painter.finish();
-  for (auto _ : state) gdImageLine(f.r.im, 412, 37, 455, 81, 0xFFFFFF);
+  // The canvas is read straight: the face hands it over with every call drawn.
+  auto im = static_cast<gdImagePtr>(static_cast<penrill::ImageCanvas&>(f.r.canvas()).image());
+  for (auto _ : state) gdImageLine(im, 412, 37, 455, 81, 0xFFFFFF);
 }
 BENCHMARK(gdLineAlone);
 

@@ -14,11 +14,13 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "check.h"
+#include "image_canvas.h"
 #include "run.h"
 #include "save.h"
 #include "statement.h"
@@ -42,11 +44,19 @@ void quietGd(int, const char*, va_list) {}
 // harness skips inputs that would pay more than this for one filled polygon.
 constexpr double kFilledPolygonBudget = 5e7;
 
-bool costlyFilledPolygon(const penrill::Run& r, std::string_view line) {
-  if (!r.im || line.find("poly") == std::string_view::npos || line.find("filled") == std::string_view::npos) return false;
-  double rows = gdImageSY(r.im);
-  double pen = std::min(static_cast<double>(std::max(r.im->thick, 1)), 2 * rows);
-  return pen * rows * gdImageSX(r.im) > kFilledPolygonBudget;
+// The libgd image of a run that draws with libgd (every run of the harness), every call drawn; null
+// while there is none.
+gdImagePtr imageOf(penrill::Run& r) {
+  return static_cast<gdImagePtr>(static_cast<penrill::ImageCanvas&>(r.canvas()).image());
+}
+
+bool costlyFilledPolygon(penrill::Run& r, std::string_view line) {
+  if (!r.canvas().exists() || line.find("poly") == std::string_view::npos ||
+      line.find("filled") == std::string_view::npos)
+    return false;
+  double rows = r.canvas().height();
+  double pen = std::min(static_cast<double>(std::max(r.canvas().thickness(), 1)), 2 * rows);
+  return pen * rows * r.canvas().width() > kFilledPolygonBudget;
 }
 
 struct Skipped {};
@@ -54,13 +64,13 @@ struct Skipped {};
 // Runs `script` in `r` as the runner does, line by line; returns true with the message of the
 // script error, false when every line ran. Throws Skipped before a line of accepted high cost,
 // which only a run that draws at once can tell (the canvas is the painter's while it draws ahead).
-bool runScript(penrill::Run& r, std::string_view script, std::string& message) {
-  r.canvasMemoryLimit = kCanvasMemory;
+bool runScript(penrill::Run& r, std::string_view script, std::string& message, bool ahead = false) {
+  r.canvas().setMemoryLimit(kCanvasMemory);
   bool failed = false;
   try {
     r.lineno = 1;
     penrill::forEachLine(script, [&r](std::string_view line) {
-      if (!r.painter.ahead() && costlyFilledPolygon(r, line)) throw Skipped{};
+      if (!ahead && costlyFilledPolygon(r, line)) throw Skipped{};
       penrill::parseLine(r, line);
       ++r.lineno;
     });
@@ -68,7 +78,7 @@ bool runScript(penrill::Run& r, std::string_view script, std::string& message) {
     message = e.what();
     failed = true;
   }
-  r.painter.finish();
+  r.canvas().settle();
   return failed;
 }
 
@@ -81,12 +91,12 @@ bool sameCanvas(gdImagePtr a, gdImagePtr b) {
   return true;
 }
 
-bool sameState(const penrill::Run& a, const penrill::Run& b) {
+bool sameState(penrill::Run& a, penrill::Run& b) {
   if (a.vars != b.vars || a.linecolor != b.linecolor || a.fillcolor != b.fillcolor) return false;
   if (a.polypts.size() != b.polypts.size()) return false;
   for (std::size_t i = 0; i < a.polypts.size(); ++i)
     if (a.polypts[i].x != b.polypts[i].x || a.polypts[i].y != b.polypts[i].y) return false;
-  return sameCanvas(a.im, b.im);
+  return sameCanvas(imageOf(a), imageOf(b));
 }
 
 // Where line `n` (1-based) of `script` begins.
@@ -102,12 +112,12 @@ std::size_t lineStart(std::string_view script, std::uint32_t n) {
 
 // The checker runs the same script without drawing: its first error must be the run's, at the
 // same line, or "Image not created for saving." when the run went through without a canvas.
-void compareWithChecker(std::string_view script, const penrill::Run& r, bool failed, const std::string& message) {
+void compareWithChecker(std::string_view script, penrill::Run& r, bool failed, const std::string& message) {
   penrill::CheckOptions options;
   options.canvasMemoryLimit = kCanvasMemory;
   std::vector<penrill::Finding> findings = penrill::checkScript(script, options);
   auto error = std::find_if(findings.begin(), findings.end(), [](const penrill::Finding& f) { return f.error; });
-  if (!failed && r.im) {
+  if (!failed && r.canvas().exists()) {
     if (error != findings.end()) finding("the checker reports an error in a script that runs", error->message);
     return;
   }
@@ -118,11 +128,11 @@ void compareWithChecker(std::string_view script, const penrill::Run& r, bool fai
 }
 
 // The same script drawn on the painter's thread must end the same way, with the same state.
-void compareAhead(std::string_view script, const penrill::Run& r, bool failed, const std::string& message) {
+void compareAhead(std::string_view script, penrill::Run& r, bool failed, const std::string& message) {
   penrill::Run ahead;
-  ahead.painter.setAhead(true);
+  ahead.setCanvas(std::make_unique<penrill::ImageCanvas>(true));
   std::string aheadMessage;
-  bool aheadFailed = runScript(ahead, script, aheadMessage);
+  bool aheadFailed = runScript(ahead, script, aheadMessage, true);
   if (aheadFailed != failed || aheadMessage != message || ahead.lineno != r.lineno)
     finding("drawing ahead ends otherwise", aheadMessage + " / " + message);
   if (!sameState(r, ahead)) finding("drawing ahead leaves another state", message);
@@ -130,7 +140,7 @@ void compareAhead(std::string_view script, const penrill::Run& r, bool failed, c
 
 // The same script with every expression substituted and parsed, none by a compiled program, must
 // end the same way, with the same state.
-void compareTextual(std::string_view script, const penrill::Run& r, bool failed, const std::string& message) {
+void compareTextual(std::string_view script, penrill::Run& r, bool failed, const std::string& message) {
   penrill::Run textual;
   textual.compiledExpressions = false;
   std::string textualMessage;
@@ -167,10 +177,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   compareAhead(script, r, failed, message);
   compareTextual(script, r, failed, message);
   if (!failed) {
-    if (r.im && static_cast<long>(gdImageSX(r.im)) * gdImageSY(r.im) <= kSavePixels) {
-      r.outfile = "/dev/null";
+    if (r.canvas().exists() && static_cast<long>(r.canvas().width()) * r.canvas().height() <= kSavePixels) {
       try {
-        penrill::savePicture(r);
+        penrill::savePicture(r.canvas(), r.messages, "/dev/null", -1);
       } catch (const penrill::ScriptError& e) {
         finding("saving to /dev/null failed", e.what());
       }

@@ -49,12 +49,12 @@ TEST(Drawing, ReadColor) {
 
 TEST(Drawing, CanvasBeyondTheMemoryLimitIsRefused) {
   penrill::Run r;
-  r.canvasMemoryLimit = 100 * 1000 * 4 + 100 * 16 + 100 * 8;  // a 1000-wide canvas of 100 rows fits exactly
+  r.canvas().setMemoryLimit(100 * 1000 * 4 + 100 * 16 + 100 * 8);  // a 1000-wide canvas of 100 rows fits exactly
   penrill::parseLine(r, "image(1000,100)");
-  ASSERT_NE(nullptr, r.im);
+  ASSERT_TRUE(r.canvas().exists());
   // The refused canvas also takes the old one away.
   penrill::parseLine(r, "image(1000,101)");
-  EXPECT_EQ(nullptr, r.im);
+  EXPECT_FALSE(r.canvas().exists());
   EXPECT_THROW(penrill::parseLine(r, "line(0,0,1,1)"), penrill::ScriptError);
 }
 

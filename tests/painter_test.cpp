@@ -6,10 +6,13 @@
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "image_canvas.h"
+#include "painter.h"
 #include "run.h"
 #include "test_support.h"
 
@@ -27,26 +30,33 @@ std::string runScript(penrill::Run& r, const std::string& script) {
   return "";
 }
 
+// The run's canvas in the place of the one it has: one that draws with libgd, ahead or at once.
+penrill::ImageCanvas& drawWith(penrill::Run& r, bool ahead) {
+  auto canvas = std::make_unique<penrill::ImageCanvas>(ahead);
+  penrill::ImageCanvas& made = *canvas;
+  r.setCanvas(std::move(canvas));
+  return made;
+}
+
 // Where the two canvases first differ, or "" when they are the same (both absent counts as the same).
-std::string canvasDifference(gdImagePtr a, gdImagePtr b) {
-  if (!a || !b) return (a == b) ? "" : "one canvas is missing";
-  if (gdImageSX(a) != gdImageSX(b) || gdImageSY(a) != gdImageSY(b)) return "sizes differ";
-  if (a->thick != b->thick) return "pen sizes differ";
-  for (int y = 0; y < gdImageSY(a); ++y)
-    for (int x = 0; x < gdImageSX(a); ++x)
-      if (gdImageGetTrueColorPixel(a, x, y) != gdImageGetTrueColorPixel(b, x, y))
-        return "pixel " + std::to_string(x) + "," + std::to_string(y);
+std::string canvasDifference(penrill::Canvas& a, penrill::Canvas& b) {
+  if (!a.exists() || !b.exists()) return a.exists() == b.exists() ? "" : "one canvas is missing";
+  if (a.width() != b.width() || a.height() != b.height()) return "sizes differ";
+  if (a.thickness() != b.thickness()) return "pen sizes differ";
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return "pixel " + std::to_string(x) + "," + std::to_string(y);
   return "";
 }
 
 // Runs `script` at once and ahead; both must end alike, with the same canvas.
 void expectSameAheadAndAtOnce(const std::string& script) {
   penrill::Run atOnce, ahead;
-  ahead.painter.setAhead(true);
+  drawWith(ahead, true);
   std::string atOnceError = runScript(atOnce, script);
   std::string aheadError = runScript(ahead, script);
   EXPECT_EQ(atOnceError, aheadError);
-  EXPECT_EQ("", canvasDifference(atOnce.im, ahead.im));
+  EXPECT_EQ("", canvasDifference(atOnce.canvas(), ahead.canvas()));
 }
 
 // A script of every drawing command, with random corners near and far off the canvas, enough of
@@ -137,12 +147,12 @@ TEST(Painter, SwitchedOffBetweenRuns) {
   std::string script = everyCommand(3000, 5);
   penrill::Run atOnce, switching;
   ASSERT_EQ("", runScript(atOnce, script + script));
-  switching.painter.setAhead(true);
+  penrill::ImageCanvas& canvas = drawWith(switching, true);
   ASSERT_EQ("", runScript(switching, script));
-  switching.painter.setAhead(false);
+  canvas.setAhead(false);
   switching.lineno = 0;
   ASSERT_EQ("", runScript(switching, script));
-  EXPECT_EQ("", canvasDifference(atOnce.im, switching.im));
+  EXPECT_EQ("", canvasDifference(atOnce.canvas(), switching.canvas()));
 }
 
 // The processors the thread `tid` of this process may run on, as /proc lists them ("3", "2-3", "2,5").
@@ -184,7 +194,7 @@ TEST(Painter, StaysOffTheProcessorOfTheInterpreter) {
   std::vector<std::string> painters;
   {
     penrill::Run r;
-    r.painter.setAhead(true);
+    drawWith(r, true);
     EXPECT_EQ("", runScript(r, "image(10,10)\nline(0,0,9,9)\n"));
     for (const std::string& id : threadsNamed(penrill::Painter::kThreadName)) painters.push_back(allowedList(id));
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "mathparser.h"
+#include "reason.h"
 #include "run.h"
 #include "statement.h"
 #include "textutil.h"

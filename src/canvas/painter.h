@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "canvas.h"
+
 namespace penrill {
 
 class Painter {
@@ -56,7 +58,7 @@ class Painter {
   /// A call without corners: `op` and its arguments as listed in `Op`.
   void draw(Op op, int a0 = 0, int a1 = 0, int a2 = 0, int a3 = 0, int a4 = 0, int a5 = 0);
   /// A call with corners (kPolygon, kFilledPolygon, kFilledLinePolygon); `p` is read before it returns.
-  void drawCorners(Op op, const gdPoint* p, int n, int color, int lineColor = 0);
+  void drawCorners(Op op, const Point* p, int n, int color, int lineColor = 0);
 
   /// Whether a machine with this many processors gains from a second thread.
   static bool worthAhead();
@@ -90,6 +92,7 @@ class Painter {
   gdImagePtr canvas_ = nullptr;
   std::unique_ptr<std::int32_t[]> ring_;
   std::vector<gdPoint> corners_;  // the painter's copy of a call's corners
+  std::vector<gdPoint> direct_;   // the corners of a call made on the interpreter's thread
 
   // The interpreter's side, on a cache line of its own: it changes with every call.
   alignas(64) std::uint64_t written_ = 0;  // numbers written, published or not

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "file_read.h"
+#include "image_canvas.h"
 #include "run.h"
 #include "save.h"
 #include "statement.h"
@@ -33,12 +34,6 @@ const char kHelp[] =
     "(by default SCRIPT with its extension replaced by .png).\n"
     "The language, its commands and every message are described in the manual: man penrill\n";
 const char kVersion[] = "penrill " PENRILL_VERSION "\n";
-
-// Where the messages of the run go: standard output, or standard error when the picture itself
-// goes to standard output.
-std::FILE* messages = stdout;
-// The reason of the first failed write to standard output; 0 while there is none.
-int stdoutError = 0;
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -61,7 +56,7 @@ void checkOutput(Run& r, const char* scriptName, const struct stat& script) {
   struct stat standardOut;
   if (::fstat(STDOUT_FILENO, &standardOut) == 0 && sameFile(out, standardOut) && !isNullDevice(out)) {
     r.pictureFd = STDOUT_FILENO;
-    messages = stderr;
+    r.messages.sendTo(Messages::To::kStandardError);
   }
 }
 
@@ -69,15 +64,6 @@ void checkOutput(Run& r, const char* scriptName, const struct stat& script) {
 bool asks(int argc, char** argv, const char* word) {
   struct stat st;
   return argc == 2 && std::strcmp(argv[1], word) == 0 && ::lstat(argv[1], &st) != 0;
-}
-
-// Flushes standard output; 1 with the reason on standard error when anything written to it was lost.
-int finishOutput() {
-  if (std::fflush(stdout) != 0 && stdoutError == 0) stdoutError = errno;
-  if (std::ferror(stdout) && stdoutError == 0) stdoutError = EIO;
-  if (stdoutError == 0) return 0;
-  std::fprintf(stderr, "penrill: write error on standard output: %s\n", std::strerror(stdoutError));
-  return 1;
 }
 
 }  // namespace
@@ -103,12 +89,13 @@ bool readScript(const char* path, std::string& out, std::string& why, struct sta
 
 [[noreturn]] void err(std::string msg) { throw ScriptError(msg); }
 
-[[noreturn]] void lineError(const Run& r, const char* fmt, ...) {
+[[noreturn]] void lineError(const Run& r, ErrorCode code, std::string_view piece, const char* fmt, ...) {
   std::va_list ap;
   va_start(ap, fmt);
   std::string rest = string_vformat(fmt, ap);
   va_end(ap);
-  err("Line " + std::to_string(r.lineno) + " " + rest);
+  std::string line = "Line " + std::to_string(r.lineno) + " ";
+  throw ScriptError(line + rest, code, piece, line.size());
 }
 
 std::string remove_extension(const std::string& filename) {
@@ -144,28 +131,26 @@ bool takesScriptExtension(std::string_view script, std::string_view out) {
   return !ext.empty() && sameWithoutCase(ext, extensionOf(out)) && !sameWithoutCase(ext, "png");
 }
 
+Run::Run() : canvas_(new ImageCanvas) { messages.follow(canvas_.get()); }
+
+Run::~Run() = default;
+
+void Run::setCanvas(std::unique_ptr<Canvas> canvas) {
+  canvas_ = std::move(canvas);
+  messages.follow(canvas_.get());
+}
+
 void runLines(Run& r, std::string_view script) {
-  // However the run ends, the canvas is whole when it does.
-  struct Finish {
-    Painter& painter;
-    ~Finish() { painter.finish(); }
-  } finish{r.painter};
+  // However the run ends, every drawing call is made when it does.
+  struct Settle {
+    Canvas& canvas;
+    ~Settle() { canvas.settle(); }
+  } settle{r.canvas()};
   r.lineno = 1;
   forEachLine(script, [&r](std::string_view line) {
     parseLine(r, line);
     ++r.lineno;
   });
-}
-
-void writeOut(std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), messages) != text.size() && messages == stdout && stdoutError == 0)
-    stdoutError = errno != 0 ? errno : EIO;
-}
-
-void writeOut(Run& r, std::string_view text) {
-  // libgd's warnings go to standard error, so messages that go there too wait for the drawing.
-  if (messages == stderr) r.painter.finish();
-  writeOut(text);
 }
 
 int runMain(int argc, char** argv) {
@@ -174,24 +159,19 @@ int runMain(int argc, char** argv) {
   std::setvbuf(stdout, outbuf, ::isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, sizeof outbuf);
   // Past the file-size limit a write then fails with EFBIG and is reported, instead of killing the run.
   std::signal(SIGXFSZ, SIG_IGN);
-  messages = stdout;
-  stdoutError = 0;
+  if (asks(argc, argv, "--help") || asks(argc, argv, "-h") || asks(argc, argv, "--version")) {
+    Messages out;
+    out.write(std::strcmp(argv[1], "--version") == 0 ? kVersion : kHelp);
+    return out.finish();
+  }
   int status = 0;
+  Run r;
   try {
-    if (asks(argc, argv, "--help") || asks(argc, argv, "-h")) {
-      writeOut(kHelp);
-      return finishOutput();
-    }
-    if (asks(argc, argv, "--version")) {
-      writeOut(kVersion);
-      return finishOutput();
-    }
-    Run r;
     if (argc < 2) {
       std::fputs(kUsage, stderr);
       err("Error: no script filename.");
     }
-    r.painter.setAhead(Painter::worthAhead());
+    r.setCanvas(std::make_unique<ImageCanvas>(ImageCanvas::worthAhead()));
     r.outfile = argc == 2 ? remove_extension(argv[1]) + ".png" : std::string(argv[2]);
     {
       std::string script, why;
@@ -200,17 +180,17 @@ int runMain(int argc, char** argv) {
       checkOutput(r, argv[1], scriptStatus);
       runLines(r, script);
     }
-    savePicture(r);
+    savePicture(r.canvas(), r.messages, r.outfile, r.pictureFd);
   } catch (const ScriptError& e) {
-    writeOut(e.what());
-    writeOut("\n");
-    writeOut(e.after);
+    r.messages.write(e.what());
+    r.messages.write("\n");
+    r.messages.write(e.after);
     status = 1;
   } catch (const std::bad_alloc&) {
-    writeOut("Error: out of memory.\n");
+    r.messages.write("Error: out of memory.\n");
     status = 1;
   }
-  return finishOutput() != 0 ? 1 : status;
+  return r.messages.finish() != 0 ? 1 : status;
 }
 
 }  // namespace penrill

@@ -1,56 +1,27 @@
 // run.h: the state of one run of a script, the way a run ends with an error, and the line loop around it.
 #pragma once
 
-#include <gd.h>
-
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "canvas.h"
+#include "command.h"
 #include "compiled.h"
 #include "mathparser.h"
-#include "painter.h"
+#include "messages.h"
+#include "observer.h"
 
 struct stat;
 
 namespace penrill {
-
-struct Checker;
-
-/// The value of a variable: its text, which every reading of the variable starts from, and what the
-/// compiled path reads the text as, worked out once for each text.
-class Value {
- public:
-  Value() = default;
-  explicit Value(std::string text) : text_(std::move(text)) {}
-  /// Replaces the text; its reading is worked out again when it is next asked for.
-  Value& operator=(std::string text) {
-    text_ = std::move(text);
-    reading_ = Reading();
-    return *this;
-  }
-  /// The value text, as substitution inserts it.
-  const std::string& text() const { return text_; }
-  /// What the compiled path reads the text as (readingOf), worked out at the first call after the
-  /// text changed.
-  const Reading& reading() {
-    if (reading_.kind == Reading::kUnread) reading_ = readingOf(text_);
-    return reading_;
-  }
-  /// Two values are the same when their texts are.
-  friend bool operator==(const Value& a, const Value& b) { return a.text_ == b.text_; }
-  friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
-
- private:
-  std::string text_;
-  Reading reading_;
-};
 
 /// A remembered entry of the variable table, found again without a search of the tree.
 struct VarSlot {
@@ -58,9 +29,10 @@ struct VarSlot {
   Value* value = nullptr;  ///< the entry's value; null for an empty slot
 };
 
-/// Everything one run of a script reads and changes; a fresh Run is a fresh interpreter.
+/// Everything one run of a script reads and changes; a fresh Run is a fresh interpreter, which
+/// draws each call at once and prints to standard output.
 struct Run {
-  Run() = default;
+  Run();
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
   ~Run();
@@ -76,27 +48,27 @@ struct Run {
   /// Entries of `vars` by a hash of their name, two per hash, filled as they are looked up;
   /// valid for the whole run because entries are never removed.
   std::array<VarSlot, 128> varCache{};
-  /// The canvas; null while there is none. The drawing calls go through `painter`, which must have
-  /// finished before the canvas is read, replaced or destroyed.
-  gdImagePtr im = nullptr;
-  /// Makes the drawing calls on `im`, at once or on a second thread.
-  Painter painter;
+  /// The canvas, which every command draws on and asks whether there is one.
+  Canvas& canvas() { return *canvas_; }
+  /// Puts `canvas` in the place of the canvas there is (which is dropped), for the lines from now on.
+  void setCanvas(std::unique_ptr<Canvas> canvas);
+  /// Where the prints, the "Saving " line and the error the run stops with go.
+  Messages messages;
   /// Colour of lines and outlines, libgd true-colour layout.
   int linecolor = 0xFFFFFF;
   /// Colour of filled areas and of the background fill.
   int fillcolor = 0x0000FF;
   /// The collected polygon corners, kept across canvases.
-  std::vector<gdPoint> polypts;
-  /// Largest canvas memory, in bytes, that `image` will ask libgd for; 0 means the machine's memory.
-  std::uint64_t canvasMemoryLimit = 0;
-  /// The checker watching this run, or null. While one watches, the commands check and evaluate
-  /// as always but neither draw nor print: a one-pixel canvas stands in for each canvas libgd would make.
-  Checker* checker = nullptr;
-  /// Whether the commands draw and print, which they do unless a checker watches.
-  bool outputs() const { return checker == nullptr; }
+  std::vector<Point> polypts;
+  /// Whoever watches the run (the checker), or null.
+  RunObserver* observer = nullptr;
   /// Whether an expression is evaluated by its compiled program where one can answer (compiled.h);
   /// off, every expression is substituted and parsed. Values and errors are the same either way.
   bool compiledExpressions = true;
+  /// The command statement of the line `statementLine`, as the dispatch last cut it.
+  Statement st;
+  /// The line whose statement `st` is; a line with an assignment leaves it as it was.
+  std::uint32_t statementLine = 0;
 
   // Scratch buffers reused by every statement, so a statement allocates nothing in the usual case.
   /// The parser of every evaluation: it records no graph, and a successful parse leaves nothing
@@ -111,21 +83,49 @@ struct Run {
   std::vector<std::string_view> sides;
   /// The programs of the expression texts seen so far.
   ExprCache exprCache;
+
+ private:
+  std::unique_ptr<Canvas> canvas_;
+};
+
+/// What a script error is, so that nobody needs to read it from its text.
+enum class ErrorCode : std::uint8_t {
+  kRun,                  ///< an error of the run as a whole: arguments, files, the picture
+  kMalformedAssignment,  ///< not one '=' between a name and an expression
+  kUnknownKeyword,       ///< the piece is the keyword
+  kNoCanvas,             ///< a command that needs a canvas before any image statement made one
+  kNoParameters,         ///< an image statement without '('
+  kTooFewItems,          ///< fewer items than the command reads
+  kUnknownVariable,      ///< the piece is the item or text whose substitution met the name
+  kExpression,           ///< the piece is the item the engine could not read
+  kInvalidColour,        ///< the piece is the colour item
+  kTooFewCorners,        ///< a polygon command with fewer than three corners
 };
 
 /// A script error: `what()` is the whole message, without its line end.
 struct ScriptError : std::runtime_error {
   explicit ScriptError(const std::string& msg, const char* trailer = "") : std::runtime_error(msg), after(trailer) {}
+  ScriptError(const std::string& msg, ErrorCode c, std::string_view p, std::size_t bodyStart)
+      : std::runtime_error(msg), code(c), piece(p), bodyAt(bodyStart) {}
+  /// The message without the "Line N " in front of it.
+  const char* body() const { return what() + bodyAt; }
   /// What is printed after the message's line end: nothing, except for the few messages that
   /// are followed by more.
-  const char* after;
+  const char* after = "";
+  ErrorCode code = ErrorCode::kRun;
+  /// The piece of the statement text the error concerns (a view into `Run::stmt`, valid until the
+  /// next line), or an empty view without data when it concerns none.
+  std::string_view piece;
+  std::size_t bodyAt = 0;
 };
 
 /// Ends the run with `msg` as its message, which has no line end of its own (printed by the caller
 /// of the run with one, exit status 1).
 [[noreturn]] void err(std::string msg);
-/// Ends the run with "Line N " and the printf-style message: the error of the line being executed.
-[[noreturn]] void lineError(const Run& r, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+/// Ends the run with "Line N " and the printf-style message: the error `code` of the line being
+/// executed, about `piece` of its statement text (or none).
+[[noreturn]] void lineError(const Run& r, ErrorCode code, std::string_view piece, const char* fmt, ...)
+    __attribute__((format(printf, 4, 5)));
 
 // ---- the line loop (runner.cpp) ----
 
@@ -154,11 +154,6 @@ void forEachLine(std::string_view script, F&& f) {
 bool readScript(const char* path, std::string& out, std::string& why, struct stat* status = nullptr);
 /// Runs every line of `script` against `r`, numbering them from 1; throws ScriptError on the first error.
 void runLines(Run& r, std::string_view script);
-/// Writes `text` to the run's messages: standard output, or standard error when the picture goes to
-/// standard output; a failed write to standard output is remembered and makes the exit status 1.
-void writeOut(std::string_view text);
-/// writeOut for a message of the running script, which comes after every drawing call before it.
-void writeOut(Run& r, std::string_view text);
 /// The whole program: arguments, reading, the line loop and saving; returns the exit status.
 int runMain(int argc, char** argv);
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "check.h"
 #include "commands.h"
 #include "mathparser.h"
+#include "reason.h"
 #include "textutil.h"
 #include "variables.h"
 
@@ -49,7 +49,8 @@ inline Value* findVar(Run& r, std::string_view name, std::uint32_t h) {
 // The text is gathered a byte at a time in a buffer on the stack and appended in one piece:
 // parameters are short, and a search and an append per piece, or growing `out` (which fills the
 // new room with zeros) before writing it, cost more. A name is hashed while it is scanned.
-void substitute(Run& r, std::string_view expr, std::string& out) {
+// `piece` is what the substitution is part of, which an error for a missing variable names.
+void substitute(Run& r, std::string_view expr, std::string& out, std::string_view piece) {
   char buf[256];
   std::size_t n = 0;
   auto put = [&](const char* text, std::size_t size) {
@@ -82,7 +83,7 @@ void substitute(Run& r, std::string_view expr, std::string& out) {
     const Value* value = findVar(r, name, h);
     if (!value) {
       std::string shown(name);
-      lineError(r, "Compile error: variable '%s' doesn't exist.", shown.c_str());
+      lineError(r, ErrorCode::kUnknownVariable, piece, "Compile error: variable '%s' doesn't exist.", shown.c_str());
     }
     put(value->text().data(), value->text().size());
   }
@@ -99,37 +100,39 @@ Value* findVar(Run& r, std::string_view name) {
 
 std::string replaceVars(Run& r, std::string_view expr) {
   std::string out;
-  substitute(r, expr, out);
+  substitute(r, expr, out, expr);
   return out;
 }
 
 float evalString(Run& r, std::string_view expr) {
-  if (r.checker) checkRead(*r.checker, expr);
   float value = 0;
   // A plain integer holds no '$', so it is tried before the substitution; the engine reads it
   // without a parse.
   if (Parser::plainInteger(expr.data(), expr.size(), value)) return value;
-  // A compiled program answers only where the textual path below gives the same value; a checker
-  // follows that path's steps (checkEngineStop), so it keeps them.
-  if (r.compiledExpressions && !r.checker && r.exprCache.evaluate(r, expr, value)) return value;
+  // A compiled program answers only where the textual path below gives the same value, and only
+  // where the engine reads the whole text: an observer, told where the engine stops, misses nothing.
+  if (r.compiledExpressions) {
+    RunVariables vars(r);
+    if (r.exprCache.evaluate(vars, expr, value)) return value;
+  }
   // The bridge never reads the parse graph, so its parser records none. The text to evaluate is
   // put straight where parse keeps the text it is given, which saves parse a copy. Nearly every
   // other text holds a '$', so none is searched for: a text without one is copied as it is.
   Parser& p = r.parser;
   std::string& e = p.expr;
   e.clear();
-  substitute(r, expr, e);
+  substitute(r, expr, e, expr);
   if (Parser::plainInteger(e.data(), e.size(), value)) return value;
 
   if (p.parse(e, value)) {
-    if (r.checker && p.getPos() < e.size()) checkEngineStop(*r.checker, e, p.getPos(), value);
+    if (r.observer && p.getPos() < e.size()) r.observer->engineStopped(expr, e, p.getPos(), value);
     return value;
   }
 
   std::string reason = failureReason(p);
   // A failed parse may leave values and an error text behind.
   p = Parser(false);
-  lineError(r, "Compile error: %s", reason.c_str());
+  lineError(r, ErrorCode::kExpression, expr, "Compile error: %s", reason.c_str());
 }
 
 void assign(Run& r, std::string_view stmt, std::string_view part) {
@@ -138,7 +141,7 @@ void assign(Run& r, std::string_view stmt, std::string_view part) {
   splitViews(stmt, "=", pieces, 3);
   if (pieces.size() != 2) {
     std::string shown(part);
-    lineError(r, "syntax error: malformed assignment (%s).", shown.c_str());
+    lineError(r, ErrorCode::kMalformedAssignment, {}, "syntax error: malformed assignment (%s).", shown.c_str());
   }
   std::string_view name = pieces[0];
   std::string_view rhs = pieces[1];
@@ -149,30 +152,27 @@ void assign(Run& r, std::string_view stmt, std::string_view part) {
     *slot = std::move(value);
   else
     slot = &r.vars.emplace(std::string(name), Value(std::move(value))).first->second;
-  if (r.checker) checkAssigned(*r.checker, name, slot->text());
+  if (r.observer) r.observer->assigned(name, rhs, slot->text());
 }
 
 void cmdPrint(Run& r, const Statement& st) {
   std::string text;
-  if (st.hasParams) {
-    if (r.checker) checkRead(*r.checker, st.params);
-    substitute(r, st.params, text);
-  }
+  if (st.hasParams) substitute(r, st.params, text, st.params);
   text.push_back('\n');
-  if (r.outputs()) writeOut(r, text);
+  r.messages.write(text);
 }
 
 void cmdPrintVariables(Run& r, const Statement&) {
-  if (!r.outputs()) return;
+  if (r.messages.sentTo() == Messages::To::kNowhere) return;
   if (r.vars.empty()) {
-    writeOut(r, "no variables\n");
+    r.messages.write("no variables\n");
     return;
   }
   std::string text;
   for (const auto& [name, value] : r.vars) {
     text.append(name).append(": ").append(value.text()).push_back('\n');
   }
-  writeOut(r, text);
+  r.messages.write(text);
 }
 
 }  // namespace penrill

@@ -5,19 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "command.h"
 #include "run.h"
 
 namespace penrill {
-
-/// What a command receives of its statement.
-struct Statement {
-  std::string_view keyword;
-  bool hasParams = false;       ///< false when the statement has no '('
-  std::string_view params;      ///< the text after the first '(', one final ')' removed
-  /// The items the command reads, cut from `params` at ',' before it runs: at least as many as its
-  /// row in the dispatch table asks for.
-  const std::string_view* items = nullptr;
-};
 
 /// Executes one script line.
 void parseLine(Run& r, std::string_view line);

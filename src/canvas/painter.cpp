@@ -236,13 +236,15 @@ void Painter::draw(Op op, int a0, int a1, int a2, int a3, int a4, int a5) {
   written(words);
 }
 
-void Painter::drawCorners(Op op, const gdPoint* p, int n, int color, int lineColor) {
+void Painter::drawCorners(Op op, const Point* p, int n, int color, int lineColor) {
   if (ahead_ && !thread_.joinable()) start();
   std::uint64_t words = kCornerHead + 2 * static_cast<std::uint64_t>(n);
   if (!thread_.joinable() || words > kWords / 4) {
     // Drawn here, after what went before: a call this large outweighs the wait.
     finish();
-    drawCornersCall(canvas_, op, const_cast<gdPointPtr>(p), n, color, lineColor);
+    direct_.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) direct_[static_cast<std::size_t>(i)] = gdPoint{p[i].x, p[i].y};
+    drawCornersCall(canvas_, op, direct_.data(), n, color, lineColor);
     return;
   }
   std::int32_t* w = reserve(words);

@@ -12,8 +12,8 @@
 
 #include <cstring>
 
-#include "run.h"
-#include "variables.h"
+#include "textutil.h"
+
 
 namespace penrill {
 
@@ -206,7 +206,7 @@ bool ExprCache::applyOp(std::uint8_t op, float& lop, float rop) {
   return applyOperator(static_cast<ttype>(op), lop, rop, lop);
 }
 
-bool ExprCache::run(Run& r, std::string_view text, Program& p, float& value) {
+bool ExprCache::run(Variables& vars, std::string_view text, Program& p, float& value) {
   // Every value on the stack came from a number or a reference of at least one byte of the text.
   float stack[kMaxCompiledText];
   std::size_t top = 0;
@@ -217,7 +217,7 @@ bool ExprCache::run(Run& r, std::string_view text, Program& p, float& value) {
         break;
       case Program::kVariable:
         if (!step.value) {
-          step.value = findVar(r, text.substr(step.nameAt, step.nameSize));
+          step.value = vars.find(text.substr(step.nameAt, step.nameSize));
           if (!step.value) return false;
         }
         if (!readValue(*step.value, step.code, stack[top++])) return false;
@@ -232,14 +232,14 @@ bool ExprCache::run(Run& r, std::string_view text, Program& p, float& value) {
   return true;
 }
 
-Value* ExprCache::lookUp(Run& r, std::string_view name) {
-  if (name.size() > 8) return findVar(r, name);
+Value* ExprCache::lookUp(Variables& vars, std::string_view name) {
+  if (name.size() > 8) return vars.find(name);
   // Names are letters and digits after the '$', so the bytes make a key of their own.
   std::uint64_t key = 0;
   for (std::size_t k = 0; k < name.size(); ++k) key |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
   NameSlot& slot = names_[(key * 0x9e3779b97f4a7c15u) >> 58];
   if (slot.value && slot.key == key) return slot.value;
-  Value* value = findVar(r, name);
+  Value* value = vars.find(name);
   if (value) slot = NameSlot{key, value};
   return value;
 }
@@ -247,10 +247,10 @@ Value* ExprCache::lookUp(Run& r, std::string_view name) {
 // The sink that evaluates a text as it is read, for a text met once: no program is written.
 struct ExprCache::Evaluator {
   // The stack is left as it is: a value is written before it is read.
-  Evaluator(ExprCache& c, Run& run, std::string_view t) : cache(c), r(run), text(t) {}
+  Evaluator(ExprCache& c, Variables& v, std::string_view t) : cache(c), vars(v), text(t) {}
 
   ExprCache& cache;
-  Run& r;
+  Variables& vars;
   std::string_view text;
   float stack[kMaxCompiledText];
   std::size_t top = 0;
@@ -260,7 +260,7 @@ struct ExprCache::Evaluator {
     return true;
   }
   bool variable(std::uint8_t sign, std::size_t at, std::size_t size) {
-    Value* value = cache.lookUp(r, text.substr(at, size));
+    Value* value = cache.lookUp(vars, text.substr(at, size));
     return value && readValue(*value, sign, stack[top++]);
   }
   bool apply(ttype op) {
@@ -275,7 +275,7 @@ std::size_t ExprCache::entryBytes(const Entry& e) {
   return text + e.program.steps.capacity() * sizeof(Program::Step);
 }
 
-bool ExprCache::evaluate(Run& r, std::string_view text, float& value) {
+bool ExprCache::evaluate(Variables& vars, std::string_view text, float& value) {
   if (text.size() > kMaxCompiledText) return false;
   if (table_.empty()) {
     tags_.resize(kEntries);
@@ -288,7 +288,7 @@ bool ExprCache::evaluate(Run& r, std::string_view text, float& value) {
   Tag& tag = tags_[place];
   if (tag.hash == hash && table_[place].text == text) {
     Entry& e = table_[place];
-    return e.compiled && run(r, e.text, e.program, value);
+    return e.compiled && run(vars, e.text, e.program, value);
   }
 
   // A miss. The text takes the place only when it is met there twice in a row, so that texts met
@@ -296,7 +296,7 @@ bool ExprCache::evaluate(Run& r, std::string_view text, float& value) {
   // evaluated as it is read, and its place is not even looked at.
   if (tag.lastMiss != hash) {
     tag.lastMiss = hash;
-    Evaluator evaluator(*this, r, text);
+    Evaluator evaluator(*this, vars, text);
     if (!readExpression(text, evaluator)) return false;
     value = evaluator.stack[0];
     return true;
@@ -316,10 +316,10 @@ bool ExprCache::evaluate(Run& r, std::string_view text, float& value) {
     e = Entry();
     tag.hash = 0;
     bytes_ -= before;
-    return compiled && run(r, text, scratch_, value);
+    return compiled && run(vars, text, scratch_, value);
   }
   bytes_ = bytes_ - before + after;
-  return compiled && run(r, e.text, e.program, value);
+  return compiled && run(vars, e.text, e.program, value);
 }
 
 }  // namespace penrill

@@ -27,23 +27,23 @@ Corners readCorners(Run& r, const Statement& st) {
 
 void cmdLine(Run& r, const Statement& st) {
   Corners c = readCorners(r, st);
-  if (r.outputs()) r.painter.draw(Painter::kLine, c.x1, c.y1, c.x2, c.y2, r.linecolor);
+  r.canvas().shape(Canvas::kLine, c.x1, c.y1, c.x2, c.y2, r.linecolor);
 }
 
 void cmdRectangle(Run& r, const Statement& st) {
   Corners c = readCorners(r, st);
-  if (r.outputs()) r.painter.draw(Painter::kRectangle, c.x1, c.y1, c.x2, c.y2, r.linecolor);
+  r.canvas().shape(Canvas::kRectangle, c.x1, c.y1, c.x2, c.y2, r.linecolor);
 }
 
 void cmdFilledrectangle(Run& r, const Statement& st) {
   Corners c = readCorners(r, st);
-  if (r.outputs()) r.painter.draw(Painter::kFilledRectangle, c.x1, c.y1, c.x2, c.y2, r.fillcolor);
+  r.canvas().shape(Canvas::kFilledRectangle, c.x1, c.y1, c.x2, c.y2, r.fillcolor);
 }
 
 void cmdFilledlinerectangle(Run& r, const Statement& st) {
   // Its messages say 'rectangle'; the items are evaluated once, since a second evaluation gives the same values.
   Corners c = readCorners(r, st);
-  if (r.outputs()) r.painter.draw(Painter::kFilledLineRectangle, c.x1, c.y1, c.x2, c.y2, r.fillcolor, r.linecolor);
+  r.canvas().shape(Canvas::kFilledLineRectangle, c.x1, c.y1, c.x2, c.y2, r.fillcolor, r.linecolor);
 }
 
 }  // namespace penrill

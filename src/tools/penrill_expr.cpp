@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mathparser.h"
+#include "reason.h"
 #include "textutil.h"
 
 namespace {

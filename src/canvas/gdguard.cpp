@@ -212,10 +212,6 @@ struct Range {
 
 }  // namespace
 
-int wrapAdd(int a, int b) {
-  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
 LineBudget::LineBudget() : left_(kLineBudget) {}
 
 bool LineBudget::spend(double work) {

@@ -5,22 +5,19 @@
 #include <string_view>
 
 #include "run.h"
+#include "textutil.h"
 
 namespace penrill {
 
-/// Whether `c` continues a `$` reference: an ASCII letter or digit.
-inline bool isNameChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-/// The end of the reference whose '$' is at `i` in `text`: its name runs over the name characters.
-inline std::size_t referenceEnd(std::string_view text, std::size_t i) {
-  std::size_t k = i + 1;
-  while (k < text.size() && isNameChar(text[k])) ++k;
-  return k;
-}
 /// The value of the variable `name` (with its `$`), or null when there is none; the value stays
 /// where it is for the whole run, because variables are never removed.
 Value* findVar(Run& r, std::string_view name);
+/// The run's variables as the compiled programs look them up.
+struct RunVariables final : Variables {
+  explicit RunVariables(Run& run) : r(run) {}
+  Value* find(std::string_view name) override { return findVar(r, name); }
+  Run& r;
+};
 /// Executes an assignment: `stmt` is the normalised statement, `part` the line before its comment.
 void assign(Run& r, std::string_view stmt, std::string_view part);
 /// `expr` with every `$name` reference replaced by the variable's value text. The interpreter

@@ -14,8 +14,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "mathparser.h"
-
 namespace penrill {
 
 namespace {
@@ -359,15 +357,6 @@ std::string string_format(const char* fmt, ...) {
   std::string result = string_vformat(fmt, ap);
   va_end(ap);
   return result;
-}
-
-std::string failureReason(const Parser& p) {
-  std::string reason = p.getError();
-  const std::string_view prefix = "Error: ";
-  if (reason.compare(0, prefix.size(), prefix) == 0) reason.erase(0, prefix.size());
-  if (!reason.empty() && reason.back() == '\n') reason.pop_back();
-  if (reason.empty()) reason = "missing ')'";
-  return reason;
 }
 
 }  // namespace penrill

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "commands.h"
-#include "gdguard.h"
 
 namespace penrill {
 
@@ -13,15 +12,15 @@ namespace {
 int checkPolygon(Run& r, const char* word) {
   // libgd counts corners in an int; more than that many could not be drawn anyway.
   int n = r.polypts.size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(r.polypts.size());
-  if (n < 3) lineError(r, "'%s' error: not enough polygon points - %d.", word, n);
+  if (n < 3) lineError(r, ErrorCode::kTooFewCorners, {}, "'%s' error: not enough polygon points - %d.", word, n);
   return n;
 }
 
 // Evaluates item 1 before item 2, so a bad first item is the one reported.
-gdPoint readPoint(Run& r, const Statement& st) {
+Point readPoint(Run& r, const Statement& st) {
   int x = evalPixel(r, st.items[0]);
   int y = evalPixel(r, st.items[1]);
-  return gdPoint{x, y};
+  return Point{x, y};
 }
 
 }  // namespace
@@ -31,14 +30,14 @@ void cmdPolyclear(Run& r, const Statement&) {
 }
 
 void cmdPolypt(Run& r, const Statement& st) {
-  gdPoint p = readPoint(r, st);
+  Point p = readPoint(r, st);
   r.polypts.push_back(p);
 }
 
 void cmdPolyoffset(Run& r, const Statement& st) {
   // Both offsets are converted once, before any point is touched.
-  gdPoint d = readPoint(r, st);
-  for (gdPoint& p : r.polypts) {
+  Point d = readPoint(r, st);
+  for (Point& p : r.polypts) {
     p.x = wrapAdd(p.x, d.x);
     p.y = wrapAdd(p.y, d.y);
   }
@@ -46,17 +45,17 @@ void cmdPolyoffset(Run& r, const Statement& st) {
 
 void cmdPolygon(Run& r, const Statement&) {
   int n = checkPolygon(r, "polygon");
-  if (r.outputs()) r.painter.drawCorners(Painter::kPolygon, r.polypts.data(), n, r.linecolor);
+  r.canvas().polygon(Canvas::kPolygon, r.polypts.data(), n, r.linecolor);
 }
 
 void cmdFilledpoly(Run& r, const Statement&) {
   int n = checkPolygon(r, "filledpoly");
-  if (r.outputs()) r.painter.drawCorners(Painter::kFilledPolygon, r.polypts.data(), n, r.fillcolor);
+  r.canvas().polygon(Canvas::kFilledPolygon, r.polypts.data(), n, r.fillcolor);
 }
 
 void cmdFilledlinepoly(Run& r, const Statement&) {
   int n = checkPolygon(r, "filledlinepoly");
-  if (r.outputs()) r.painter.drawCorners(Painter::kFilledLinePolygon, r.polypts.data(), n, r.fillcolor, r.linecolor);
+  r.canvas().polygon(Canvas::kFilledLinePolygon, r.polypts.data(), n, r.fillcolor, r.linecolor);
 }
 
 }  // namespace penrill

@@ -3,6 +3,8 @@
 
 #include <gd.h>
 
+#include "canvas.h"
+
 namespace penrill {
 
 /// The pixel visits that one statement may still let libgd spend on lines whose end points lie
@@ -33,9 +35,6 @@ void guardedFilledPolygon(gdImagePtr im, gdPointPtr p, int n, int color);
 void guardedFilledPolygon(gdImagePtr im, gdPointPtr p, int n, int color, LineBudget& budget);
 /// gdImageFill(im, 0, 0, color), skipped where libgd would never return and could change no pixel.
 void guardedFill(gdImagePtr im, int color);
-
-/// a + b in two's complement, without the undefined behaviour of signed overflow.
-int wrapAdd(int a, int b);
 
 /// The end points gdImageLine keeps after clipping to the canvas; drawn is false when it keeps none.
 struct LineClip {

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <memory>
 #include <utility>
 
+#include "check_canvas.h"
 #include "commands.h"
 #include "json.h"
 #include "textutil.h"
@@ -31,8 +33,6 @@ constexpr std::size_t kSuggestEdits = 2;
 constexpr std::size_t kMaxQuoted = 60;
 
 const std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// How the commands that need a canvas end their message when there is none.
-const std::string_view kNoCanvas = "'image' not defined.";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -96,6 +96,82 @@ std::size_t editDistance(std::string_view a, std::string_view b, std::size_t lim
 // ---------------------------------------------------------------------------------------------
 // Watching one run
 
+namespace {
+
+// What the checker keeps while it watches one run. It reads what the run holds after each line (the
+// statement, the command's row in the dispatch table, the corners, the colours, the canvas) and
+// the error a line stopped with; the run tells it the rest as its observer.
+struct Checker final : RunObserver {
+  Checker(Run& run, const CheckOptions& opts);
+
+  Run& r;
+  const CheckOptions& options;
+  std::vector<Finding> findings;
+
+  // The line being checked. Nothing is reset per line: what belongs to a statement carries the
+  // number of its line, so a plain line costs a store and two compares.
+  std::string_view line;
+  std::size_t cornersBefore = 0;  ///< polygon corners before the line
+
+  // Across lines.
+  std::uint32_t noCanvasLine = 0;  ///< line of the last image statement, when it made no canvas
+  std::uint32_t undrawnLine = 0;   ///< line of the first corner not drawn yet; 0 when none
+  std::string_view undrawnText;    ///< that line
+  std::vector<std::string_view> keywords;
+  Parser readBack{false};  ///< reads stored values back
+
+  /// Whether the line's statement is a command that was dispatched.
+  bool dispatched() const { return r.statementLine == r.lineno && r.st.command; }
+  /// What the dispatched command is.
+  CommandKind kind() const { return r.st.command->kind; }
+  /// The end of what the dispatched command read, in the statement text; null when it read nothing.
+  const char* usedEnd() const {
+    const Statement& st = r.st;
+    if (st.command->reads == CommandReads::kParams) return st.hasParams ? st.params.data() + st.params.size() : nullptr;
+    if (st.command->items == 0) return nullptr;
+    std::string_view last = st.items[st.command->items - 1];
+    return last.data() + last.size();
+  }
+  /// Whether the command that ran through may have left a finding: the plain case (a command
+  /// that read all its items, or one more corner after the first not drawn yet) is told apart
+  /// without a call.
+  bool mayHaveFinding() const {
+    if (!dispatched()) return false;
+    const CommandKind k = kind();
+    if (k == CommandKind::kImage || k == CommandKind::kDrawsPolygon || k == CommandKind::kLineColour ||
+        k == CommandKind::kFillColour)
+      return true;
+    std::size_t corners = r.polypts.size();
+    const Statement& st = r.st;
+    return (undrawnLine == 0 ? corners > cornersBefore : corners < cornersBefore) ||
+           (st.hasParams && usedEnd() != st.params.data() + st.params.size());
+  }
+  /// The line's statement ran through and `mayHaveFinding`.
+  void endStatement();
+  /// The line's statement stopped with `e`.
+  void failed(const ScriptError& e);
+  /// After the last line: the corners never drawn.
+  void endScript();
+  /// The note under a missing canvas that an image statement failed to make.
+  std::string noCanvasNote() const;
+
+  void engineStopped(std::string_view piece, std::string_view text, std::size_t stop, float value) override;
+  void pixelOutOfRange(std::string_view piece, float value) override;
+  void assigned(std::string_view name, std::string_view rhs, const std::string& value) override;
+
+  /// Records a warning, if it is enabled, at a line and column.
+  void warnAt(Warning w, std::uint32_t lineNumber, std::uint32_t column, std::string message,
+              std::vector<std::string> notes = {});
+  /// Records a warning, if it is enabled, at a byte of the statement text.
+  void warn(Warning w, std::size_t at, std::string message, std::vector<std::string> notes = {});
+  /// The column, in `text` as written, of the byte at `offset` of its statement text.
+  static std::uint32_t columnOf(std::string_view text, std::size_t offset);
+  /// The same in the line being checked.
+  std::uint32_t columnOf(std::size_t offset) const { return columnOf(line, offset); }
+  /// The offset in the statement text of the view `v`, which lies in it.
+  std::size_t offsetOf(std::string_view v) const;
+};
+
 Checker::Checker(Run& run, const CheckOptions& opts) : r(run), options(opts), keywords(commandKeywords()) {}
 
 std::size_t Checker::offsetOf(std::string_view v) const {
@@ -135,13 +211,16 @@ void Checker::warn(Warning w, std::size_t at, std::string message, std::vector<s
 
 void Checker::endStatement() {
   if (!dispatched()) return;
+  const Statement& st = r.st;
   const std::string_view kw = st.keyword;
+  const CommandKind k = kind();
 
   if (st.hasParams) {
+    const char* readUpTo = usedEnd();
     std::size_t start = offsetOf(st.params);
     std::size_t end = start + st.params.size();
-    std::size_t used = usedEnd ? static_cast<std::size_t>(usedEnd - r.stmt.data()) : start;
-    if (!usedEnd) {
+    std::size_t used = readUpTo ? static_cast<std::size_t>(readUpTo - r.stmt.data()) : start;
+    if (!readUpTo) {
       if (!st.params.empty())
         warn(kWarnExtraItems, start,
              quoted(kw) + " reads no parameters: " + quoted(st.params) + " is ignored");
@@ -157,9 +236,9 @@ void Checker::endStatement() {
     }
   }
 
-  if (kind == kImage) noCanvasLine = r.im ? 0 : r.lineno;
+  if (k == CommandKind::kImage) noCanvasLine = r.canvas().exists() ? 0 : r.lineno;
 
-  if (kind == kDrawsPolygon) {
+  if (k == CommandKind::kDrawsPolygon) {
     undrawnLine = 0;
   } else if (r.polypts.size() > cornersBefore) {
     if (undrawnLine == 0) {
@@ -174,8 +253,9 @@ void Checker::endStatement() {
     undrawnLine = 0;
   }
 
-  if ((kind == kLinecolor || kind == kFillcolor) && pieceRead()) {
-    const std::uint32_t color = static_cast<std::uint32_t>(kind == kLinecolor ? r.linecolor : r.fillcolor);
+  if (k == CommandKind::kLineColour || k == CommandKind::kFillColour) {
+    const std::string_view piece = st.items[0];
+    const std::uint32_t color = static_cast<std::uint32_t>(k == CommandKind::kLineColour ? r.linecolor : r.fillcolor);
     const std::uint32_t alpha = (color >> 24) & 0x7F;
     if (color >> 24 != 0) {
       std::string message = "the colour " + quoted(piece) + " sets bits above the 24 of red, green and blue: ";
@@ -192,19 +272,19 @@ void Checker::endStatement() {
   }
 }
 
-void Checker::failed(const std::string& message) {
+void Checker::failed(const ScriptError& e) {
   Finding f;
   f.line = r.lineno;
   f.error = true;
   // The location stands in front, so the message loses its "Line N ".
-  const std::string prefix = "Line " + std::to_string(r.lineno) + " ";
-  f.message = message.compare(0, prefix.size(), prefix) == 0 ? message.substr(prefix.size()) : message;
+  f.message = e.body();
 
   std::size_t at = 0;
-  if (pieceRead()) {
+  if (e.piece.data()) {
+    const std::string_view piece = e.piece;
     at = offsetOf(piece);
     // An unknown variable: the first reference of the piece that names none.
-    if (message.find("' doesn't exist.") != std::string::npos) {
+    if (e.code == ErrorCode::kUnknownVariable) {
       for (std::size_t i = 0; i < piece.size(); ++i) {
         if (piece[i] != '$') continue;
         std::size_t k = referenceEnd(piece, i);
@@ -218,13 +298,11 @@ void Checker::failed(const std::string& message) {
   }
   f.column = columnOf(at);
 
-  if (noCanvasLine != 0 && message.size() > kNoCanvas.size() &&
-      message.compare(message.size() - kNoCanvas.size(), kNoCanvas.size(), kNoCanvas) == 0)
-    f.notes.push_back(noCanvasNote());
+  if (noCanvasLine != 0 && e.code == ErrorCode::kNoCanvas) f.notes.push_back(noCanvasNote());
 
-  const bool unknown = dispatched() && std::find(keywords.begin(), keywords.end(), st.keyword) == keywords.end();
-  if (unknown && options.enabled[kWarnSuggest]) {
-    if (st.keyword.empty()) {
+  if (e.code == ErrorCode::kUnknownKeyword && options.enabled[kWarnSuggest]) {
+    const std::string_view keyword = e.piece;
+    if (keyword.empty()) {
       if (line.find('#') != std::string_view::npos)
         f.notes.push_back("the spaces or ';' before '#' are a statement: start the comment at the beginning of the line");
       else
@@ -233,7 +311,7 @@ void Checker::failed(const std::string& message) {
       std::size_t best = kSuggestEdits + 1;
       std::string_view match;
       for (std::string_view k : keywords) {
-        std::size_t d = editDistance(st.keyword, k, kSuggestEdits);
+        std::size_t d = editDistance(keyword, k, kSuggestEdits);
         if (d < best) {
           best = d;
           match = k;
@@ -258,41 +336,12 @@ void Checker::endScript() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// What the interpreter tells a watching checker
+// What the run tells its checker
 
-void checkStatement(Checker& c, const Statement& st) {
-  c.dispatchedLine = c.r.lineno;
-  c.st = st;
-  c.usedEnd = nullptr;
-  c.cornersBefore = c.r.polypts.size();
-  // image, polygon, filledpoly, filledlinepoly, linecolor and fillcolor: the lengths tell most
-  // keywords apart.
-  const std::string_view kw = st.keyword;
-  switch (kw.size()) {
-    case 5: c.kind = kw == "image" ? Checker::kImage : Checker::kPlain; break;
-    case 7: c.kind = kw == "polygon" ? Checker::kDrawsPolygon : Checker::kPlain; break;
-    case 9:
-      c.kind = kw[0] == 'l' && kw == "linecolor"   ? Checker::kLinecolor
-               : kw[0] == 'f' && kw == "fillcolor" ? Checker::kFillcolor
-                                                   : Checker::kPlain;
-      break;
-    case 10: c.kind = kw == "filledpoly" ? Checker::kDrawsPolygon : Checker::kPlain; break;
-    case 14: c.kind = kw == "filledlinepoly" ? Checker::kDrawsPolygon : Checker::kPlain; break;
-    default: c.kind = Checker::kPlain;
-  }
-}
-
-void checkRead(Checker& c, std::string_view piece) {
-  c.pieceLine = c.r.lineno;
-  c.piece = piece;
-  const char* end = piece.data() + piece.size();
-  if (!c.usedEnd || end > c.usedEnd) c.usedEnd = end;
-}
-
-void checkEngineStop(Checker& c, std::string_view text, std::size_t stop, float value) {
+void Checker::engineStopped(std::string_view piece, std::string_view text, std::size_t stop, float value) {
+  Checker& c = *this;
   if (stop >= text.size()) return;
   if (std::all_of(text.begin() + static_cast<std::ptrdiff_t>(stop), text.end(), isSpaceByte)) return;
-  const std::string_view piece = c.piece;
   const std::size_t base = c.offsetOf(piece);
 
   // Where the stop lies in the piece as written: the text is the piece with each reference
@@ -361,14 +410,14 @@ void checkEngineStop(Checker& c, std::string_view text, std::size_t stop, float 
              quoted(rest) + " and ignores the rest");
 }
 
-void checkPixel(Checker& c, float value) {
-  if (inPixelRange(value)) return;
-  c.warn(kWarnPixelRange, c.offsetOf(c.piece),
-         quoted(c.piece) + " gives " + tostr(static_cast<double>(value)) +
+void Checker::pixelOutOfRange(std::string_view piece, float value) {
+  warn(kWarnPixelRange, offsetOf(piece),
+         quoted(piece) + " gives " + tostr(static_cast<double>(value)) +
              ", which as a coordinate or size becomes -2147483648");
 }
 
-void checkAssigned(Checker& c, std::string_view name, const std::string& value) {
+void Checker::assigned(std::string_view name, std::string_view rhs, const std::string& value) {
+  Checker& c = *this;
   const std::size_t nameAt = c.offsetOf(name);
   std::size_t end = referenceEnd(name, 0);
   if (end < name.size()) {
@@ -386,7 +435,7 @@ void checkAssigned(Checker& c, std::string_view name, const std::string& value) 
   bool ok = c.readBack.parse(value, back);
   if (ok && c.readBack.getPos() >= value.size()) return;
   if (!ok) c.readBack = Parser(false);
-  const std::size_t valueAt = c.pieceRead() ? c.offsetOf(c.piece) : nameAt;
+  const std::size_t valueAt = c.offsetOf(rhs);
   if (ok)
     c.warn(kWarnStoredValue, valueAt,
            quoted(name) + " is stored as " + quoted(value) + ", which reads back as " +
@@ -399,8 +448,6 @@ void checkAssigned(Checker& c, std::string_view name, const std::string& value) 
 
 // ---------------------------------------------------------------------------------------------
 // A whole script
-
-namespace {
 
 // Hands `sink` the findings of lines before `limit`, in order of line and column, and keeps the rest.
 void flush(std::vector<Finding>& findings, std::uint32_t limit, const std::function<void(const Finding&)>& sink) {
@@ -416,9 +463,14 @@ void flush(std::vector<Finding>& findings, std::uint32_t limit, const std::funct
 
 void checkScript(std::string_view script, const CheckOptions& options, const std::function<void(const Finding&)>& sink) {
   Run r;
-  r.canvasMemoryLimit = options.canvasMemoryLimit;
+  // The commands evaluate and check as always, but neither draw nor print; every expression takes
+  // the textual path, whose steps the findings follow.
+  r.setCanvas(std::make_unique<CheckCanvas>());
+  r.canvas().setMemoryLimit(options.canvasMemoryLimit);
+  r.messages.sendTo(Messages::To::kNowhere);
+  r.compiledExpressions = false;
   Checker c(r, options);
-  r.checker = &c;
+  r.observer = &c;
   if (script.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     c.warnAt(kWarnBom, 1, 1,
              "the file begins with a byte-order mark, which penrill reads as the start of line 1's statement",
@@ -426,11 +478,12 @@ void checkScript(std::string_view script, const CheckOptions& options, const std
   r.lineno = 1;
   forEachLine(script, [&](std::string_view text) {
     c.line = text;
+    c.cornersBefore = r.polypts.size();
     try {
       parseLine(r, text);
       if (c.mayHaveFinding()) c.endStatement();
     } catch (const ScriptError& e) {
-      c.failed(e.what());
+      c.failed(e);
     }
     // A line's findings are complete after it, except that corners not drawn yet may still get
     // one at the line of the first of them; so findings are kept only from that line on.
@@ -440,7 +493,7 @@ void checkScript(std::string_view script, const CheckOptions& options, const std
   c.endScript();
   flush(c.findings, UINT32_MAX, sink);
   // What penrill stops with after the last line comes after everything the lines gave.
-  if (!r.im) {
+  if (!r.canvas().exists()) {
     Finding f;
     f.line = std::max<std::uint32_t>(1, r.lineno - 1);
     f.column = 1;

@@ -36,32 +36,24 @@ constexpr int kCreateAttempts = 100;
 // opened, so that a picture libgd cannot encode changes no file.
 class Encoded {
  public:
-  explicit Encoded(gdImagePtr im) : im_(im) {}
-  ~Encoded() {
-    if (data_) gdFree(data_);
-  }
-  Encoded(const Encoded&) = delete;
-  Encoded& operator=(const Encoded&) = delete;
+  explicit Encoded(Canvas& canvas) : canvas_(canvas) {}
 
   // Encodes the canvas unless done already; false when libgd gave no PNG.
   bool ready() {
     if (!tried_) {
       tried_ = true;
-      int n = 0;
-      data_ = gdImagePngPtr(im_, &n);
-      size_ = data_ && n > 0 ? static_cast<std::size_t>(n) : 0;
+      canvas_.encodePng(png_);
     }
-    return size_ > 0;
+    return png_.size() > 0;
   }
-  bool failed() const { return tried_ && size_ == 0; }
-  const char* data() const { return static_cast<const char*>(data_); }
-  std::size_t size() const { return size_; }
+  bool failed() const { return tried_ && png_.size() == 0; }
+  const char* data() const { return png_.data(); }
+  std::size_t size() const { return png_.size(); }
 
  private:
-  gdImagePtr im_;
+  Canvas& canvas_;
   bool tried_ = false;
-  void* data_ = nullptr;
-  std::size_t size_ = 0;
+  Png png_;
 };
 
 // Writes all of `png` to `fd`; false with errno set when a write fails.
@@ -341,8 +333,8 @@ bool replaceFile(const std::string& file, Encoded& png) {
 
 // Writes the canvas to `outfile`, or through `pictureFd` when that is not -1; false with the
 // reason in `why`.
-bool writePng(gdImagePtr im, const std::string& outfile, int pictureFd, std::string& why) {
-  Encoded png(im);
+bool writePng(Canvas& canvas, const std::string& outfile, int pictureFd, std::string& why) {
+  Encoded png(canvas);
   Target t;
   bool ok = pictureFd >= 0 ? png.ready() && writeAll(pictureFd, png)
             : !locate(outfile, t) ? false
@@ -354,18 +346,16 @@ bool writePng(gdImagePtr im, const std::string& outfile, int pictureFd, std::str
 
 }  // namespace
 
-void savePicture(Run& r) {
-  writeOut("Saving ");
-  writeOut(r.outfile);
-  writeOut("\n");
-  if (!r.im) err("Image not created for saving.");
+void savePicture(Canvas& canvas, Messages& messages, const std::string& outfile, int pictureFd) {
+  messages.write("Saving ");
+  messages.write(outfile);
+  messages.write("\n");
+  if (!canvas.exists()) err("Image not created for saving.");
   std::string why;
-  bool ok = writePng(r.im, r.outfile, r.pictureFd, why);
-  r.painter.setCanvas(nullptr);
-  gdImageDestroy(r.im);
-  r.im = nullptr;
+  bool ok = writePng(canvas, outfile, pictureFd, why);
+  canvas.drop();
   if (!ok) {
-    std::fprintf(stderr, "penrill: cannot write '%s': %s\n", r.outfile.c_str(), why.c_str());
+    std::fprintf(stderr, "penrill: cannot write '%s': %s\n", outfile.c_str(), why.c_str());
     // The message is followed by an empty line.
     throw ScriptError("Can't save png image.", "\n");
   }

@@ -22,11 +22,9 @@
 #include <vector>
 
 #include "mathparser.h"
+#include "value.h"
 
 namespace penrill {
-
-struct Run;
-class Value;
 
 /// One expression as a postfix program: numbers and variables pushed in the order of the text,
 /// operators applied in the order the engine applies them.
@@ -45,21 +43,6 @@ struct Program {
   std::vector<Step> steps;
 };
 
-/// What a value text reads as in place of a reference, by the rules above.
-struct Reading {
-  enum Kind : std::uint8_t {
-    kUnread,    ///< not worked out yet
-    kOther,     ///< not a plain number: the textual path answers
-    kPlain,     ///< a plain number
-    kNegative,  ///< a plain number with a '-' before it, which after a sign reads as two signs
-  };
-  Kind kind = kUnread;
-  float number = 0;  ///< kPlain, kNegative: the float the text reads as, its '-' applied
-};
-
-/// The reading of the value text `text`, never kUnread.
-Reading readingOf(std::string_view text);
-
 /// Longest text that is compiled; a longer one takes the textual path.
 constexpr std::size_t kMaxCompiledText = 160;
 
@@ -74,8 +57,8 @@ class ExprCache {
   static constexpr std::size_t kBudgetBytes = 1u << 20;
 
   /// The value of `text` by its program (compiled now if it is not cached) against the variables
-  /// of `r`: true with it in value, false where the textual path must answer.
-  bool evaluate(Run& r, std::string_view text, float& value);
+  /// `vars`: true with it in value, false where the textual path must answer.
+  bool evaluate(Variables& vars, std::string_view text, float& value);
   /// Bytes the cache holds: the table and the texts and programs in it.
   std::size_t bytes() const { return bytes_; }
 
@@ -94,11 +77,11 @@ class ExprCache {
   struct Evaluator;
   static std::size_t entryBytes(const Entry& e);
   /// Runs `p`, compiled from `text`: true with the value, false where the textual path must answer.
-  bool run(Run& r, std::string_view text, Program& p, float& value);
+  bool run(Variables& vars, std::string_view text, Program& p, float& value);
   /// lop = lop op rop as the engine computes it; false for a % that has no value.
   bool applyOp(std::uint8_t op, float& lop, float rop);
-  /// The value of the variable `name`, as findVar finds it.
-  Value* lookUp(Run& r, std::string_view name);
+  /// The value of the variable `name`, as `vars` finds it.
+  Value* lookUp(Variables& vars, std::string_view name);
 
   /// A variable found by its name of up to eight bytes, which make the key; as variables are never
   /// removed, its value stays where it is for the run.

@@ -8,10 +8,18 @@
 #include <string_view>
 #include <vector>
 
-class Parser;
-
 namespace penrill {
 
+/// Whether `c` continues a `$` reference: an ASCII letter or digit.
+inline bool isNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+/// The end of the reference whose '$' is at `i` in `text`: its name runs over the name characters.
+inline std::size_t referenceEnd(std::string_view text, std::size_t i) {
+  std::size_t k = i + 1;
+  while (k < text.size() && isNameChar(text[k])) ++k;
+  return k;
+}
 /// Writes the statement part `part` into `out` without its ';' and spaces.
 void normalise(std::string_view part, std::string& out);
 
@@ -39,9 +47,5 @@ std::string tostr(double t);
 std::string string_format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 /// `string_format` with the arguments in `ap`.
 std::string string_vformat(const char* fmt, std::va_list ap) __attribute__((format(printf, 1, 0)));
-
-/// The reason of a failed parse: the engine's text without "Error: " and its line end, or "missing ')'"
-/// where the engine keeps no text (an unclosed parenthesis).
-std::string failureReason(const Parser& p);
 
 }  // namespace penrill

@@ -1,0 +1,98 @@
+// image_canvas.cpp: the libgd canvas and the painter that makes its calls.
+#include "image_canvas.h"
+
+#include <gd.h>
+
+#include <vector>
+
+#include "painter.h"
+
+namespace penrill {
+
+struct ImageCanvas::State {
+  gdImagePtr im = nullptr;
+  Painter painter;
+};
+
+ImageCanvas::ImageCanvas(bool ahead) : s_(new State) { s_->painter.setAhead(ahead); }
+
+ImageCanvas::~ImageCanvas() { drop(); }
+
+void ImageCanvas::setAhead(bool ahead) { s_->painter.setAhead(ahead); }
+
+bool ImageCanvas::ahead() const { return s_->painter.ahead(); }
+
+bool ImageCanvas::worthAhead() { return Painter::worthAhead(); }
+
+bool ImageCanvas::create(int width, int height) {
+  s_->im = gdImageCreateTrueColor(width, height);
+  if (!s_->im) return false;
+  s_->painter.setCanvas(s_->im);
+  s_->painter.draw(Painter::kThickness, 1);
+  return true;
+}
+
+void ImageCanvas::destroy() {
+  s_->painter.setCanvas(nullptr);
+  gdImageDestroy(s_->im);
+  s_->im = nullptr;
+}
+
+void ImageCanvas::setThickness(int width) {
+  if (s_->im) s_->painter.draw(Painter::kThickness, width);
+}
+
+void ImageCanvas::shape(Shape s, int x1, int y1, int x2, int y2, int color, int lineColor) {
+  static constexpr Painter::Op kOps[] = {Painter::kLine, Painter::kRectangle, Painter::kFilledRectangle,
+                                         Painter::kFilledLineRectangle};
+  s_->painter.draw(kOps[s], x1, y1, x2, y2, color, lineColor);
+}
+
+void ImageCanvas::polygon(Corners c, const Point* p, int n, int color, int lineColor) {
+  static constexpr Painter::Op kOps[] = {Painter::kPolygon, Painter::kFilledPolygon, Painter::kFilledLinePolygon};
+  s_->painter.drawCorners(kOps[c], p, n, color, lineColor);
+}
+
+void ImageCanvas::fill(int color) { s_->painter.draw(Painter::kFill, color); }
+
+void ImageCanvas::flip(bool vertical) {
+  s_->painter.draw(vertical ? Painter::kFlipVertical : Painter::kFlipHorizontal);
+}
+
+void ImageCanvas::settle() { s_->painter.finish(); }
+
+int ImageCanvas::thickness() {
+  s_->painter.finish();
+  return s_->im ? s_->im->thick : 0;
+}
+
+int ImageCanvas::pixel(int x, int y) {
+  s_->painter.finish();
+  return s_->im ? gdImageGetTrueColorPixel(s_->im, x, y) : 0;
+}
+
+bool ImageCanvas::encodePng(Png& out) {
+  s_->painter.finish();
+  if (!s_->im) return false;
+  int n = 0;
+  void* data = gdImagePngPtr(s_->im, &n);
+  if (!data || n <= 0) {
+    if (data) gdFree(data);
+    return false;
+  }
+  if (out.data_) gdFree(out.data_);
+  out.data_ = data;
+  out.size_ = static_cast<std::size_t>(n);
+  return true;
+}
+
+void* ImageCanvas::image() {
+  s_->painter.finish();
+  return s_->im;
+}
+
+Png::~Png() {
+  if (data_) gdFree(data_);
+}
+
+}  // namespace penrill

@@ -1,0 +1,66 @@
+// value.h: the value of a variable, what the compiled programs read its text as, and where they find it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace penrill {
+
+/// What a value text reads as in place of a reference, by the rules at the head of compiled.h.
+struct Reading {
+  enum Kind : std::uint8_t {
+    kUnread,    ///< not worked out yet
+    kOther,     ///< not a plain number: the textual path answers
+    kPlain,     ///< a plain number
+    kNegative,  ///< a plain number with a '-' before it, which after a sign reads as two signs
+  };
+  Kind kind = kUnread;
+  float number = 0;  ///< kPlain, kNegative: the float the text reads as, its '-' applied
+};
+
+/// The reading of the value text `text`, never kUnread.
+Reading readingOf(std::string_view text);
+
+/// The value of a variable: its text, which every reading of the variable starts from, and what the
+/// compiled path reads the text as, worked out once for each text.
+class Value {
+ public:
+  Value() = default;
+  explicit Value(std::string text) : text_(std::move(text)) {}
+  /// Replaces the text; its reading is worked out again when it is next asked for.
+  Value& operator=(std::string text) {
+    text_ = std::move(text);
+    reading_ = Reading();
+    return *this;
+  }
+  /// The value text, as substitution inserts it.
+  const std::string& text() const { return text_; }
+  /// What the compiled path reads the text as (readingOf), worked out at the first call after the
+  /// text changed.
+  const Reading& reading() {
+    if (reading_.kind == Reading::kUnread) reading_ = readingOf(text_);
+    return reading_;
+  }
+  /// Two values are the same when their texts are.
+  friend bool operator==(const Value& a, const Value& b) { return a.text_ == b.text_; }
+  friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
+
+ private:
+  std::string text_;
+  Reading reading_;
+};
+
+/// Where a program finds the variables it refers to.
+class Variables {
+ public:
+  /// The value of the variable `name` (with its `$`), or null when there is none; a value found
+  /// stays where it is for the run, because variables are never removed.
+  virtual Value* find(std::string_view name) = 0;
+
+ protected:
+  ~Variables() = default;
+};
+
+}  // namespace penrill

@@ -1,0 +1,59 @@
+// command.h: a command statement as the dispatch hands it to its command, and the columns of the
+// dispatch table that others read (the checker among them).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace penrill {
+
+struct Run;
+struct Statement;
+
+/// What a command is, where that matters beyond its keyword.
+enum class CommandKind : std::uint8_t {
+  kImage,         ///< makes a new canvas
+  kPen,           ///< sets the pen's width
+  kLineColour,    ///< sets the colour of lines and outlines
+  kFillColour,    ///< sets the colour of filled areas
+  kPolygonPath,   ///< collects, shifts or clears corners
+  kDrawsPolygon,  ///< draws the collected corners
+  kDraws,         ///< draws a line, a rectangle or the background fill
+  kFlip,          ///< mirrors the canvas
+  kPrint,         ///< prints
+};
+
+/// What a command reads of its parameter text.
+enum class CommandReads : std::uint8_t {
+  kItems,   ///< its first `items` items (none when `items` is 0)
+  kParams,  ///< the whole parameter text
+};
+
+/// What a command needs of the canvas before it runs, and how its message calls a missing one.
+enum class CanvasNeed : std::uint8_t { kNone, kNeeded, kNeededSyntax };
+
+/// One row of the dispatch table.
+struct Command {
+  std::string_view keyword;
+  void (*run)(Run&, const Statement&);
+  CanvasNeed canvas;
+  std::uint8_t items;   ///< the least number of items, which are also all it reads
+  const char* name;     ///< the name its messages use
+  bool noParamsError;   ///< a statement without '(' gets "no parameters" instead of a count
+  CommandKind kind;
+  CommandReads reads;
+};
+
+/// What a command receives of its statement.
+struct Statement {
+  std::string_view keyword;
+  bool hasParams = false;       ///< false when the statement has no '('
+  std::string_view params;      ///< the text after the first '(', one final ')' removed
+  /// The items the command reads, cut from `params` at ',' before it runs: at least as many as its
+  /// row in the dispatch table asks for.
+  const std::string_view* items = nullptr;
+  /// The row of the dispatch table; null for an unknown keyword.
+  const Command* command = nullptr;
+};
+
+}  // namespace penrill

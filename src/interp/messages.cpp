@@ -1,0 +1,32 @@
+// messages.cpp: writing a run's messages, in order with libgd's warnings.
+#include "messages.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "canvas.h"
+
+namespace penrill {
+
+void Messages::write(std::string_view text) {
+  if (to_ == To::kNowhere) return;
+  // libgd's warnings go to standard error, so messages that go there too wait for the drawing.
+  if (to_ == To::kStandardError) {
+    if (canvas_) canvas_->settle();
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    return;
+  }
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && stdoutError_ == 0)
+    stdoutError_ = errno != 0 ? errno : EIO;
+}
+
+int Messages::finish() {
+  if (std::fflush(stdout) != 0 && stdoutError_ == 0) stdoutError_ = errno;
+  if (std::ferror(stdout) && stdoutError_ == 0) stdoutError_ = EIO;
+  if (stdoutError_ == 0) return 0;
+  std::fprintf(stderr, "penrill: write error on standard output: %s\n", std::strerror(stdoutError_));
+  return 1;
+}
+
+}  // namespace penrill

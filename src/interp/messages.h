@@ -1,0 +1,32 @@
+// messages.h: where a run's messages go: its prints, the "Saving " line and the error it stops with.
+#pragma once
+
+#include <string_view>
+
+namespace penrill {
+
+class Canvas;
+
+class Messages {
+ public:
+  enum class To { kStandardOutput, kStandardError, kNowhere };
+
+  /// Where the messages go from now on: standard output unless the picture itself goes there,
+  /// standard error then, or nowhere for a run that only checks.
+  void sendTo(To to) { to_ = to; }
+  To sentTo() const { return to_; }
+  /// The canvas whose drawing comes before each message, where both go to standard error.
+  void follow(Canvas* canvas) { canvas_ = canvas; }
+  /// Writes `text`; a failed write to standard output is remembered.
+  void write(std::string_view text);
+  /// Flushes standard output; 1, with the reason on standard error, when anything written to it was
+  /// lost, else 0.
+  int finish();
+
+ private:
+  To to_ = To::kStandardOutput;
+  Canvas* canvas_ = nullptr;
+  int stdoutError_ = 0;  ///< the reason of the first failed write to standard output; 0 while none
+};
+
+}  // namespace penrill

@@ -1,0 +1,28 @@
+// observer.h: what a run tells whoever watches it beyond what its state and its errors show.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace penrill {
+
+/// Every default does nothing; the checker (src/check) overrides them. Views lie in the run's
+/// statement text (`Run::stmt`) and stay valid until the next line.
+class RunObserver {
+ public:
+  virtual ~RunObserver() = default;
+  /// The engine read `piece`, its variables substituted as `text`, as `value` and stopped at byte
+  /// `stop` of `text`, before its end.
+  virtual void engineStopped(std::string_view piece, std::string_view text, std::size_t stop, float value) {
+    (void)piece, (void)text, (void)stop, (void)value;
+  }
+  /// The item `piece` gave `value`, which is not finite or lies outside the int range, for a pixel value.
+  virtual void pixelOutOfRange(std::string_view piece, float value) { (void)piece, (void)value; }
+  /// The assignment of `rhs` stored the text `value` under the name `name`.
+  virtual void assigned(std::string_view name, std::string_view rhs, const std::string& value) {
+    (void)name, (void)rhs, (void)value;
+  }
+};
+
+}  // namespace penrill

@@ -2,10 +2,11 @@
 # callgrind.sh: counts the instructions penrill and the baseline execute on each workload, which the
 # clock on a busy machine cannot settle, and where penrill's own instructions go in W2.
 #   bench/callgrind.sh [BUILD_DIR]     (default: build-bench; the same optimised build as bench.sh)
-# Needs valgrind. About five minutes on one core; never part of ctest or CI. W2 runs at
-# 10k and 300k statements only: its 1M run would add about two minutes (some 15 G instructions of
-# the two programs under callgrind), and the cost per statement at 10k and 300k already shows
-# whether it grows; bench.sh times the 1M run.
+# Needs valgrind. About ten and a half minutes on one core, half of them W3's 6000x6000 canvas
+# (some 50 G instructions of the two programs); never part of ctest or CI. W2 runs at 10k and 300k
+# statements only: its 1M run would add about two minutes (some 15 G instructions of the two
+# programs under callgrind), and the cost per statement at 10k and 300k already shows whether it
+# grows; bench.sh times the 1M run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
@@ -35,12 +36,15 @@ statements() {  # as penrill-measure counts them: every line but image(), less t
 
 printf '| workload | penrill instructions | baseline instructions | ratio | penrill per statement | baseline per statement |\n'
 printf '|---|---:|---:|---:|---:|---:|\n'
-for w in empty w1_10k w1_100k w1_1m w2_10k w2_300k; do
+for w in empty w1_10k w1_100k w1_1m w2_10k w2_300k w3; do
   p=$(instructions "penrill-$w" "$build/penrill" "$build/workloads/$w.pen" "$out/$w.png")
   b=$(instructions "baseline-$w" "$build/bench/penrill-baseline" "$build/workloads/$w.calls" "$out/$w-baseline.png")
-  if [ "$w" = empty ]; then
-    p0=$p b0=$b
-    awk -v p="$p" -v b="$b" 'BEGIN { printf "| empty | %.1f M | %.1f M | %.3f | - | - |\n", p / 1e6, b / 1e6, p / b }'
+  if [ "$w" = empty ] || [ "$w" = w3 ]; then
+    # W3 has a canvas of its own (36 megapixels to flood-fill and write) and a few hundred
+    # statements: less the empty run, its count per statement would mostly be that canvas, and
+    # without it mostly the shapes' pixels, neither of them penrill's own work. Totals only.
+    [ "$w" = empty ] && p0=$p b0=$b
+    awk -v w="$w" -v p="$p" -v b="$b" 'BEGIN { printf "| %s | %.1f M | %.1f M | %.3f | - | - |\n", w, p / 1e6, b / 1e6, p / b }'
   else
     [ "$w" = w1_1m ] && p1m=$p b1m=$b
     awk -v w="$w" -v p="$p" -v b="$b" -v p0="$p0" -v b0="$b0" -v n="$(statements "$w")" \

@@ -59,73 +59,15 @@ void expectSameAheadAndAtOnce(const std::string& script) {
   EXPECT_EQ("", canvasDifference(atOnce.canvas(), ahead.canvas()));
 }
 
-// A script of every drawing command, with random corners near and far off the canvas, enough of
-// them to go round the ring many times, and polygons on both sides of the size drawn in place.
-std::string everyCommand(int statements, std::uint32_t seed) {
-  std::uint32_t s = seed;
-  auto next = [&s](int n) {
-    s = s * 1664525u + 1013904223u;
-    return static_cast<int>((s >> 8) % static_cast<std::uint32_t>(n));
-  };
-  auto coord = [&] { return std::to_string(next(10) == 0 ? next(200000) - 100000 : next(400) - 50); };
-  std::string out = "image(320,240)\n";
-  for (int i = 0; i < statements; ++i) {
-    switch (next(20)) {
-      case 0:
-        out += "pensize(" + std::to_string(next(20) == 0 ? next(12) : next(3)) + ")\n";
-        break;
-      case 1:
-        out += "linecolor(" + std::to_string(next(3) == 0 ? -7 : next(0x1000000)) + ")\n";
-        break;
-      case 2:
-        out += "fillcolor(" + std::to_string(next(0x1000000)) + ")\n";
-        break;
-      case 3:
-        // Each of these goes over the whole canvas.
-        if (next(10) == 0) out += next(3) == 0 ? "backgroundfill\n" : next(2) ? "flipvertical\n" : "fliphorizontal\n";
-        break;
-      case 4:
-        if (next(200) == 0) out += "image(" + std::to_string(50 + next(300)) + "," + std::to_string(50 + next(300)) + ")\n";
-        break;
-      case 5:
-      case 6:
-      case 7: {
-        out += "polyclear\n";
-        if (next(300) == 0) {
-          // Convex, so that libgd fills it quickly whatever its number of corners.
-          int corners = 7000 + next(3000);
-          for (int c = 0; c < corners; ++c) {
-            double a = 6.283185307179586 * c / corners;
-            out += "polypt(" + std::to_string(static_cast<int>(160 + 150 * std::cos(a))) + "," +
-                   std::to_string(static_cast<int>(120 + 110 * std::sin(a))) + ")\n";
-          }
-        } else {
-          for (int c = 3 + next(6); c > 0; --c) out += "polypt(" + coord() + "," + coord() + ")\n";
-        }
-        out += next(3) == 0 ? "polygon\n" : next(2) ? "filledpoly\n" : "filledlinepoly\n";
-        break;
-      }
-      case 8:
-        out += "$x=" + coord() + "\nline($x,$x/2+" + coord() + "," + coord() + "," + coord() + ")\n";
-        break;
-      default: {
-        const char* shapes[] = {"line", "rectangle", "filledrectangle", "filledlinerectangle"};
-        out += std::string(shapes[next(4)]) + "(" + coord() + "," + coord() + "," + coord() + "," + coord() + ")\n";
-      }
-    }
-  }
-  return out;
-}
-
 TEST(Painter, EveryCommandDrawsTheSameCanvasAhead) {
   for (std::uint32_t seed : {1u, 2u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    expectSameAheadAndAtOnce(everyCommand(40000, seed));
+    expectSameAheadAndAtOnce(penrill_test::everyCommand(40000, seed));
   }
 }
 
 TEST(Painter, RunEndingInAnErrorKeepsEverythingDrawnBeforeIt) {
-  std::string drawn = everyCommand(5000, 9);
+  std::string drawn = penrill_test::everyCommand(5000, 9);
   for (const char* end : {"rectangle(1,2,3)\n", "$y=(1\n", "nosuchcommand\n", "image(0,0)\nline(1,1,2,2)\n"}) {
     SCOPED_TRACE(end);
     expectSameAheadAndAtOnce(drawn + end + "line(0,0,100,100)\n");
@@ -144,7 +86,7 @@ TEST(Painter, ExamplesDrawTheSameAhead) {
 }
 
 TEST(Painter, SwitchedOffBetweenRuns) {
-  std::string script = everyCommand(3000, 5);
+  std::string script = penrill_test::everyCommand(3000, 5);
   penrill::Run atOnce, switching;
   ASSERT_EQ("", runScript(atOnce, script + script));
   penrill::ImageCanvas& canvas = drawWith(switching, true);

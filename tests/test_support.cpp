@@ -7,7 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -85,6 +86,64 @@ std::string repeat(const std::string& s, std::size_t n) {
   std::string out;
   out.reserve(s.size() * n);
   for (std::size_t i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// A script of every drawing command, with random corners near and far off the canvas, enough of
+// them to go round the ring many times, and polygons on both sides of the size drawn in place.
+std::string everyCommand(int statements, std::uint32_t seed) {
+  std::uint32_t s = seed;
+  auto next = [&s](int n) {
+    s = s * 1664525u + 1013904223u;
+    return static_cast<int>((s >> 8) % static_cast<std::uint32_t>(n));
+  };
+  auto coord = [&] { return std::to_string(next(10) == 0 ? next(200000) - 100000 : next(400) - 50); };
+  std::string out = "image(320,240)\n";
+  for (int i = 0; i < statements; ++i) {
+    switch (next(20)) {
+      case 0:
+        out += "pensize(" + std::to_string(next(20) == 0 ? next(12) : next(3)) + ")\n";
+        break;
+      case 1:
+        out += "linecolor(" + std::to_string(next(3) == 0 ? -7 : next(0x1000000)) + ")\n";
+        break;
+      case 2:
+        out += "fillcolor(" + std::to_string(next(0x1000000)) + ")\n";
+        break;
+      case 3:
+        // Each of these goes over the whole canvas.
+        if (next(10) == 0) out += next(3) == 0 ? "backgroundfill\n" : next(2) ? "flipvertical\n" : "fliphorizontal\n";
+        break;
+      case 4:
+        if (next(200) == 0) out += "image(" + std::to_string(50 + next(300)) + "," + std::to_string(50 + next(300)) + ")\n";
+        break;
+      case 5:
+      case 6:
+      case 7: {
+        out += "polyclear\n";
+        if (next(300) == 0) {
+          // Convex, so that libgd fills it quickly whatever its number of corners.
+          int corners = 7000 + next(3000);
+          for (int c = 0; c < corners; ++c) {
+            double a = 6.283185307179586 * c / corners;
+            out += "polypt(" + std::to_string(static_cast<int>(160 + 150 * std::cos(a))) + "," +
+                   std::to_string(static_cast<int>(120 + 110 * std::sin(a))) + ")\n";
+          }
+        } else {
+          for (int c = 3 + next(6); c > 0; --c) out += "polypt(" + coord() + "," + coord() + ")\n";
+        }
+        out += next(3) == 0 ? "polygon\n" : next(2) ? "filledpoly\n" : "filledlinepoly\n";
+        break;
+      }
+      case 8:
+        out += "$x=" + coord() + "\nline($x,$x/2+" + coord() + "," + coord() + "," + coord() + ")\n";
+        break;
+      default: {
+        const char* shapes[] = {"line", "rectangle", "filledrectangle", "filledlinerectangle"};
+        out += std::string(shapes[next(4)]) + "(" + coord() + "," + coord() + "," + coord() + "," + coord() + ")\n";
+      }
+    }
+  }
   return out;
 }
 

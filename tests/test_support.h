@@ -58,6 +58,10 @@ std::vector<std::string> exampleScripts();
 std::string shellQuoted(const std::string& s);
 /// `s` `n` times over.
 std::string repeat(const std::string& s, std::size_t n);
+/// A script of `statements` random drawing statements of every kind on a 320 x 240 canvas, with
+/// corners near and far off it and polygons of thousands of corners now and then; the same for
+/// the same `seed`.
+std::string everyCommand(int statements, std::uint32_t seed);
 /// `n` bytes of every value, the same for the same `seed` (a fixed linear congruential generator).
 std::string garbage(std::size_t n, std::uint32_t seed);
 

@@ -56,7 +56,8 @@ case "${1:-}" in
     # sanitizer holds a signal back until a call of its choosing and at times never hands it on
     # (seen one run in five, on one processor too, where there is no painter).
     build build-tsan "${everything[@]}" -DPENRILL_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DPENRILL_TSAN=ON
-    (cd build-tsan && ctest --output-on-failure -j "$jobs" \
+    # The tests' HTTP client library is not built with the sanitizer (tests/tsan.supp says why).
+    (cd build-tsan && TSAN_OPTIONS="suppressions=$PWD/../tests/tsan.supp" ctest --output-on-failure -j "$jobs" \
       -E '^(Golden[.]|TextUtil[.]StringFormatPastTheIntRange|Saving[.]SignalDuringTheSave)')
     ;;
   "")

@@ -46,8 +46,7 @@ bool agrees(penrill::Run& r, const std::string& text) {
   const std::string textual = outcome(r, text, false);
   EXPECT_EQ(textual, outcome(r, text, true)) << "text " << golden::escape(text);
   float value = 0;
-  penrill::RunVariables lookup(r);
-  if (!r.exprCache.evaluate(lookup, text, value)) return false;
+  if (!r.exprCache.evaluate(r, text, value)) return false;
   const std::string substituted = penrill::replaceVars(r, text);
   Parser p(false);
   float parsed = 0;
@@ -93,7 +92,6 @@ TEST(Compiled, LeavesToTheTextualPathWhatAValueWouldReadDifferently) {
       {"$longername*$pos", true, 42}, {"$longernam*$pos", false, 0},
   };
   penrill::Run r;
-  penrill::RunVariables lookup(r);
   const std::pair<const char*, const char*> vars[] = {
       {"$neg", "-5"},      {"$pos", "7"},       {"$frac", "1.5"}, {"$big", "1e+06"}, {"$nan", "nan"},
       {"$inf", "inf"},     {"$zero", "0"},      {"$negzero", "-0"}, {"$huge", "99999999999"},
@@ -103,7 +101,7 @@ TEST(Compiled, LeavesToTheTextualPathWhatAValueWouldReadDifferently) {
     // Twice: compiled on the first sight, from the cache on the second.
     for (int round = 0; round < 2; ++round) {
       float v = 0;
-      const bool answered = r.exprCache.evaluate(lookup, c.text, v);
+      const bool answered = r.exprCache.evaluate(r, c.text, v);
       EXPECT_EQ(c.answered, answered) << c.text;
       if (answered && c.answered) {
         EXPECT_EQ(bits(c.value), bits(v)) << c.text;
@@ -115,17 +113,16 @@ TEST(Compiled, LeavesToTheTextualPathWhatAValueWouldReadDifferently) {
 
 TEST(Compiled, FollowsAVariableAssignedAfterItsTextWasCached) {
   penrill::Run r;
-  penrill::RunVariables lookup(r);
   float v = 0;
-  EXPECT_FALSE(r.exprCache.evaluate(lookup, "$a+1", v));  // $a does not exist yet
+  EXPECT_FALSE(r.exprCache.evaluate(r, "$a+1", v));  // $a does not exist yet
   r.vars["$a"] = "4";
-  ASSERT_TRUE(r.exprCache.evaluate(lookup, "$a+1", v));
+  ASSERT_TRUE(r.exprCache.evaluate(r, "$a+1", v));
   EXPECT_EQ(5.0f, v);
   r.vars["$a"] = "-2";
-  ASSERT_TRUE(r.exprCache.evaluate(lookup, "$a+1", v));
+  ASSERT_TRUE(r.exprCache.evaluate(r, "$a+1", v));
   EXPECT_EQ(-1.0f, v);
   r.vars["$a"] = "1e+20";
-  EXPECT_FALSE(r.exprCache.evaluate(lookup, "$a+1", v));
+  EXPECT_FALSE(r.exprCache.evaluate(r, "$a+1", v));
 }
 
 // A value keeps what its text reads as until the text changes. One variable takes texts of every
@@ -136,7 +133,6 @@ TEST(Compiled, ReadsEveryTextAVariableIsGiven) {
                                "2.5", "-0",  "0",     "5.",  "-5.", "",    "8",   "-",   "9",   "99999999",
                                "-99999999", "1e+06", "16777217", "3"};
   penrill::Run r;
-  penrill::RunVariables lookup(r);
   std::size_t answered = 0;
   for (std::size_t i = 0; i < std::size(texts); ++i) {
     SCOPED_TRACE(texts[i]);
@@ -153,16 +149,15 @@ TEST(Compiled, ReadsEveryTextAVariableIsGiven) {
 // still answered.
 TEST(Compiled, StaysWithinItsBudget) {
   penrill::Run r;
-  penrill::RunVariables lookup(r);
   r.vars["$x"] = "3";
   float v = 0;
   for (int k = 0; k < 200000; ++k) {
     std::string text = "$x*" + std::to_string(k);
     for (int n = 0; n <= k % 70; ++n) text += "+1";
-    ASSERT_TRUE(r.exprCache.evaluate(lookup, text, v)) << text;
-    ASSERT_TRUE(r.exprCache.evaluate(lookup, text, v)) << text;
+    ASSERT_TRUE(r.exprCache.evaluate(r, text, v)) << text;
+    ASSERT_TRUE(r.exprCache.evaluate(r, text, v)) << text;
     ASSERT_EQ(3.0f * static_cast<float>(k) + static_cast<float>(1 + k % 70), v) << text;
-    ASSERT_TRUE(r.exprCache.evaluate(lookup, "$x+1", v));
+    ASSERT_TRUE(r.exprCache.evaluate(r, "$x+1", v));
     ASSERT_EQ(4.0f, v);
   }
   EXPECT_LE(r.exprCache.bytes(), penrill::ExprCache::kBudgetBytes);
@@ -178,7 +173,6 @@ TEST(Compiled, AgreesWithTheTextualPathOnTheGoldenCorpus) {
   std::size_t answered = 0;
   std::size_t answeredWithVariables = 0;
   penrill::Run r;
-  penrill::RunVariables lookup(r);
   for (const golden::Entry& e : entries) {
     answered += agrees(r, e.text);
     std::string withVariables;
@@ -213,7 +207,6 @@ TEST(Compiled, AgreesWithTheTextualPathOnRandomExpressions) {
                                 "*",  "/",  "%",  "(",  ")",  "$",        "x", ".", "-$a", "(-$b)", " ", "1e3"};
   std::mt19937 rng(20261220);
   penrill::Run r;
-  penrill::RunVariables lookup(r);
   std::size_t answered = 0;
   for (int round = 0; round < 20000; ++round) {
     for (const char* name : {"$a", "$b", "$c", "$d", "$e"}) r.vars[name] = values[rng() % std::size(values)];
@@ -249,7 +242,6 @@ TEST(Compiled, ScriptsRunTheSameWithAndWithoutIt) {
   for (const auto& [ending, expected] : endings) {
     auto run = [&, &ending = ending](bool compiled, std::string& vars) {
       penrill::Run r;
-      penrill::RunVariables lookup(r);
       r.compiledExpressions = compiled;
       std::string message;
       try {

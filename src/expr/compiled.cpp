@@ -232,7 +232,8 @@ bool ExprCache::run(Variables& vars, std::string_view text, Program& p, float& v
   return true;
 }
 
-Value* ExprCache::lookUp(Variables& vars, std::string_view name) {
+// Kept inline in its callers: a call per reference costs more than the lookup it makes.
+[[gnu::always_inline]] inline Value* ExprCache::lookUp(Variables& vars, std::string_view name) {
   if (name.size() > 8) return vars.find(name);
   // Names are letters and digits after the '$', so the bytes make a key of their own.
   std::uint64_t key = 0;

@@ -31,11 +31,13 @@ struct VarSlot {
 
 /// Everything one run of a script reads and changes; a fresh Run is a fresh interpreter, which
 /// draws each call at once and prints to standard output.
-struct Run {
+struct Run final : Variables {
   Run();
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
   ~Run();
+  /// The variable `name` as findVar finds it, for the compiled programs.
+  Value* find(std::string_view name) override;
 
   /// The 1-based number of the script line being executed; 0 before the first line.
   std::uint32_t lineno = 0;

@@ -92,6 +92,8 @@ void substitute(Run& r, std::string_view expr, std::string& out, std::string_vie
 
 }  // namespace
 
+Value* Run::find(std::string_view name) { return findVar(*this, name); }
+
 Value* findVar(Run& r, std::string_view name) {
   std::uint32_t h = kHashStart;
   for (char c : name) h = hashStep(h, c);
@@ -111,10 +113,7 @@ float evalString(Run& r, std::string_view expr) {
   if (Parser::plainInteger(expr.data(), expr.size(), value)) return value;
   // A compiled program answers only where the textual path below gives the same value, and only
   // where the engine reads the whole text: an observer, told where the engine stops, misses nothing.
-  if (r.compiledExpressions) {
-    RunVariables vars(r);
-    if (r.exprCache.evaluate(vars, expr, value)) return value;
-  }
+  if (r.compiledExpressions && r.exprCache.evaluate(r, expr, value)) return value;
   // The bridge never reads the parse graph, so its parser records none. The text to evaluate is
   // put straight where parse keeps the text it is given, which saves parse a copy. Nearly every
   // other text holds a '$', so none is searched for: a text without one is copied as it is.

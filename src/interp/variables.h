@@ -12,12 +12,6 @@ namespace penrill {
 /// The value of the variable `name` (with its `$`), or null when there is none; the value stays
 /// where it is for the whole run, because variables are never removed.
 Value* findVar(Run& r, std::string_view name);
-/// The run's variables as the compiled programs look them up.
-struct RunVariables final : Variables {
-  explicit RunVariables(Run& run) : r(run) {}
-  Value* find(std::string_view name) override { return findVar(r, name); }
-  Run& r;
-};
 /// Executes an assignment: `stmt` is the normalised statement, `part` the line before its comment.
 void assign(Run& r, std::string_view stmt, std::string_view part);
 /// `expr` with every `$name` reference replaced by the variable's value text. The interpreter

@@ -49,7 +49,7 @@ struct ReplaceOptions {
 /// Where a replace stopped.
 enum class ReplaceStep {
   kDone,        ///< none: the file holds the bytes
-  kNotRegular,  ///< the path names no regular file and no writing in place is allowed
+  kNotRegular,  ///< the path names a folder, or no regular file where nothing is written in place
   kTemporary,   ///< no temporary could be made beside the file (the folder may not exist)
   kSource,      ///< the source had no bytes; no file was changed
   kWrite,       ///< anything else: looking the file up, writing, closing or renaming
@@ -62,7 +62,8 @@ bool writeAll(int fd, std::string_view bytes);
 /// Replaces the file at `path` with the bytes of `source`: a temporary `.penrill-XXXXXXXX` in its
 /// folder, given the old file's mode (0666 less the umask for a new file) and owner, is renamed over
 /// it, so that a reader sees the old file or the new and a failed or interrupted write leaves the old
-/// file and no temporary. False with the step in `stopped` and errno set (but for kSource).
+/// file and no temporary. False with the step in `stopped` and errno set to the system's reason
+/// (always but for kSource and kNotRegular, where there may be none).
 bool replaceFile(const std::string& path, ReplaceSource& source, const ReplaceOptions& options,
                  ReplaceStep& stopped);
 

@@ -69,7 +69,7 @@ bool runScript(penrill::Run& r, std::string_view script, std::string& message, b
   bool failed = false;
   try {
     r.lineno = 1;
-    penrill::forEachLine(script, [&r](std::string_view line) {
+    penrill::forEachLine(script, [&r, ahead](std::string_view line) {
       if (!ahead && costlyFilledPolygon(r, line)) throw Skipped{};
       penrill::parseLine(r, line);
       ++r.lineno;

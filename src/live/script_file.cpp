@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "file_read.h"
+#include "file_replace.h"
 
 namespace penrill::live {
 
@@ -77,64 +78,31 @@ bool readWhole(const std::string& path, std::string& out, std::string& why, bool
 
 namespace {
 
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+// The script is replaced only as a whole and only as the file decided on: links are the script's own
+// rule to follow, and what is no regular file is refused rather than written through. The server
+// takes its signals on a thread of its own, and a save ends before it stops.
+constexpr ReplaceOptions kScriptReplace = [] {
+  ReplaceOptions o;
+  o.followLinks = false;
+  o.inPlace = false;
+  o.sync = true;
+  o.removeOnSignal = false;
+  return o;
+}();
 
 }  // namespace
 
 bool saveAtomically(const std::string& target, const std::string& text, std::string& why) {
-  std::string::size_type slash = target.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
-  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  struct stat st;
-  bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) {
+  ReplaceText source(text);
+  ReplaceStep stopped = ReplaceStep::kDone;
+  if (replaceFile(target, source, kScriptReplace, stopped)) return true;
+  if (stopped == ReplaceStep::kNotRegular)
     why = "not a regular file";
-    return false;
-  }
-  std::string temp = folder + "/." + base + ".XXXXXX";
-  int fd = ::mkostemp(&temp[0], O_CLOEXEC);
-  if (fd < 0) {
+  else if (stopped == ReplaceStep::kTemporary)
     why = std::string("cannot create a temporary file beside it: ") + std::strerror(errno);
-    return false;
-  }
-  mode_t mode;
-  if (exists) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  bool ok = ::fchmod(fd, mode) == 0;
-  // Keeping the owner is best effort: only a privileged user can hand a file to someone else.
-  if (ok && exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
-      ::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, ::geteuid(), st.st_gid) != 0) {
-    // The script then belongs to whoever saved it, as a file made afresh would.
-  }
-  // The data reaches the disk before the name does, so a crash leaves the old script or the new.
-  ok = ok && writeAll(fd, text) && ::fsync(fd) == 0;
-  int saved = errno;
-  ok = ::close(fd) == 0 && ok;
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-    saved = errno;
-    ok = false;
-  }
-  if (!ok) {
-    why = std::strerror(saved);
-    ::unlink(temp.c_str());
-  }
-  return ok;
+  else
+    why = std::strerror(errno);
+  return false;
 }
 
 bool ScriptFile::open(const std::string& path, std::string& why) {

@@ -33,7 +33,8 @@ bool readWhole(const std::string& path, std::string& out, std::string& why, bool
 
 /// Writes `text` to `path` through a temporary file in the same folder that is then renamed over it,
 /// so a reader never sees half a script; the mode (and, where allowed, the owner) of an existing file
-/// is kept. False with the reason in `why`; no temporary file is left behind either way.
+/// is kept, and one this user may not write, or no regular file, is not replaced. False with the
+/// reason in `why`; no temporary file is left behind either way.
 bool saveAtomically(const std::string& path, const std::string& text, std::string& why);
 
 /// The script, decided once: the file the path named at start (through a link only where the rule

@@ -4,7 +4,8 @@
 // exception other than a script error, a message that does not name the line that stopped the
 // run, a failing line that changed anything (checks come before effects), a checker whose
 // first error is not the one the run stopped with, a run drawing on the painter's thread that
-// ends otherwise than the same run drawing each call at once, and a run that substitutes and
+// ends otherwise than the same run drawing each call at once, a run on the recording canvas that
+// ends otherwise or with another picture, and a run that substitutes and
 // parses every expression that ends otherwise than the same run with compiled expressions.
 #include <gd.h>
 
@@ -21,6 +22,7 @@
 
 #include "check.h"
 #include "image_canvas.h"
+#include "recording_canvas.h"
 #include "run.h"
 #include "save.h"
 #include "statement.h"
@@ -47,6 +49,8 @@ constexpr double kFilledPolygonBudget = 5e7;
 // The libgd image of a run that draws with libgd (every run of the harness), every call drawn; null
 // while there is none.
 gdImagePtr imageOf(penrill::Run& r) {
+  if (auto* recording = dynamic_cast<penrill::RecordingCanvas*>(&r.canvas()))
+    return static_cast<gdImagePtr>(recording->image());
   return static_cast<gdImagePtr>(static_cast<penrill::ImageCanvas&>(r.canvas()).image());
 }
 
@@ -138,6 +142,17 @@ void compareAhead(std::string_view script, penrill::Run& r, bool failed, const s
   if (!sameState(r, ahead)) finding("drawing ahead leaves another state", message);
 }
 
+// The same script on the recording canvas must end the same way, with the same state and picture.
+void compareRecording(std::string_view script, penrill::Run& r, bool failed, const std::string& message) {
+  penrill::Run recorded;
+  recorded.setCanvas(std::make_unique<penrill::RecordingCanvas>(recorded.lineno));
+  std::string recordedMessage;
+  bool recordedFailed = runScript(recorded, script, recordedMessage);
+  if (recordedFailed != failed || recordedMessage != message || recorded.lineno != r.lineno)
+    finding("recording ends otherwise", recordedMessage + " / " + message);
+  if (!sameState(r, recorded)) finding("recording leaves another state", message);
+}
+
 // The same script with every expression substituted and parsed, none by a compiled program, must
 // end the same way, with the same state.
 void compareTextual(std::string_view script, penrill::Run& r, bool failed, const std::string& message) {
@@ -175,6 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   compareWithChecker(script, r, failed, message);
   compareAhead(script, r, failed, message);
+  compareRecording(script, r, failed, message);
   compareTextual(script, r, failed, message);
   if (!failed) {
     if (r.canvas().exists() && static_cast<long>(r.canvas().width()) * r.canvas().height() <= kSavePixels) {

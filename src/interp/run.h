@@ -156,6 +156,30 @@ void forEachLine(std::string_view script, F&& f) {
 bool readScript(const char* path, std::string& out, std::string& why, struct stat* status = nullptr);
 /// Runs every line of `script` against `r`, numbering them from 1; throws ScriptError on the first error.
 void runLines(Run& r, std::string_view script);
+/// What a caller of `runScriptFile` hears of the run besides its messages and its picture; every
+/// default does nothing.
+struct RunWatch {
+  virtual ~RunWatch() = default;
+  /// Line `r.lineno` ran through; true ends the run after it, with nothing saved.
+  virtual bool afterLine(Run& r) {
+    (void)r;
+    return false;
+  }
+  /// Line `r.lineno` stopped the run with `e`, before its message is printed; the canvas is as the
+  /// line found it, every earlier line drawn.
+  virtual void failed(Run& r, const ScriptError& e) { (void)r, (void)e; }
+  /// Every line ran through; the picture is saved next.
+  virtual void beforeSave(Run& r) { (void)r; }
+};
+
+/// Sets standard output up as penrill's runs want it: buffered unless a terminal, and a write past
+/// the file-size limit reported instead of ending the process.
+void prepareOutput();
+/// Reads the script file `script`, runs every line against `r` and saves the picture to
+/// `r.outfile`, as penrill does: the output checked first, every message through `r.messages`,
+/// the error that ends the run printed; `watch`, when given, hears of each line. Returns the exit
+/// status.
+int runScriptFile(Run& r, const char* script, RunWatch* watch = nullptr);
 /// The whole program: arguments, reading, the line loop and saving; returns the exit status.
 int runMain(int argc, char** argv);
 

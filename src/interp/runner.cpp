@@ -5,6 +5,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <csignal>
@@ -153,34 +154,51 @@ void runLines(Run& r, std::string_view script) {
   });
 }
 
-int runMain(int argc, char** argv) {
-  static char outbuf[kOutputBuffer];
-  // A terminal shows each print as it happens; anything else gets the output in large writes.
-  std::setvbuf(stdout, outbuf, ::isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, sizeof outbuf);
-  // Past the file-size limit a write then fails with EFBIG and is reported, instead of killing the run.
-  std::signal(SIGXFSZ, SIG_IGN);
-  if (asks(argc, argv, "--help") || asks(argc, argv, "-h") || asks(argc, argv, "--version")) {
-    Messages out;
-    out.write(std::strcmp(argv[1], "--version") == 0 ? kVersion : kHelp);
-    return out.finish();
-  }
+namespace {
+
+// The line loop of a watched run: `watch` hears of every line and may end the run after one.
+// Returns false when it did.
+bool runLinesWatched(Run& r, std::string_view script, RunWatch& watch) {
+  struct Settle {
+    Canvas& canvas;
+    ~Settle() { canvas.settle(); }
+  } settle{r.canvas()};
+  r.lineno = 1;
+  bool stopped = false;
+  forEachLine(script, [&](std::string_view line) {
+    if (stopped) return;
+    parseLine(r, line);
+    stopped = watch.afterLine(r);
+    ++r.lineno;
+  });
+  return !stopped;
+}
+
+}  // namespace
+
+int runScriptFile(Run& r, const char* scriptName, RunWatch* watch) {
   int status = 0;
-  Run r;
   try {
-    if (argc < 2) {
-      std::fputs(kUsage, stderr);
-      err("Error: no script filename.");
-    }
-    r.setCanvas(std::make_unique<ImageCanvas>(ImageCanvas::worthAhead()));
-    r.outfile = argc == 2 ? remove_extension(argv[1]) + ".png" : std::string(argv[2]);
+    bool ended = true;
     {
       std::string script, why;
       struct stat scriptStatus;
-      if (!readScript(argv[1], script, why, &scriptStatus)) err(why);
-      checkOutput(r, argv[1], scriptStatus);
-      runLines(r, script);
+      if (!readScript(scriptName, script, why, &scriptStatus)) err(why);
+      checkOutput(r, scriptName, scriptStatus);
+      try {
+        if (watch)
+          ended = runLinesWatched(r, script, *watch);
+        else
+          runLines(r, script);
+      } catch (const ScriptError& e) {
+        if (watch) watch->failed(r, e);
+        throw;
+      }
     }
-    savePicture(r.canvas(), r.messages, r.outfile, r.pictureFd);
+    if (ended) {
+      if (watch) watch->beforeSave(r);
+      savePicture(r.canvas(), r.messages, r.outfile, r.pictureFd);
+    }
   } catch (const ScriptError& e) {
     r.messages.write(e.what());
     r.messages.write("\n");
@@ -191,6 +209,33 @@ int runMain(int argc, char** argv) {
     status = 1;
   }
   return r.messages.finish() != 0 ? 1 : status;
+}
+
+void prepareOutput() {
+  static char outbuf[kOutputBuffer];
+  // A terminal shows each print as it happens; anything else gets the output in large writes.
+  std::setvbuf(stdout, outbuf, ::isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, sizeof outbuf);
+  // Past the file-size limit a write then fails with EFBIG and is reported, instead of killing the run.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+int runMain(int argc, char** argv) {
+  prepareOutput();
+  if (asks(argc, argv, "--help") || asks(argc, argv, "-h") || asks(argc, argv, "--version")) {
+    Messages out;
+    out.write(std::strcmp(argv[1], "--version") == 0 ? kVersion : kHelp);
+    return out.finish();
+  }
+  if (argc < 2) {
+    std::fputs(kUsage, stderr);
+    Messages out;
+    out.write("Error: no script filename.\n");
+    return std::max(out.finish(), 1);
+  }
+  Run r;
+  r.setCanvas(std::make_unique<ImageCanvas>(ImageCanvas::worthAhead()));
+  r.outfile = argc == 2 ? remove_extension(argv[1]) + ".png" : std::string(argv[2]);
+  return runScriptFile(r, argv[1]);
 }
 
 }  // namespace penrill

@@ -20,6 +20,20 @@ inline std::size_t referenceEnd(std::string_view text, std::size_t i) {
   while (k < text.size() && isNameChar(text[k])) ++k;
   return k;
 }
+/// Calls `f` with every line of `script` in order, without its line end: a CR LF pair is one line end,
+/// a CR anywhere else belongs to the line, and a final line end adds no empty line.
+template <typename F>
+void forEachLine(std::string_view script, F&& f) {
+  std::string_view::size_type pos = 0;
+  while (pos < script.size()) {
+    std::string_view::size_type nl = script.find('\n', pos);
+    bool ended = nl != std::string_view::npos;
+    std::string_view line = script.substr(pos, (ended ? nl : script.size()) - pos);
+    if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    f(line);
+    pos = ended ? nl + 1 : script.size();
+  }
+}
 /// Writes the statement part `part` into `out` without its ';' and spaces.
 void normalise(std::string_view part, std::string& out);
 

@@ -26,6 +26,9 @@ namespace {
 // at a time: its literal text and every %s are copied with size_t lengths, and every other
 // conversion is formatted alone by snprintf, whose output for one number stays short. Positional
 // arguments ("%1$d") and glibc's %m are not read; %n is skipped with its argument.
+// vsnprintf into a growing buffer fails at the same length. fmt's printf counts in size_t, but it
+// takes no va_list, so lineError's messages would lose the compiler's check of their formats, and
+// it pads by display width rather than bytes; bench/README.md has the figures.
 
 // Receives the pieces of a formatted text: counts their bytes, or, given room made beforehand,
 // also writes them.

@@ -30,6 +30,9 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import live_server  # noqa: E402
+
 TARGET_MS = 100.0
 SLOW_CLIENTS = 200
 WAITING = 100
@@ -37,14 +40,7 @@ SLOW_SCRIPT = "image(3000,3000)\npensize(10000000)\npolypt(0,0)\npolypt(2999,100
 
 
 def start(binary, script, tmp):
-    env = dict(os.environ, TMPDIR=tmp)
-    proc = subprocess.Popen([binary, "--timeout", "120", script], stdout=subprocess.PIPE, text=True, env=env)
-    line = proc.stdout.readline()
-    m = re.fullmatch(r"penrill-live: serving .* at http://127\.0\.0\.1:(\d+)/\?token=([0-9a-f]{32})\n", line)
-    if not m:
-        proc.kill()
-        sys.exit("live_siege: unexpected first line %r" % line)
-    return proc, int(m.group(1)), m.group(2)
+    return live_server.start(binary, ["--timeout", "120", script], tmp, "live_siege")
 
 
 class SlowClients(threading.Thread):

@@ -129,6 +129,11 @@ TEST(RecordingCanvas, Rules) {
       // The same colour again changes nothing, so the first line keeps the pixel.
       {"the same colour again", "image(10,10)\nline(0,0,9,0)\nline(0,0,9,0)\n", 5, 0, 2},
       {"a fill takes every pixel it changes", "image(10,10)\nfillcolor(0x123456)\nbackgroundfill\n", 9, 9, 3},
+      // The region of the corner's colour only: the rectangle's outline bounds it.
+      {"a fill stops at another colour",
+       "image(10,10)\nrectangle(2,2,7,7)\nfillcolor(0x123456)\nbackgroundfill\n", 4, 4, 0},
+      {"a fill with alpha", "image(10,10)\nfillcolor(0x40FF0000)\nbackgroundfill\n", 0, 9, 3},
+      {"a fill of the colour there is", "image(10,10)\nfillcolor(0)\nbackgroundfill\n", 5, 5, 0},
       {"a flip moves the owner", "image(10,10)\nline(0,0,9,0)\nflipvertical\n", 5, 9, 2},
       {"and leaves none behind", "image(10,10)\nline(0,0,9,0)\nflipvertical\n", 5, 0, 0},
       {"a polygon's line is its drawing command's",

@@ -2,9 +2,11 @@
 // whose drawing statement last changed it.
 //
 // Each drawing call is given an area from its arguments (its corners and the pen's width, clipped
-// to the canvas; a fill covers the whole canvas): the area is read before the call and compared
-// after it, and every pixel whose colour changed takes the line as its owner, so the cost follows
-// the area a statement covers. A call that paints a pixel the colour it had does not take it over.
+// to the canvas; boxes along each line, so that a long thin line costs its length, not its bounding
+// box): the area is read before the call and compared after it, and every pixel whose colour
+// changed takes the line as its owner, so the cost follows the area a statement covers. A
+// fill, which covers the whole canvas, sets what it changes to its colour: a bit a pixel, whether
+// it had the colour before, tells what changed. A call that paints a pixel the colour it had does not take it over.
 // A flip is not a drawing statement: each owner moves with its pixel. A new canvas has no owners
 // (all 0).
 #pragma once
@@ -38,7 +40,8 @@ class RecordingCanvas final : public Canvas {
   }
   /// Every pixel's owner, row by row; empty when the canvas keeps none.
   const std::vector<std::uint32_t>& owners() const { return owners_; }
-  /// The bytes a pixel costs with its owner: the picture's, the owner's and the scratch's.
+  /// The bytes a pixel costs with its owner: the picture's, the owner's and the scratch's (a
+  /// shape as large as the canvas).
   static constexpr std::uint64_t kBytesPerPixel = 12;
 
   void setThickness(int width) override;
@@ -57,23 +60,38 @@ class RecordingCanvas final : public Canvas {
   void destroy() override;
 
  private:
-  /// Pixels from column x0 to x1 and row y0 to y1, on the canvas; empty when x0 > x1.
+  /// Pixels from column x0 to x1 and row y0 to y1, on the canvas.
   struct Area {
     int x0, y0, x1, y1;
   };
-  /// The area of a call through the `n` corners at `p` with the pen's width around them.
-  Area around(const Point* p, int n, bool filledPolygon);
-  Area whole() const { return Area{0, 0, width() - 1, height() - 1}; }
-  /// Makes `draw`, the owners of what it changes in `a` taken over by the line.
+  /// The same anywhere, off the canvas too.
+  struct Area64 {
+    std::int64_t x0, y0, x1, y1;
+  };
+  /// Whether the `n` corners at `p` are where libgd's arithmetic stays in range, so that what a call
+  /// through them draws lies within them and the pen; their bounding box in `box`.
+  bool plain(const Point* p, int n, bool filledPolygon, Area64& box) const;
+  /// How far beyond its line the pen may paint.
+  std::int64_t reach();
+  /// Empties `boxes_` for the next call.
+  void startBoxes();
+  /// Adds the part of a box on the canvas to `boxes_`; past kMaxBoxes, the whole canvas stands for them.
+  void addBox(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+  static constexpr std::size_t kMaxBoxes = 1 << 16;
+  /// Adds boxes along the line from `a` to `b` that hold every pixel within `margin` of it.
+  void addLine(Point a, Point b, std::int64_t margin);
+  /// Makes `draw`, the owners of what it changes in `boxes_` taken over by the line.
   template <typename Draw>
-  void record(const Area& a, Draw draw);
+  void record(Draw draw);
 
   const std::uint32_t& line_;
   std::uint64_t ownerLimit_ = 0;
   bool keeping_ = false;
   ImageCanvas drawn_;
   std::vector<std::uint32_t> owners_;
-  std::vector<int> before_;  ///< the area's pixels before a call
+  std::vector<Area> boxes_;  ///< where the call being made may change pixels
+  bool wholeCanvas_ = false;  ///< `boxes_` is the whole canvas, standing for more boxes than kMaxBoxes
+  std::vector<int> before_;  ///< their pixels before it
 };
 
 }  // namespace penrill

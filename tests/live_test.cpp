@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <httplib.h>
 #include <poll.h>
@@ -29,6 +30,9 @@
 
 #include "gtest/gtest.h"
 #include "events.h"
+#include "recording_canvas.h"
+#include "run.h"
+#include "statement.h"
 #include "renderer.h"
 #include "script_file.h"
 #include "test_support.h"
@@ -171,8 +175,9 @@ class Live {
     return client().Post(path.c_str(), body, "text/plain");
   }
 
-  /// Waits at most 20 s until the server has a penrill child (a run under way) and gives its pid; 0
-  /// for none. The checker's child, which may still be at the text before, is not one.
+  /// Waits at most 20 s until the server has a renderer child (a run under way: penrill-live itself,
+  /// run as its renderer) and gives its pid; 0 for none. The checker's child, which may still be at
+  /// the text before, is not one.
   pid_t waitForChild() const {
     auto deadline = Clock::now() + std::chrono::seconds(20);
     while (Clock::now() < deadline) {
@@ -184,7 +189,7 @@ class Live {
         int ppid = 0;
         char state = 0;
         if (open != std::string::npos && close != std::string::npos && close > open &&
-            stat.compare(open + 1, close - open - 1, "penrill") == 0 &&
+            stat.compare(open + 1, close - open - 1, "penrill-live") == 0 &&
             std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == pid_ && state != 'Z')
           return static_cast<pid_t>(std::stol(entry));
       }
@@ -349,6 +354,150 @@ TEST(LiveHttp, ServesAShellThatHoldsNothingOfTheScript) {
   ASSERT_TRUE(missing);
   EXPECT_EQ(404, missing->status);
   EXPECT_EQ(0, live.stop());
+}
+
+// The owner map penrill's own interpreter gives `script` on the recording canvas, in the form
+// /owners serves it; `upTo` lines only when not 0.
+std::string referenceOwners(const std::string& script, std::uint32_t upTo = 0) {
+  penrill::Run r;
+  auto canvas = std::make_unique<penrill::RecordingCanvas>(r.lineno);
+  penrill::RecordingCanvas& recording = *canvas;
+  r.setCanvas(std::move(canvas));
+  r.lineno = 1;
+  try {
+    penrill::forEachLine(script, [&](std::string_view line) {
+      if (upTo == 0 || r.lineno <= upTo) penrill::parseLine(r, line);
+      ++r.lineno;
+    });
+  } catch (const penrill::ScriptError&) {
+  }
+  std::string out = "POWN";
+  auto put = [&out](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  put(static_cast<std::uint32_t>(recording.width()));
+  put(static_cast<std::uint32_t>(recording.height()));
+  for (std::uint32_t o : recording.owners()) put(o);
+  return out;
+}
+
+TEST(LiveOwners, EachPixelNamesTheLineThatDrewIt) {
+  std::string house = readFile(std::string(PENRILL_SOURCE_DIR) + "/examples/house.pen");
+  ASSERT_FALSE(house.empty());
+  Served served(house);
+  auto c = served.live.client();
+  auto run = c.Get("/run");
+  ASSERT_TRUE(run);
+  EXPECT_NE(std::string::npos, run->body.find("\"owners\":true")) << run->body;
+  EXPECT_NE(std::string::npos, run->body.find("\"failedPicture\":false")) << run->body;
+  auto pic = c.Get("/picture.png");
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(pic->body == penrillPng(house)) << "the recording canvas drew another picture than penrill";
+  auto owners = c.Get("/owners");
+  ASSERT_TRUE(owners);
+  EXPECT_EQ(200, owners->status);
+  EXPECT_EQ("application/octet-stream", owners->get_header_value("Content-Type"));
+  EXPECT_TRUE(owners->body == referenceOwners(house)) << "the owner map differs from the interpreter's own";
+
+  // A pixel's owner names its line as written; the steps are the drawing statements that ran.
+  std::string expected = referenceOwners(house);
+  auto ownerAt = [&expected](int x, int y) {
+    std::uint32_t w = 0;
+    for (int i = 3; i >= 0; --i) w = (w << 8) | static_cast<unsigned char>(expected[static_cast<std::size_t>(4 + i)]);
+    std::size_t at = 12 + 4 * (static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x));
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(expected[at + static_cast<std::size_t>(i)]);
+    return v;
+  };
+  std::vector<std::string> lines;
+  penrill::forEachLine(house, [&lines](std::string_view l) { lines.emplace_back(l); });
+  for (auto [x, y] : {std::pair<int, int>{150, 60}, {5, 5}, {150, 200}}) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    auto o = c.Get(("/owner?x=" + std::to_string(x) + "&y=" + std::to_string(y)).c_str());
+    ASSERT_TRUE(o);
+    ASSERT_EQ(200, o->status) << o->body;
+    std::uint32_t line = ownerAt(x, y);
+    std::string text = line ? lines[line - 1] : "";
+    std::string quoted;
+    for (char ch : text) quoted += ch == '"' || ch == '\\' ? std::string("\\") + ch : std::string(1, ch);
+    EXPECT_EQ("{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"line\":" + std::to_string(line) +
+                  ",\"text\":\"" + quoted + "\"}",
+              o->body);
+  }
+  for (const char* outside : {"/owner?x=100000&y=1", "/owner?x=1", "/owner?x=-1&y=2", "/owner?x=a&y=2"}) {
+    auto o = c.Get(outside);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(400, o->status) << outside;
+  }
+  EXPECT_EQ(404, c.Get("/failed.png")->status);
+  EXPECT_EQ(0, served.live.stop());
+}
+
+TEST(LiveOwners, AFailingLineShowsTheCanvasAsItFoundIt) {
+  const std::string before = "image(10,10)\nfillcolor(0x102030)\nbackgroundfill\nline(0,0,9,9)\n";
+  Served served(before + "line(1,2,3)\nline(0,9,9,0)\n");
+  auto c = served.live.client();
+  auto run = c.Get("/run");
+  ASSERT_TRUE(run);
+  EXPECT_NE(std::string::npos, run->body.find("\"outcome\":\"failed\"")) << run->body;
+  EXPECT_NE(std::string::npos, run->body.find("\"failedPicture\":true")) << run->body;
+  EXPECT_NE(std::string::npos, run->body.find("\"steps\":[1,3,4]")) << run->body;
+  EXPECT_EQ(422, c.Get("/picture.png")->status) << "a failed run still saves no picture";
+  auto failed = c.Get("/failed.png");
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(200, failed->status);
+  EXPECT_EQ("5", failed->get_header_value("X-Penrill-Line"));
+  EXPECT_TRUE(failed->body == penrillPng(before)) << "the failed canvas is not what the lines before it draw";
+  EXPECT_TRUE(c.Get("/owners")->body == referenceOwners(before));
+  auto o = c.Get("/owner?x=5&y=5");
+  ASSERT_TRUE(o);
+  EXPECT_EQ("{\"x\":5,\"y\":5,\"line\":4,\"text\":\"line(0,0,9,9)\"}", o->body);
+  EXPECT_EQ(0, served.live.stop());
+}
+
+TEST(LiveOwners, AStepIsThePictureAfterItsLine) {
+  const std::string script = "print(first)\nimage(12,8)\nline(0,0,11,7)\nflipvertical\nrectangle(2,2,9,5)\n";
+  Served served(script);
+  auto c = served.live.client();
+  std::string v = versionOf(c.Get("/run"));
+  ASSERT_FALSE(v.empty());
+  struct Case {
+    std::uint32_t line;
+    int status;
+  } cases[] = {{3, 200}, {4, 200}, {5, 200}, {1, 404}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.line);
+    auto r = c.Get(("/step.png?line=" + std::to_string(k.line) + "&version=" + v).c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(k.status, r->status) << r->body;
+    if (k.status != 200) continue;
+    std::string upTo;
+    std::uint32_t n = 0;
+    penrill::forEachLine(script, [&](std::string_view l) {
+      if (++n <= k.line) upTo += std::string(l) + "\n";
+    });
+    EXPECT_TRUE(r->body == penrillPng(upTo)) << "the step is not the picture of the lines up to it";
+  }
+  EXPECT_EQ(409, c.Get(("/step.png?line=3&version=" + std::to_string(std::stoull(v) + 1)).c_str())->status);
+  EXPECT_EQ(400, c.Get("/step.png?line=0")->status);
+  EXPECT_EQ(0, served.live.stop());
+}
+
+TEST(LiveOwners, PastTheMemoryLimitThePictureComesWithoutOwners) {
+#ifdef PENRILL_UNDER_SANITIZER
+  GTEST_SKIP() << "the sanitizers' shadow memory leaves no room for an address-space limit";
+#endif
+  // 24 million pixels: 96 MB of picture fit in 320 MiB, 288 MB more of owners and scratch do not.
+  Served served("image(6000,4000)\n", {"--memory", "320"});
+  auto c = served.live.client();
+  auto run = c.Get("/run");
+  ASSERT_TRUE(run);
+  EXPECT_NE(std::string::npos, run->body.find("\"outcome\":\"picture\"")) << run->body;
+  EXPECT_NE(std::string::npos, run->body.find("\"owners\":false")) << run->body;
+  EXPECT_NE(std::string::npos, run->body.find("no room for the owners")) << run->body;
+  EXPECT_EQ(404, c.Get("/owners")->status);
+  EXPECT_EQ(404, c.Get("/owner?x=1&y=1")->status);
+  EXPECT_EQ(0, served.live.stop());
 }
 
 TEST(LiveHttp, PictureIsPenrillsOwnPngAndAFailureItsMessage) {
@@ -940,22 +1089,39 @@ TEST(LiveHttp, ADeletedScriptShowsAsNotOnDiskAndItsTextStays) {
   EXPECT_EQ(0, live.stop());
 }
 
-// A stand-in for penrill, beside a copy of penrill-live, that fails as a full disk would make it.
-TEST(LiveHttp, MessagesNameTheScriptAndThePictureNeverTheWorkFolder) {
-  TempDir bin;
-  std::string from = std::string(PENRILL_LIVE_BINARY).substr(0, std::string(PENRILL_LIVE_BINARY).rfind('/') + 1);
-  writeFile(bin.file("penrill-live"), readFile(from + "penrill-live"));
-  ASSERT_EQ(0, ::chmod(bin.file("penrill-live").c_str(), 0755));
-  writeFile(bin.file("penrill"), "#!/bin/sh\necho \"Reading $1\"\necho \"Error: cannot write '$2': No space left on device.\"\nexit 1\n");
-  ASSERT_EQ(0, ::chmod(bin.file("penrill").c_str(), 0755));
+// A picture too large for the file-size limit the server runs under: its run fails as a full disk
+// would make it, and the messages name the picture, never the work folder.
+TEST(LiveHttp, MessagesNameThePictureNeverTheWorkFolder) {
+  // Lines of random colours and ends, whose PNG is some 40 KB; the script itself is under 5 KB.
+  std::string script = "image(400,400)\n";
+  std::uint32_t s = 5;
+  auto next = [&s](std::uint32_t n) {
+    s = s * 1664525u + 1013904223u;
+    return std::to_string((s >> 8) % n);
+  };
+  for (int i = 0; i < 120; ++i)
+    script += "linecolor(" + next(1u << 24) + ")\nline(" + next(400) + "," + next(400) + "," + next(400) + "," +
+              next(400) + ")\n";
   TempDir dir;
-  writeFile(dir.file("a.pen"), "image(10,10)\n");
-  Live live({dir.file("a.pen")}, bin.file("penrill-live"));
-  auto r = live.client().Get("/picture.png");
+  writeFile(dir.file("a.pen"), script);
+  struct rlimit before;
+  ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &before));
+  struct rlimit small = before;
+  small.rlim_cur = 16 << 10;
+  ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
+  std::unique_ptr<Live> live;
+  try {
+    live = std::make_unique<Live>(std::vector<std::string>{dir.file("a.pen")});
+  } catch (...) {
+  }
+  ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &before));
+  ASSERT_TRUE(live);
+  auto r = live->client().Get("/picture.png");
   ASSERT_TRUE(r);
   EXPECT_EQ(422, r->status);
-  EXPECT_EQ("Reading " + dir.file("a.pen") + "\nError: cannot write the picture: No space left on device.\n", r->body);
-  EXPECT_EQ(0, live.stop());
+  EXPECT_NE(std::string::npos, r->body.find("cannot write the picture: File too large")) << r->body;
+  EXPECT_EQ(std::string::npos, r->body.find(live->tmp())) << r->body;
+  EXPECT_EQ(0, live->stop());
 }
 
 TEST(LiveHttp, OutputCutAtTheLimitSaysHowMuchWasLeftOut) {

@@ -51,6 +51,15 @@ std::string repeat(const std::string& piece, int times) {
   return out;
 }
 
+// Numbers below n, the same for the same seed: a fixed linear congruential generator.
+struct FixedSeed {
+  std::uint64_t state;
+  std::uint64_t operator()(std::uint64_t n) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return (state >> 33) % n;
+  }
+};
+
 // Runs body on a thread with a small stack, the same in every build: the engine's depth must not
 // depend on the stack it runs on.
 void onSmallStack(const std::function<void()>& body) {
@@ -123,6 +132,51 @@ TEST(Lexer, CutsTextIntoTokens) {
   for (const Case& c : cases) {
     SCOPED_TRACE("text: " + c.text);
     expectTokens(c.text, c.tokens);
+  }
+}
+
+// Numbers of more than 15 digits are read by from_chars, which leaves its value alone beyond the
+// double range; what atof gives is the reference, at both ends of the range and in between.
+TEST(Lexer, LongNumbersReadAsStrtodReadsThem) {
+  const std::string z292(292, '0'), z288(288, '0'), z323(323, '0'), z400(400, '0');
+  const std::string texts[] = {
+      "1234567890123456", "9007199254740993", "12345678901234567.", "1.00000000000000000001.5",
+      "12345678901234567..9", "000000000000000000001", "0.0000000000000000000000",
+      // the top: DBL_MAX, just below and above the halfway point to the next power of two
+      "17976931348623157" + z292, "179769313486231580793" + z288, "179769313486231580794" + z288,
+      "1" + z400, "0001" + z400, "1" + z400 + ".5.5",
+      // the bottom: the least normal, the least subnormal, just below and above half of it
+      "0." + std::string(307, '0') + "22250738585072014", "0." + z323 + "49406564584124654",
+      "0." + z323 + "24703282292062327208", "0." + z323 + "24703282292062327209",
+      "0." + z400 + "1", "0000000000000000000000.0" + z400 + "1",
+  };
+  auto sameAsStrtod = [](const std::string& text) {
+    const double read = Lexer::readNumber(text.data(), text.size());
+    const double expected = std::strtod(text.c_str(), nullptr);
+    return std::memcmp(&read, &expected, sizeof read) == 0;
+  };
+  for (const std::string& text : texts) EXPECT_TRUE(sameAsStrtod(text)) << text;
+  // Fixed-seed numbers whose leading and trailing zeros carry them across the whole range.
+  FixedSeed next{2024};
+  auto digits = [&next](std::uint64_t count) {
+    std::string out;
+    for (std::uint64_t i = 0; i < count; ++i) out += static_cast<char>('0' + next(10));
+    return out;
+  };
+  // One draw a statement, so that every compiler draws them in the same order.
+  auto zeros = [&next](std::uint64_t most) { return std::string(next(most), '0'); };
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = "0";
+    if (next(2) != 0) {
+      text = "1" + digits(next(25));
+      text += zeros(330);
+    }
+    if (next(4) != 0) {
+      text += "." + zeros(340);
+      text += digits(next(30));
+    }
+    if (next(8) == 0) text += "." + digits(3);
+    ASSERT_TRUE(sameAsStrtod(text)) << text;
   }
 }
 
@@ -387,11 +441,7 @@ TEST(ParserPaths, RecordingOffEndsWhereRecordingDoes) {
 
 // Fixed-seed random texts made of the pieces expressions are made of, balanced or not.
 TEST(ParserPaths, RandomTexts) {
-  std::uint64_t state = 12345;
-  auto next = [&state](std::uint64_t n) {
-    state = state * 6364136223846793005ull + 1442695040888963407ull;
-    return (state >> 33) % n;
-  };
+  FixedSeed next{12345};
   const char* const kPieces[] = {"1", "7", "42", "0", "3.5", "0.333333", "12.3457", "1.2.3", "100000",
                                  "12345678901234567", "+", "-", "*", "/", "%", "(", ")", " ", "\t",
                                  "x", "$", ".", "-0.25", "2147483648", "65536"};

@@ -164,6 +164,45 @@ TEST(TextUtil, TostrWholeNumbersMatchPrintf) {
   EXPECT_EQ("0", penrill::tostr(0.0));
 }
 
+// The text of a number that is no whole number below a million is to_chars's; for every float,
+// which is what the interpreter stores, it must be what "%g" writes (all 2^32 were compared once,
+// bench/README.md). Here: both ends of every binade and the subnormals, the ties of the sixth digit
+// in both forms, and fixed-seed bit patterns.
+TEST(TextUtil, TostrWritesWhatPrintfWritesForEveryFloat) {
+  auto fromBits = [](std::uint32_t bits) {
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return static_cast<double>(f);
+  };
+  std::vector<double> values;
+  for (std::uint32_t sign : {0u, 0x80000000u})
+    for (std::uint32_t exponent = 0; exponent < 256; ++exponent)
+      for (std::uint32_t mantissa : {0u, 1u, 2u, 0x3fffffu, 0x400000u, 0x7ffffeu, 0x7fffffu})
+        values.push_back(fromBits(sign | exponent << 23 | mantissa));
+  // Seven digits whose last is a 5, which go to the even sixth: 1.00000|5e+06 and the like,
+  // 10^(6-q) and an odd number of 2^-q (100000|.5, 10000.2|5, ... 1.01562|5), and a few below 1.
+  std::vector<double> ties = {0.001953125, 0.005859375, 0.009765625, 0.0009765625};
+  for (int k = 0; k < 200; ++k) {
+    ties.push_back(1000005.0 + 10 * k);
+    for (int q = 1; q <= 6; ++q) ties.push_back(std::pow(10.0, 6 - q) + std::ldexp(2 * k + 1, -q));
+  }
+  for (double t : ties) {
+    ASSERT_EQ(t, static_cast<double>(static_cast<float>(t)));
+    values.insert(values.end(), {t, -t});
+  }
+  std::uint32_t state = 7;
+  for (int k = 0; k < 200000; ++k) {
+    state = state * 1664525u + 1013904223u;
+    values.push_back(fromBits(state));
+  }
+  for (double t : values) {
+    if (std::isnan(t)) continue;
+    ASSERT_EQ(printfG(t), tostr(t)) << t;
+  }
+  EXPECT_EQ("100000", tostr(100000.5));
+  EXPECT_EQ("1.01562", tostr(1.015625));
+}
+
 TEST(TextUtil, StringFormat) {
   EXPECT_EQ("no conversions here", penrill::string_format("no conversions here"));
   EXPECT_EQ("Line 3 'line' syntax error: not enough parameters - 2",

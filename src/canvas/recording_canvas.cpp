@@ -31,12 +31,15 @@ RecordingCanvas::~RecordingCanvas() { drop(); }
 bool RecordingCanvas::create(int width, int height) {
   drawn_.make(width, height);
   if (!drawn_.exists()) return false;
-  owners_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+  keeping_ = ownerLimit_ == 0 || pixels <= ownerLimit_ / kBytesPerPixel;
+  if (keeping_) owners_.assign(static_cast<std::size_t>(pixels), 0);
   return true;
 }
 
 void RecordingCanvas::destroy() {
   drawn_.drop();
+  keeping_ = false;
   owners_.clear();
   owners_.shrink_to_fit();
 }
@@ -68,7 +71,7 @@ RecordingCanvas::Area RecordingCanvas::around(const Point* p, int n, bool filled
 
 template <typename Draw>
 void RecordingCanvas::record(const Area& a, Draw draw) {
-  if (a.x0 > a.x1 || a.y0 > a.y1) {
+  if (!keeping_ || a.x0 > a.x1 || a.y0 > a.y1) {
     draw();
     return;
   }
@@ -106,6 +109,7 @@ void RecordingCanvas::fill(int color) {
 
 void RecordingCanvas::flip(bool vertical) {
   drawn_.flip(vertical);
+  if (!keeping_) return;
   const std::size_t w = static_cast<std::size_t>(width()), h = static_cast<std::size_t>(height());
   if (vertical) {
     for (std::size_t y = 0; y < h / 2; ++y)

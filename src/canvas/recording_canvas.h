@@ -24,12 +24,22 @@ class RecordingCanvas final : public Canvas {
   explicit RecordingCanvas(const std::uint32_t& line);
   ~RecordingCanvas() override;
 
-  /// The line that last changed the pixel at `x`, `y` (on the canvas); 0 for none.
+  /// Keeps owners only for a canvas whose picture and owners, with the scratch of the area
+  /// compared (12 bytes a pixel together), fit within `bytes`; 0 for no limit. Beyond it the
+  /// canvas draws as an ImageCanvas does.
+  void setOwnerLimit(std::uint64_t bytes) { ownerLimit_ = bytes; }
+  /// Whether the canvas there is keeps owners.
+  bool keepsOwners() const { return keeping_; }
+  /// The line that last changed the pixel at `x`, `y` (on the canvas); 0 for none, or when the
+  /// canvas keeps no owners.
   std::uint32_t owner(int x, int y) const {
+    if (!keeping_) return 0;
     return owners_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)];
   }
-  /// Every pixel's owner, row by row.
+  /// Every pixel's owner, row by row; empty when the canvas keeps none.
   const std::vector<std::uint32_t>& owners() const { return owners_; }
+  /// The bytes a pixel costs with its owner: the picture's, the owner's and the scratch's.
+  static constexpr std::uint64_t kBytesPerPixel = 12;
 
   void setThickness(int width) override;
   void shape(Shape s, int x1, int y1, int x2, int y2, int color, int lineColor) override;
@@ -59,6 +69,8 @@ class RecordingCanvas final : public Canvas {
   void record(const Area& a, Draw draw);
 
   const std::uint32_t& line_;
+  std::uint64_t ownerLimit_ = 0;
+  bool keeping_ = false;
   ImageCanvas drawn_;
   std::vector<std::uint32_t> owners_;
   std::vector<int> before_;  ///< the area's pixels before a call

@@ -22,9 +22,10 @@
 
 #include "mathparser.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <sstream>
 
@@ -150,19 +151,32 @@ inline const char* readDigits(const char* p, const char* limit, std::uint64_t& m
   return p;
 }
 
+// A number of more digits than a double holds exactly, [from, to), whose digits before the point
+// end at whole: what strtod gives for it. from_chars reads the same longest prefix and rounds it as
+// strtod does, subnormals included, and needs no NUL-terminated copy; only beyond the double range
+// does it differ, leaving the value alone where strtod gives infinity (the number is 1 or more) or
+// zero (below 1, it rounds to less than the least subnormal).
+inline double readLongNumber(const char* from, const char* to, const char* whole) {
+  double value = 0;
+  if (std::from_chars(from, to, value).ec == std::errc::result_out_of_range)
+    value = std::find_if(from, whole, [](char c) { return c != '0'; }) != whole ? HUGE_VAL : 0.0;
+  return value;
+}
+
 // The number reader: the run of digits and dots that starts at p (a digit) and ends before limit,
 // read as atof reads it (its longest decimal prefix, 1.2.3 as 1.2, rounded correctly to a double)
 // into value; returns the end of the run.
 template <bool kEndsInNul = false>
 inline const char* scanNumber(const char* p, const char* limit, double& value) {
   // Up to this many digits the value is one correctly rounded division of two exact doubles, which
-  // is the correctly rounded result strtod gives; longer numbers go to strtod itself.
+  // is the correctly rounded result strtod gives; longer numbers go to readLongNumber.
   constexpr std::ptrdiff_t kExactDigits = 15;
   static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* const from = p;
-  std::uint64_t mantissa = 0;  // wraps harmlessly beyond 19 digits, which strtod then reads
+  std::uint64_t mantissa = 0;  // wraps harmlessly beyond 19 digits, which readLongNumber then reads
   p = readDigits<kEndsInNul>(p, limit, mantissa);
+  const char* const whole = p;  // the end of the digits before the point
   std::ptrdiff_t digits = p - from;
   std::ptrdiff_t fraction = 0;  // digits after the point
   if ((kEndsInNul || p < limit) && *p == '.') {
@@ -174,7 +188,7 @@ inline const char* scanNumber(const char* p, const char* limit, double& value) {
     while ((kEndsInNul || p < limit) && (isDigit(*p) || *p == '.')) ++p;
   }
   if (digits > kExactDigits) {
-    value = std::strtod(std::string(from, static_cast<std::size_t>(p - from)).c_str(), nullptr);
+    value = readLongNumber(from, p, whole);
   } else {
     // At most 15 digits: the mantissa is below 2^63.
     const double d = static_cast<double>(static_cast<std::int64_t>(mantissa));

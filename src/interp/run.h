@@ -18,6 +18,7 @@
 #include "mathparser.h"
 #include "messages.h"
 #include "observer.h"
+#include "textutil.h"
 
 struct stat;
 
@@ -137,20 +138,6 @@ std::string remove_extension(const std::string& filename);
 /// the text after the last '.' of the last path component, compared without case. A script name
 /// without one, or with an empty one (a final dot), has none.
 bool takesScriptExtension(std::string_view script, std::string_view out);
-/// Calls `f` with every line of `script` in order, without its line end: a CR LF pair is one line end,
-/// a CR anywhere else belongs to the line, and a final line end adds no empty line.
-template <typename F>
-void forEachLine(std::string_view script, F&& f) {
-  std::string_view::size_type pos = 0;
-  while (pos < script.size()) {
-    std::string_view::size_type nl = script.find('\n', pos);
-    bool ended = nl != std::string_view::npos;
-    std::string_view line = script.substr(pos, (ended ? nl : script.size()) - pos);
-    if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    f(line);
-    pos = ended ? nl + 1 : script.size();
-  }
-}
 /// Reads the whole file at `path` into `out` (and its status into `*status` when given); false with
 /// penrill's message ("Error: cannot open script ..." or "... cannot read script ...") in `why`.
 bool readScript(const char* path, std::string& out, std::string& why, struct stat* status = nullptr);

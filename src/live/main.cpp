@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "render_child.h"
 #include "server.h"
 #include "work_dir.h"
 
@@ -22,7 +23,7 @@ using penrill::live::LiveServer;
 using penrill::live::Options;
 
 // An address-space limit cannot apply where the sanitizers reserve terabytes of shadow memory for
-// the interpreter built beside this program.
+// the renderer child, which is this program built the same way.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr unsigned long long kDefaultMemoryMiB = 0;
 #elif defined(__has_feature)
@@ -51,13 +52,17 @@ bool readNumber(const char* text, double low, double high, double& out) {
   return *text != '\0' && *end == '\0' && errno == 0 && out >= low && out <= high;
 }
 
-// A program installed or built beside this one, such as the interpreter that writes the same pictures.
+// This program's own file; empty when the system does not say.
+std::string self() {
+  char path[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  return n <= 0 ? std::string() : std::string(path, static_cast<std::size_t>(n));
+}
+
+// A program installed or built beside this one, such as the checker.
 std::string beside(const char* name) {
-  char self[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return "";
-  std::string path(self, static_cast<std::size_t>(n));
-  return path.substr(0, path.rfind('/') + 1) + name;
+  std::string path = self();
+  return path.empty() ? path : path.substr(0, path.rfind('/') + 1) + name;
 }
 
 // Whether `host` names this machine's loopback interface, which no other machine reaches.
@@ -68,6 +73,10 @@ bool isLoopback(const std::string& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The renderer's child: penrill's run of the script, in process on the recording canvas.
+  if (argc >= 2 && (std::strcmp(argv[1], penrill::live::kRenderChild) == 0 ||
+                    std::strcmp(argv[1], penrill::live::kRenderStep) == 0))
+    return penrill::live::renderChildMain(argc, argv);
   Options opt;
   opt.limits.memoryBytes = kDefaultMemoryMiB << 20;
   bool hostGiven = false;
@@ -110,9 +119,10 @@ int main(int argc, char** argv) {
   }
   if (opt.script.empty()) return usage("no SCRIPT");
 
-  opt.penrill = beside("penrill");
-  if (opt.penrill.empty() || ::access(opt.penrill.c_str(), X_OK) != 0) {
-    std::fprintf(stderr, "penrill-live: cannot find penrill beside this program (%s)\n", opt.penrill.c_str());
+  // Every run is this program's own child, which links the interpreter (render_child.h).
+  opt.renderer = self();
+  if (opt.renderer.empty() || ::access(opt.renderer.c_str(), X_OK) != 0) {
+    std::fprintf(stderr, "penrill-live: cannot find its own program to run as its renderer\n");
     return 1;
   }
   // The checker is a companion that may not be built; its findings show when it is there.

@@ -70,12 +70,15 @@ std::string cutNote(std::size_t dropped) {
          std::to_string(dropped) + " more]\n";
 }
 
-Renderer::Renderer(std::string penrill, std::string workDir, std::string shownName, RenderLimits limits)
+Renderer::Renderer(std::string program, std::string workDir, std::string shownName, RenderLimits limits)
     : workDir_(std::move(workDir)),
       shownName_(std::move(shownName)),
-      penrill_(std::move(penrill)),
+      program_(std::move(program)),
       script_(workDir_ + "/script.pen"),
       picture_(workDir_ + "/picture.png"),
+      owners_(workDir_ + "/owners"),
+      failed_(workDir_ + "/failed.png"),
+      info_(workDir_ + "/info.json"),
       limits_(limits) {}
 
 void Renderer::tidy() {
@@ -221,7 +224,8 @@ RenderResult Renderer::run(const std::string& text, std::uint64_t version) {
   std::string why;
   tidy();
   writeFile(script_, text, why);
-  const char* argv[] = {penrill_.c_str(), script_.c_str(), picture_.c_str(), nullptr};
+  const char* argv[] = {program_.c_str(), kRenderChild,    script_.c_str(), picture_.c_str(),
+                        owners_.c_str(),  failed_.c_str(), info_.c_str(),   nullptr};
   ChildEnd end;
   if (why.empty()) {
     end = runChild(argv);
@@ -250,6 +254,7 @@ RenderResult Renderer::run(const std::string& text, std::uint64_t version) {
     return finish(Outcome::kFailed);
   }
   res.line = errorLine(res.messages);
+  readExtras(res);
   if (WEXITSTATUS(end.status) != 0) return finish(Outcome::kFailed);
   bool missing = false;
   if (!readWhole(picture_, res.png, why, missing)) {
@@ -257,6 +262,64 @@ RenderResult Renderer::run(const std::string& text, std::uint64_t version) {
     return finish(Outcome::kFailed);
   }
   return finish(Outcome::kPicture);
+}
+
+void Renderer::readExtras(RenderResult& res) const {
+  using Kind = JsonValue::Kind;
+  std::string info, why;
+  bool missing = false;
+  JsonValue v;
+  if (!readWhole(info_, info, why, missing) || !parseJson(info, v) || v.kind != Kind::kObject) return;
+  if (const JsonValue* steps = v.member("steps"); steps && steps->kind == Kind::kArray)
+    for (const JsonValue& s : steps->items)
+      if (s.kind == Kind::kNumber) res.steps.push_back(static_cast<std::uint32_t>(s.number));
+  auto number = [&v](const char* name) {
+    const JsonValue* n = v.member(name);
+    return n && n->kind == Kind::kNumber ? static_cast<int>(n->number) : 0;
+  };
+  auto flag = [&v](const char* name) {
+    const JsonValue* f = v.member(name);
+    return f && f->kind == Kind::kBool && f->boolean;
+  };
+  res.width = number("width");
+  res.height = number("height");
+  if (const JsonValue* w = v.member("ownersWhy"); w && w->kind == Kind::kString) res.ownersWhy = w->text;
+  if (flag("owners") && !readWhole(owners_, res.owners, why, missing)) res.owners.clear();
+  if (flag("failedPicture") && !readWhole(failed_, res.failedPng, why, missing)) res.failedPng.clear();
+}
+
+int Renderer::step(const std::string& text, std::uint32_t line, std::string& png) {
+  std::string why;
+  tidy();
+  writeFile(script_, text, why);
+  if (!why.empty()) {
+    png = "Error: penrill-live cannot start a run: " + why + "\n";
+    return 500;
+  }
+  const std::string lineText = std::to_string(line);
+  const char* argv[] = {program_.c_str(), kRenderStep, script_.c_str(), lineText.c_str(), picture_.c_str(), nullptr};
+  ChildEnd end = runChild(argv);
+  int status = 500;
+  if (!end.why.empty()) {
+    png = "Error: penrill-live cannot start a run: " + end.why + "\n";
+  } else if (end.cancelled) {
+    png = "Stopped: a newer text arrived.\n";
+    status = 409;
+  } else if (end.timedOut || !WIFEXITED(end.status)) {
+    png = end.timedOut ? "Stopped: the step took longer than the time limit.\n" : "Error: the step ended abnormally.\n";
+  } else if (WEXITSTATUS(end.status) == 1) {
+    png = shown(std::move(end.output));
+    status = 422;
+  } else if (WEXITSTATUS(end.status) == 3) {
+    png = "There is no canvas after line " + lineText + ".\n";
+    status = 404;
+  } else {
+    bool missing = false;
+    status = WEXITSTATUS(end.status) == 0 && readWhole(picture_, png, why, missing) ? 200 : 500;
+    if (status == 500) png = "Error: the step wrote no picture.\n";
+  }
+  tidy();
+  return status;
 }
 
 bool Renderer::check(const std::string& checker, std::vector<Finding>& findings) {

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,6 +27,15 @@ struct RenderResult {
   std::string messages;       ///< what penrill printed (print output, the error), or why it was stopped
   int line = 0;               ///< the script line an error names; 0 when none does
   double milliseconds = 0;    ///< wall-clock time of the run
+  /// The owner map of the picture shown for the run (the saved one, or for a failed run the canvas
+  /// as its failing line found it), in its file's form (kOwnersMagic); empty when there is none.
+  std::string owners;
+  std::string ownersWhy;      ///< why there is no owner map although there is a picture; may be empty
+  std::string failedPng;      ///< a failed run's canvas as its failing line found it; empty when none
+  std::vector<std::uint32_t> steps;  ///< the lines of the drawing statements that ran, in order
+  int width = 0;              ///< the size of the picture shown; 0 x 0 when there is none
+  int height = 0;
+  std::shared_ptr<const std::string> text;  ///< the text that was run, when the caller keeps it here
 };
 
 /// One finding of the checker, as it reported it.
@@ -45,14 +55,18 @@ struct RenderLimits {
 /// Runs scripts through the penrill binary, one at a time, in a private work folder.
 class Renderer {
  public:
-  /// `penrill` is the interpreter's path; `workDir` an existing folder only this renderer uses;
-  /// `shownName` the script's name as messages should give it.
-  Renderer(std::string penrill, std::string workDir, std::string shownName, RenderLimits limits);
+  /// `program` is the renderer child's program (penrill-live itself, run with kRenderChild);
+  /// `workDir` an existing folder only this renderer uses; `shownName` the script's name as
+  /// messages should give it.
+  Renderer(std::string program, std::string workDir, std::string shownName, RenderLimits limits);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
   /// Runs `text` and waits for its end; may be stopped from another thread by `cancel`.
   RenderResult run(const std::string& text, std::uint64_t version);
+  /// The picture after line `line` of `text` (kRenderStep), into `png`: 200, or 404 when there is
+  /// no canvas then, or 422 when a line up to it stops the run (with its messages in `png`), or 500.
+  int step(const std::string& text, std::uint32_t line, std::string& png);
   /// Runs the checker `checker` over the text of the last run, under the same limits; false when it
   /// could not run or was stopped, else its findings in `findings`.
   bool check(const std::string& checker, std::vector<Finding>& findings);
@@ -73,6 +87,8 @@ class Renderer {
   };
   bool spawn(const char* const argv[], pid_t& pid, int& out, std::string& why);
   ChildEnd runChild(const char* const argv[]);
+  /// Reads what the child wrote besides the picture (info_, owners_, failed_) into `res`.
+  void readExtras(RenderResult& res) const;
   /// Removes what a run left in the work folder but the script.
   void tidy();
   /// `text` with the work folder's files named as the page knows them.
@@ -80,14 +96,33 @@ class Renderer {
 
   std::string workDir_;
   std::string shownName_;
-  std::string penrill_;
+  std::string program_;
   std::string script_;
   std::string picture_;
+  std::string owners_;
+  std::string failed_;
+  std::string info_;
   RenderLimits limits_;
   std::mutex mutex_;
   pid_t child_ = 0;  ///< the running child, not yet reaped; 0 when none
   bool cancelled_ = false;
 };
+
+/// The private first argument that makes penrill-live its own renderer child:
+///   penrill-live --render-child SCRIPT PICTURE OWNERS FAILED INFO
+/// runs SCRIPT as penrill does (the same messages, exit status and picture, written to PICTURE),
+/// and writes the owner map of the picture (or, when a line fails, of the canvas as that line found
+/// it) to OWNERS, that canvas's PNG to FAILED, and INFO, a JSON object: "steps" (the lines of the
+/// drawing statements that ran), "owners" (whether OWNERS was written), "ownersWhy", "width",
+/// "height", "failedPicture".
+constexpr const char* kRenderChild = "--render-child";
+/// The private first argument for one step: penrill-live --render-step SCRIPT LINE PICTURE runs
+/// SCRIPT up to and including line LINE and writes the canvas then to PICTURE; exit status 0, 1
+/// when a line before stopped the run, 3 when there is no canvas after LINE.
+constexpr const char* kRenderStep = "--render-step";
+/// The owner map's file: these 4 bytes, the width and the height as little-endian 32-bit numbers,
+/// then every pixel's owner, row by row, as one too.
+constexpr const char kOwnersMagic[] = "POWN";
 
 /// The line number of the last "Line N" message in `messages`; 0 when there is none.
 int errorLine(const std::string& messages);

@@ -14,6 +14,7 @@
 
 #include "json.h"
 #include "page_files.h"
+#include "textutil.h"
 
 namespace penrill::live {
 
@@ -51,6 +52,35 @@ const char* outcomeName(Outcome o) {
 }
 
 // The `v` parameter; 0 when it is absent or no number.
+// The query's `name` as a whole number of at most `most`; false when it is none.
+bool numberParam(const Exchange& ex, const char* name, std::uint64_t most, std::uint64_t& out) {
+  std::string v = ex.query(name);
+  if (v.empty()) return false;
+  out = 0;
+  for (char c : v) {
+    if (c < '0' || c > '9') return false;
+    out = out * 10 + static_cast<std::uint64_t>(c - '0');
+    if (out > most) return false;
+  }
+  return true;
+}
+
+// Line `n` (from 1) of `text` as written, without its line end; empty past the last.
+std::string lineOf(const std::string& text, std::uint32_t n) {
+  std::string found;
+  std::uint32_t at = 0;
+  forEachLine(text, [&](std::string_view line) {
+    if (++at == n) found.assign(line);
+  });
+  return found;
+}
+
+std::uint32_t littleEndianAt(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  return v;
+}
+
 std::uint64_t versionParam(const Exchange& ex) {
   std::string v = ex.query("v");
   std::uint64_t n = 0;
@@ -165,7 +195,7 @@ bool sameSecret(const std::string& a, const std::string& b) {
 }
 
 LiveServer::LiveServer(Options options)
-    : opt_(std::move(options)), renderer_(opt_.penrill, opt_.workDir, opt_.script, opt_.limits) {}
+    : opt_(std::move(options)), renderer_(opt_.renderer, opt_.workDir, opt_.script, opt_.limits) {}
 
 LiveServer::~LiveServer() {
   stop();
@@ -267,22 +297,59 @@ std::string LiveServer::runJson(const RenderResult& r) const {
   char ms[32];
   std::snprintf(ms, sizeof ms, "%.1f", r.milliseconds);
   std::string findings = checkedVersion_ == r.version ? ",\"findings\":" + findingsJson_ : "";
+  std::string steps;
+  for (std::uint32_t line : r.steps) steps += (steps.empty() ? "" : ",") + std::to_string(line);
+  std::string extras = ",\"owners\":" + std::string(r.owners.empty() ? "false" : "true");
+  if (!r.ownersWhy.empty()) extras += ",\"ownersWhy\":" + jsonString(r.ownersWhy);
+  extras += ",\"failedPicture\":" + std::string(r.failedPng.empty() ? "false" : "true") + ",\"steps\":[" + steps +
+            "],\"width\":" + std::to_string(r.width) + ",\"height\":" + std::to_string(r.height);
   return "{\"version\":" + std::to_string(r.version) + ",\"outcome\":\"" + outcomeName(r.outcome) +
          "\",\"ms\":" + ms + ",\"line\":" + std::to_string(r.line) + ",\"messages\":" + jsonString(r.messages) +
-         findings + "}";
+         findings + extras + "}";
+}
+
+void LiveServer::runStep(std::unique_lock<std::mutex>& lock) {
+  std::uint64_t id = stepQueue_.front();
+  stepQueue_.pop_front();
+  auto found = steps_.find(id);
+  // A request that gave up waiting has taken its job with it.
+  if (found == steps_.end()) return;
+  std::shared_ptr<StepJob> job = found->second;
+  if (job->version != version_) {
+    job->reply = textReply(409, "Stopped: a newer text arrived.\n");
+  } else {
+    std::shared_ptr<const std::string> text = text_;
+    running_ = version_;
+    renderer_.reset();
+    lock.unlock();
+    std::string out;
+    int status = renderer_.step(*text, job->line, out);
+    lock.lock();
+    running_ = 0;
+    job->reply = textReply(status, std::move(out));
+    if (status == 200) job->reply.type = "image/png";
+  }
+  job->done = true;
+  http_.wake();
 }
 
 void LiveServer::renderLoop() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !last_ || last_->version < version_; });
+    changed_.wait(lock, [this] { return stopping_ || !last_ || last_->version < version_ || !stepQueue_.empty(); });
     if (stopping_) return;
+    if (last_ && last_->version >= version_) {
+      runStep(lock);
+      continue;
+    }
     std::uint64_t v = version_;
     std::shared_ptr<const std::string> text = text_;
     running_ = v;
     renderer_.reset();
     lock.unlock();
-    auto result = std::make_shared<const RenderResult>(renderer_.run(*text, v));
+    auto run = std::make_shared<RenderResult>(renderer_.run(*text, v));
+    run->text = text;
+    std::shared_ptr<const RenderResult> result = run;
     lock.lock();
     running_ = 0;
     last_ = result;
@@ -452,6 +519,10 @@ void LiveServer::handle(Exchange& ex) {
   if (get && p == "/run") return getResult(ex, false);
   if (get && p == "/picture.png") return getResult(ex, true);
   if (get && p == "/events") return getEvents(ex);
+  if (get && p == "/owner") return getOwner(ex);
+  if (get && p == "/owners") return getOwners(ex);
+  if (get && p == "/failed.png") return getFailed(ex);
+  if (get && p == "/step.png") return getStep(ex);
   if (post && p == "/text") {
     std::lock_guard<std::mutex> lock(mutex_);
     setText(std::move(ex.body));
@@ -464,7 +535,8 @@ void LiveServer::handle(Exchange& ex) {
     publish("file", fileJson());
     return ex.reply(jsonReply(versionJson(version_)));
   }
-  for (const char* known : {"/", "/page.js", "/page.css", "/text", "/run", "/picture.png", "/events", "/save", "/reload"})
+  for (const char* known : {"/", "/page.js", "/page.css", "/text", "/run", "/picture.png", "/events", "/save", "/reload",
+                            "/owner", "/owners", "/failed.png", "/step.png"})
     if (p == known) return ex.reply(textReply(405, "Method Not Allowed.\n"));
   ex.reply(textReply(404, "Not Found.\n"));
 }
@@ -580,6 +652,88 @@ void LiveServer::postSave(Exchange& ex) {
   if (!it->second->done) return ex.wait(Clock::now() + std::chrono::hours(24));
   Reply r = std::move(it->second->reply);
   saves_.erase(it);
+  ex.reply(std::move(r));
+}
+
+// ---- the owners of the pixels, the failed canvas and the steps ----
+
+std::shared_ptr<const RenderResult> LiveServer::lastRun() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return last_;
+}
+
+namespace {
+
+// `bytes`, a part of the run `r`, as the answer: the run lives as long as the answer needs them.
+Reply bytesOf(const std::shared_ptr<const RenderResult>& r, const std::string& bytes, const char* type) {
+  Reply out;
+  out.type = type;
+  out.headers.emplace_back("X-Penrill-Version", std::to_string(r->version));
+  out.body = std::shared_ptr<const std::string>(r, &bytes);
+  return out;
+}
+
+}  // namespace
+
+void LiveServer::getOwner(Exchange& ex) {
+  std::shared_ptr<const RenderResult> r = lastRun();
+  if (!r || (r->png.empty() && r->failedPng.empty())) return ex.reply(textReply(404, "No picture yet.\n"));
+  if (r->owners.size() < 12)
+    return ex.reply(textReply(404, "No owners of this picture's pixels" + (r->ownersWhy.empty() ? "" : ": " + r->ownersWhy) + ".\n"));
+  const std::uint32_t width = littleEndianAt(r->owners, 4), height = littleEndianAt(r->owners, 8);
+  std::uint64_t x = 0, y = 0;
+  if (!numberParam(ex, "x", UINT32_MAX, x) || !numberParam(ex, "y", UINT32_MAX, y) || x >= width || y >= height)
+    return ex.reply(textReply(400, "x and y name a pixel of the " + std::to_string(width) + " x " +
+                                       std::to_string(height) + " picture.\n"));
+  const std::uint32_t line = littleEndianAt(r->owners, 12 + 4 * (y * width + x));
+  std::string text = line != 0 && r->text ? lineOf(*r->text, line) : "";
+  ex.reply(jsonReply("{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"line\":" +
+                     std::to_string(line) + ",\"text\":" + jsonString(text) + "}"));
+}
+
+void LiveServer::getOwners(Exchange& ex) {
+  std::shared_ptr<const RenderResult> r = lastRun();
+  if (!r || r->owners.empty()) return ex.reply(textReply(404, "No owners of a picture's pixels.\n"));
+  ex.reply(bytesOf(r, r->owners, "application/octet-stream"));
+}
+
+void LiveServer::getFailed(Exchange& ex) {
+  std::shared_ptr<const RenderResult> r = lastRun();
+  if (!r || r->failedPng.empty()) return ex.reply(textReply(404, "No failed run's picture.\n"));
+  Reply out = bytesOf(r, r->failedPng, "image/png");
+  out.headers.emplace_back("X-Penrill-Line", std::to_string(r->line));
+  ex.reply(std::move(out));
+}
+
+void LiveServer::getStep(Exchange& ex) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (ex.tag == 0) {
+    std::uint64_t line = 0, version = 0;
+    if (!numberParam(ex, "line", UINT32_MAX, line) || line == 0)
+      return ex.reply(textReply(400, "line names a line of the script, from 1.\n"));
+    if (!numberParam(ex, "version", UINT64_MAX / 10, version) && !numberParam(ex, "v", UINT64_MAX / 10, version))
+      version = version_;
+    if (version != version_) return ex.reply(textReply(409, "Stopped: a newer text arrived.\n"));
+    ex.tag = ++nextStep_;
+    auto job = std::make_shared<StepJob>();
+    job->version = version;
+    job->line = static_cast<std::uint32_t>(line);
+    steps_[ex.tag] = job;
+    stepQueue_.push_back(ex.tag);
+    changed_.notify_all();
+  }
+  auto it = steps_.find(ex.tag);
+  if (it == steps_.end()) return ex.reply(textReply(500, "The step was lost.\n"));
+  if (!it->second->done) {
+    // The run before it and the step itself each end by the time limit at the latest.
+    auto limit = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(3 * opt_.limits.timeoutSeconds + 5));
+    if (Clock::now() < ex.began + limit && !ex.stopping()) return ex.wait(ex.began + limit);
+    steps_.erase(it);
+    return ex.reply(textReply(503, "The step did not finish in time.\n"));
+  }
+  Reply r = std::move(it->second->reply);
+  steps_.erase(it);
   ex.reply(std::move(r));
 }
 

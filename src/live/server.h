@@ -23,7 +23,7 @@ struct Options {
   std::string host = "127.0.0.1";  ///< the address listened on
   int port = 0;                    ///< 0 for a free one
   RenderLimits limits;
-  std::string penrill;             ///< the interpreter's binary
+  std::string renderer;            ///< the renderer child's program (this one, see render_child.h)
   std::string checker;             ///< the checker's binary; empty when there is none
   std::string workDir;             ///< a private folder for the renderer's files
 };
@@ -63,10 +63,16 @@ class LiveServer {
   void getText(Exchange& ex);
   void getResult(Exchange& ex, bool picture);
   void getEvents(Exchange& ex);
+  std::shared_ptr<const RenderResult> lastRun();  ///< the last run that finished, or null
+  void getOwner(Exchange& ex);
+  void getOwners(Exchange& ex);
+  void getFailed(Exchange& ex);
+  void getStep(Exchange& ex);
   void postSave(Exchange& ex);
   bool hostAllowed(const std::string& host) const;
 
   void renderLoop();
+  void runStep(std::unique_lock<std::mutex>& lock);  // the first queued step, with mutex_ held
   void watchLoop();
   void saveLoop();
   void setText(std::string text);  // with mutex_ held
@@ -105,6 +111,16 @@ class LiveServer {
   std::map<std::uint64_t, std::shared_ptr<SaveJob>> saves_;  ///< by the number its request holds
   std::deque<std::uint64_t> saveQueue_;
   std::uint64_t nextSave_ = 0;
+
+  struct StepJob {
+    std::uint64_t version = 0;
+    std::uint32_t line = 0;
+    bool done = false;
+    Reply reply;
+  };
+  std::map<std::uint64_t, std::shared_ptr<StepJob>> steps_;  ///< by the number its request holds
+  std::deque<std::uint64_t> stepQueue_;
+  std::uint64_t nextStep_ = 0;
 
   std::mutex saveMutex_;  ///< one save or file check at a time, so a save is never taken for a change
 

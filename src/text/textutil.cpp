@@ -2,6 +2,7 @@
 #include "textutil.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
@@ -25,6 +26,9 @@ namespace {
 // at a time: its literal text and every %s are copied with size_t lengths, and every other
 // conversion is formatted alone by snprintf, whose output for one number stays short. Positional
 // arguments ("%1$d") and glibc's %m are not read; %n is skipped with its argument.
+// vsnprintf into a growing buffer fails at the same length. fmt's printf counts in size_t, but it
+// takes no va_list, so lineError's messages would lose the compiler's check of their formats, and
+// it pads by display width rather than bytes; bench/README.md has the figures.
 
 // Receives the pieces of a formatted text: counts their bytes, or, given room made beforehand,
 // also writes them.
@@ -317,8 +321,8 @@ std::string tostr(double t) {
   // printf's "%g" at precision 6 in the C locale is what default stream formatting produces;
   // the sign of a NaN is not shown.
   if (std::isnan(t)) return "nan";
-  // A whole number below a million is its digits in "%g"; most stored values are, and printf's
-  // floating-point formatting costs many times more. A negative zero keeps its sign.
+  // A whole number below a million is its digits in "%g"; most stored values are, and the
+  // general formatting below costs many times more. A negative zero keeps its sign.
   if (t > -1e6 && t < 1e6 && t == std::trunc(t) && !(t == 0 && std::signbit(t))) {
     char digits[8];
     char* p = digits + sizeof digits;
@@ -330,9 +334,12 @@ std::string tostr(double t) {
     if (t < 0) *--p = '-';
     return std::string(p, static_cast<std::string::size_type>(digits + sizeof digits - p));
   }
+  // to_chars at a precision writes what "%g" writes (for every float, and so every stored value),
+  // in the C locale whatever the program's, at a third of snprintf's instructions. Its longest
+  // text is 13 bytes ("-1.23457e-308").
   char buf[32];
-  int n = std::snprintf(buf, sizeof buf, "%g", t);
-  return std::string(buf, static_cast<std::string::size_type>(n));
+  const std::to_chars_result end = std::to_chars(buf, buf + sizeof buf, t, std::chars_format::general, 6);
+  return std::string(buf, end.ptr);
 }
 
 std::string string_vformat(const char* fmt, std::va_list ap) {

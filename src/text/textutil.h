@@ -20,6 +20,20 @@ inline std::size_t referenceEnd(std::string_view text, std::size_t i) {
   while (k < text.size() && isNameChar(text[k])) ++k;
   return k;
 }
+/// Calls `f` with every line of `script` in order, without its line end: a CR LF pair is one line end,
+/// a CR anywhere else belongs to the line, and a final line end adds no empty line.
+template <typename F>
+void forEachLine(std::string_view script, F&& f) {
+  std::string_view::size_type pos = 0;
+  while (pos < script.size()) {
+    std::string_view::size_type nl = script.find('\n', pos);
+    bool ended = nl != std::string_view::npos;
+    std::string_view line = script.substr(pos, (ended ? nl : script.size()) - pos);
+    if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    f(line);
+    pos = ended ? nl + 1 : script.size();
+  }
+}
 /// Writes the statement part `part` into `out` without its ';' and spaces.
 void normalise(std::string_view part, std::string& out);
 
@@ -28,17 +42,17 @@ void normalise(std::string_view part, std::string& out);
 /// with this, since it copies nothing and stops at the items a command reads.
 void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out,
                 std::size_t most = SIZE_MAX);
-/// Cuts `s` at every `delim`; a delimiter at the very end adds no empty item. The interpreter uses
-/// `splitViews`; this is its copying form, for callers that keep the pieces.
+/// Cuts `s` at every `delim`, copying the pieces; a delimiter at the very end adds no empty item.
+/// Kept for the language's documented helpers; the interpreter does not use it (it cuts with `splitViews`).
 std::vector<std::string> split(std::string s, std::string delim);
-/// Cuts `strg` at its first (or, with `fromback`, last) `c` into two pieces; one piece when `c` is
-/// absent. The interpreter tells an assignment's two sides apart with `splitViews` (a second '='
-/// is an error there); this is the cut for callers that want the two pieces whatever follows.
+/// Cuts `strg` at its first (or, with `fromback`, last) `c` into two pieces; one piece when `c` is absent.
+/// Kept for the language's documented helpers; the interpreter does not use it (it cuts with `splitViews`).
 std::vector<std::string> bifurcate(std::string strg, char c, bool fromback);
-/// The number of bytes of `s` equal to `c`; `bifurcate` asks it whether `c` is there at all.
+/// The number of bytes of `s` equal to `c`.
+/// Kept for the language's documented helpers; the interpreter does not use it (only `bifurcate` does).
 int countchar(std::string_view s, char c);
-/// Removes every byte equal to `c` from `s`. The interpreter removes spaces and ';' in one pass
-/// with `normalise`; this removes one byte value.
+/// Removes every byte equal to `c` from `s`.
+/// Kept for the language's documented helpers; the interpreter does not use it (`normalise` strips ' ' and ';').
 void removechar(std::string& s, char c);
 
 /// `t` as default stream formatting writes it: "%g" with six significant digits; every NaN is "nan".

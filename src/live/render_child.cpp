@@ -1,0 +1,182 @@
+// render_child.cpp: the renderer child: penrill's run of the script on the recording canvas, and what
+// it writes besides penrill's picture.
+#include "render_child.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "json.h"
+#include "recording_canvas.h"
+#include "run.h"
+
+namespace penrill::live {
+
+namespace {
+
+// Writes `bytes` to the file `path` (in the renderer's private folder); false when it cannot.
+bool writeFile(const char* path, const char* bytes, std::size_t n) {
+  std::FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes, 1, n, f) == n;
+  return std::fclose(f) == 0 && ok;
+}
+
+void putLittle(std::string& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// The owner map of `canvas` in its file's form, written a piece at a time so that it takes no
+// memory of its own beside the map; false when the canvas keeps none.
+bool writeOwners(const char* path, RecordingCanvas& canvas) {
+  if (!canvas.exists() || !canvas.keepsOwners()) return false;
+  std::FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  std::string out(kOwnersMagic, 4);
+  putLittle(out, static_cast<std::uint32_t>(canvas.width()));
+  putLittle(out, static_cast<std::uint32_t>(canvas.height()));
+  bool ok = true;
+  for (std::uint32_t o : canvas.owners()) {
+    putLittle(out, o);
+    if (out.size() >= 1 << 16) {
+      ok = ok && std::fwrite(out.data(), 1, out.size(), f) == out.size();
+      out.clear();
+    }
+  }
+  ok = ok && std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+bool writePicture(const char* path, Canvas& canvas) {
+  Png png;
+  return canvas.exists() && canvas.encodePng(png) && writeFile(path, png.data(), png.size());
+}
+
+// What is left of the address-space limit the renderer gave this process, once the program itself
+// is in it; 0 for no limit.
+std::uint64_t memoryLeft() {
+  struct rlimit rl;
+  if (getrlimit(RLIMIT_AS, &rl) != 0 || rl.rlim_cur == RLIM_INFINITY) return 0;
+  std::uint64_t limit = static_cast<std::uint64_t>(rl.rlim_cur), used = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    unsigned long long pages = 0;
+    if (std::fscanf(f, "%llu", &pages) == 1) used = pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    std::fclose(f);
+  }
+  // Never 0, which would mean no limit at all.
+  return used < limit ? limit - used : 1;
+}
+
+bool isDrawingStatement(const Run& r) {
+  if (r.statementLine != r.lineno || !r.st.command) return false;
+  switch (r.st.command->kind) {
+    case CommandKind::kImage:
+    case CommandKind::kDraws:
+    case CommandKind::kDrawsPolygon:
+    case CommandKind::kFlip:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A whole run: the steps as they run, the owners and the failed canvas where the run ends.
+struct Recorder : RunWatch {
+  Recorder(RecordingCanvas& c, const char* ownersFile, const char* failedFile)
+      : canvas(c), ownersPath(ownersFile), failedPath(failedFile) {}
+  bool afterLine(Run& r) override {
+    if (isDrawingStatement(r)) steps.push_back(r.lineno);
+    return false;
+  }
+  void failed(Run&, const ScriptError&) override {
+    failedPicture = writePicture(failedPath, canvas);
+    owners = failedPicture && writeOwners(ownersPath, canvas);
+    shown();
+  }
+  void beforeSave(Run&) override {
+    owners = writeOwners(ownersPath, canvas);
+    shown();
+  }
+  // The size of the canvas shown, and why it has no owners.
+  void shown() {
+    width = canvas.width();
+    height = canvas.height();
+    if (canvas.exists() && !canvas.keepsOwners())
+      ownersWhy = "a " + std::to_string(width) + " x " + std::to_string(height) +
+                  " canvas leaves no room for the owners of its pixels within penrill-live's memory limit";
+  }
+
+  RecordingCanvas& canvas;
+  const char* ownersPath;
+  const char* failedPath;
+  std::vector<std::uint32_t> steps;
+  bool owners = false;
+  bool failedPicture = false;
+  int width = 0;
+  int height = 0;
+  std::string ownersWhy;
+};
+
+// One step: the run ends after line `upTo`.
+struct Stepper : RunWatch {
+  explicit Stepper(std::uint32_t line) : upTo(line) {}
+  bool afterLine(Run& r) override { return r.lineno >= upTo; }
+  std::uint32_t upTo;
+};
+
+std::unique_ptr<RecordingCanvas> recordingCanvas(Run& r, RecordingCanvas*& canvas) {
+  auto made = std::make_unique<RecordingCanvas>(r.lineno);
+  made->setOwnerLimit(memoryLeft());
+  canvas = made.get();
+  return made;
+}
+
+int fullRun(char** argv) {
+  Run r;
+  RecordingCanvas* canvas = nullptr;
+  r.setCanvas(recordingCanvas(r, canvas));
+  r.outfile = argv[3];
+  Recorder recorder(*canvas, argv[4], argv[5]);
+  int status = runScriptFile(r, argv[2], &recorder);
+  std::string info = "{\"steps\":[";
+  for (std::size_t i = 0; i < recorder.steps.size(); ++i) info += (i ? "," : "") + std::to_string(recorder.steps[i]);
+  info += "],\"owners\":" + std::string(recorder.owners ? "true" : "false");
+  if (!recorder.ownersWhy.empty()) info += ",\"ownersWhy\":" + jsonString(recorder.ownersWhy);
+  info += ",\"width\":" + std::to_string(recorder.width) + ",\"height\":" + std::to_string(recorder.height);
+  info += ",\"failedPicture\":" + std::string(recorder.failedPicture ? "true" : "false") + "}";
+  if (!writeFile(argv[6], info.data(), info.size())) return status == 0 ? 1 : status;
+  return status;
+}
+
+int stepRun(char** argv) {
+  char* end = nullptr;
+  unsigned long line = std::strtoul(argv[3], &end, 10);
+  if (end == argv[3] || *end != '\0' || line == 0 || line > UINT32_MAX) return 2;
+  Run r;
+  // A step's picture needs no owners.
+  r.setCanvas(std::make_unique<ImageCanvas>());
+  r.outfile = "/dev/null";
+  Stepper stepper(static_cast<std::uint32_t>(line));
+  int status = runScriptFile(r, argv[2], &stepper);
+  if (status != 0) return status;
+  return writePicture(argv[4], r.canvas()) ? 0 : 3;
+}
+
+}  // namespace
+
+int renderChildMain(int argc, char** argv) {
+  prepareOutput();
+  if (argc == 7 && std::strcmp(argv[1], kRenderChild) == 0) return fullRun(argv);
+  if (argc == 5 && std::strcmp(argv[1], kRenderStep) == 0) return stepRun(argv);
+  std::fprintf(stderr, "penrill-live: %s and %s are penrill-live's own, for its renderer\n", kRenderChild, kRenderStep);
+  return 2;
+}
+
+}  // namespace penrill::live

@@ -36,7 +36,8 @@ let outlineOn = true;
 let stepping = false;   // the picture shown is the one after run.steps[stepIndex]
 let stepIndex = 0;
 let stepLine = 0;       // the statement marked in the editor while stepping
-let stepLoad = null;    // the AbortController of the step picture being fetched
+let stepWanted = false; // the step at stepIndex is still to be fetched
+let stepLoading = false;
 let hovered = null;     // the pixel under the mouse, { x, y }
 
 function status(msg) { $("status").textContent = msg; }
@@ -162,7 +163,7 @@ document.addEventListener("selectionchange", caretMoved);
 for (const ev of ["keyup", "mouseup", "focus"]) text.addEventListener(ev, caretMoved);
 
 text.addEventListener("scroll", drawGutter);
-window.addEventListener("resize", () => { drawGutter(); applyZoom(); });
+window.addEventListener("resize", drawGutter);
 function countLines() {
   let n = 1;
   for (let i = text.value.indexOf("\n"); i !== -1; i = text.value.indexOf("\n", i + 1)) n++;
@@ -258,9 +259,11 @@ function drawPicture(bitmap, kind) {
   if (hovered) readout(hovered);
 }
 
-async function fetchBitmap(path, options) {
-  const r = await call(path, options);
-  if (!r.ok) return { status: r.status, bitmap: null };
+// The picture at `path`, unless it is another version's than `want` (a run newer than the event).
+async function fetchBitmap(path, want) {
+  const r = await call(path);
+  const v = r.headers.get("X-Penrill-Version");
+  if (!r.ok || (want && v !== null && Number(v) !== want)) return { status: r.status, bitmap: null };
   return { status: r.status, bitmap: await createImageBitmap(await r.blob()) };
 }
 
@@ -332,7 +335,7 @@ async function showRun(r) {
   const path = r.outcome === "picture" ? "/picture.png?v=" + r.version : failed ? "/failed.png" : "";
   let bitmap = null;
   if (path) {
-    const [pic, map] = await Promise.all([fetchBitmap(path), r.owners ? fetchOwners(r) : null]);
+    const [pic, map] = await Promise.all([fetchBitmap(path, r.version), r.owners ? fetchOwners(r) : null]);
     if (run !== r) return;
     bitmap = pic.bitmap;
     owners = map && bitmap && map.width === bitmap.width && map.height === bitmap.height ? map : null;
@@ -425,6 +428,8 @@ function drawOutline() {
   const info = $("line-owns");
   overlay.hidden = true;
   info.title = "";
+  // A step's picture has no owners: the outline's room goes to the step's label.
+  $("outline").hidden = stepping;
   if (!run || stepping) { info.textContent = ""; return; }
   if (!owners) {
     info.textContent = run.ownersWhy || "";
@@ -481,7 +486,7 @@ function updateSteps() {
   $("stepping").disabled = steps.length === 0;
 }
 
-async function setStep(i) {
+function setStep(i) {
   const steps = (run && run.steps) || [];
   if (!steps.length) return;
   i = Math.max(0, Math.min(i, steps.length - 1));
@@ -489,36 +494,44 @@ async function setStep(i) {
   stepIndex = i;
   slider.value = i + 1;
   $("stepping").classList.add("on");
-  const line = steps[i], r = run;
-  markStep(line);
+  markStep(steps[i]);
   drawOutline();
-  if (stepLoad) stepLoad.abort();
-  const load = stepLoad = new AbortController();
-  showLabel("drawing up to line " + line + "\u2026", "busy");
-  let got = null;
-  try {
-    got = await fetchBitmap("/step.png?line=" + line + "&version=" + r.version, { signal: load.signal });
-  } catch (err) {
-    if (load === stepLoad && !locked) showLabel("The server does not answer.", "failed");
-    return;
-  } finally {
-    if (load === stepLoad) stepLoad = null;
+  showLabel("drawing up to line " + steps[i] + "\u2026", "busy");
+  stepWanted = true;
+  if (!stepLoading) loadSteps();
+}
+
+// One step is asked for at a time: the server draws every step asked for, so a slider dragged
+// across twenty steps waits for the one it stops at only, not for the nineteen before it.
+async function loadSteps() {
+  stepLoading = true;
+  while (stepping && stepWanted) {
+    stepWanted = false;
+    const r = run, i = stepIndex, line = r.steps[i];
+    let got;
+    try {
+      got = await fetchBitmap("/step.png?line=" + line + "&version=" + r.version, 0);
+    } catch (err) {
+      if (!stepWanted && !locked) showLabel("The server does not answer.", "failed");
+      continue;
+    }
+    if (!stepping || stepWanted || run !== r) continue;
+    if (got.status === 409) showLabel("the text has changed; its run is on its way");
+    else if (!got.bitmap) showLabel("no picture after line " + line, "failed");
+    else {
+      drawPicture(got.bitmap, "step");
+      canvas.classList.remove("stale");
+      const name = runLines ? statementName(runLines[line - 1] || "") : "";
+      showLabel("after line " + line + (name ? ": " + name : "") + " (step " + (i + 1) + " of " + r.steps.length + ")",
+                "step");
+    }
   }
-  if (load.signal.aborted || !stepping || run !== r) return;
-  if (got.status === 409) { showLabel("the text has changed; its run is on its way"); return; }
-  if (!got.bitmap) { showLabel("no picture after line " + line, "failed"); return; }
-  drawPicture(got.bitmap, "step");
-  canvas.classList.remove("stale");
-  const name = runLines ? statementName(runLines[line - 1] || "") : "";
-  showLabel("after line " + line + (name ? ": " + name : "") + " (step " + (i + 1) + " of " + steps.length + ")",
-            "step");
+  stepLoading = false;
 }
 
 function leaveSteps() {
   if (!stepping) return;
   stepping = false;
-  if (stepLoad) stepLoad.abort();
-  stepLoad = null;
   $("stepping").classList.remove("on");
   markStep(0);
   updateSteps();
@@ -557,6 +570,9 @@ function applyZoom() {
     c.style.height = h * scale + "px";
   }
 }
+
+// The pane changes size with the window, and with the rows under it.
+new ResizeObserver(applyZoom).observe($("box"));
 
 for (const b of $("zoom").querySelectorAll("button")) {
   b.addEventListener("click", () => {

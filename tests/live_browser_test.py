@@ -2,9 +2,12 @@
 """live_browser_test.py: penrill-live's page in headless Chromium: the secret leaves the address bar and
 survives a reload, typing re-renders the picture, an error's line is marked, the pixel under the mouse is
 read out, a save reaches the disk, a change on disk reaches the page, a page without the secret or
-with an old one says what to open, and one refused a stream tries again until it gets one.
+with an old one says what to open, and one refused a stream tries again until it gets one. On
+examples/house.pen: the readout names the line that drew a pixel, a click goes to it, the caret's line
+is outlined on the picture, a failed run shows its canvas up to the failing line, and the steps show the
+picture after each drawing statement.
 
-    live_browser_test.py PENRILL_LIVE [--screenshot PNG --example SCRIPT]
+    live_browser_test.py PENRILL_LIVE [--screenshot PNG --owner-screenshot PNG --example SCRIPT]
 
 Exits 77 (skipped) when Chromium, its driver or Selenium is missing."""
 
@@ -35,6 +38,7 @@ except ImportError:
 CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
 DRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
 WAIT = 20  # seconds any one step may take, generous for the sanitizer build
+HOUSE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples", "house.pen")
 
 
 def start_live(binary, script, cwd=None):
@@ -127,10 +131,10 @@ def check_page(binary, work):
         until(driver, "the readout of 12,5", lambda d: d.find_element(By.ID, "pixel").text.split() == ["12,", "5", "0xFF0000"])
         hover(driver, 3, 17, 8)
         until(driver, "the readout of 3,17", lambda d: d.find_element(By.ID, "pixel").text.split() == ["3,", "17", "0x336699"])
-        # A click copies x,y.
+        # Shift+click copies x,y.
         driver.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
-        ActionChains(driver).click().perform()
+        ActionChains(driver).key_down(Keys.SHIFT).click().key_up(Keys.SHIFT).perform()
         until(driver, "the copy", lambda d: d.find_element(By.ID, "status").text == "Copied 3,17")
         assert driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], () => arguments[0](''))") == "3,17"
 
@@ -231,6 +235,166 @@ def check_findings(binary, work):
         proc.wait(timeout=10)
 
 
+def text_of(driver, eid):
+    return driver.find_element(By.ID, eid).text
+
+
+def caret_line(driver):
+    return driver.execute_script(
+        "const t = document.getElementById('text');"
+        "return t.value.slice(0, t.selectionStart).split('\\n').length;")
+
+
+def overlay_alpha(driver, x, y):
+    """The overlay's alpha at picture pixel (x, y); -1 while the overlay is hidden."""
+    return driver.execute_script(
+        "const o = document.getElementById('overlay');"
+        "if (o.hidden) return -1;"
+        "return o.getContext('2d').getImageData(arguments[0], arguments[1], 1, 1).data[3];", x, y)
+
+
+def set_line(driver, n, line):
+    """Puts `line` in place of line n of the editor's text (None removes it), as typing would."""
+    driver.execute_script(
+        "const t = document.getElementById('text'), lines = t.value.split('\\n');"
+        "if (arguments[1] === null) lines.splice(arguments[0] - 1, 1); else lines[arguments[0] - 1] = arguments[1];"
+        "t.value = lines.join('\\n');"
+        "t.dispatchEvent(new Event('input'));", n, line)
+
+
+def caret_to(driver, n):
+    text = driver.find_element(By.ID, "text")
+    text.send_keys(Keys.CONTROL, Keys.HOME)
+    text.send_keys(Keys.DOWN * (n - 1))
+
+
+def marked(driver, kind):
+    return [e.text for e in driver.find_elements(By.CSS_SELECTOR, "#gutter ." + kind)]
+
+
+def check_owners(binary, work):
+    """examples/house.pen: which line drew a pixel, the caret's line outlined, a failed run's canvas, the steps."""
+    lines = open(HOUSE).read().split("\n")
+    # The line numbers below are the example's: the lawn, the walls, the roof, the door.
+    assert lines[5].startswith("filledrectangle(0,230") and lines[12].startswith("filledlinerectangle($left")
+    assert lines[19] == "filledlinepoly" and lines[24] == "filledrectangle(180,170,220,230)"
+    assert len(lines) == 44 and lines[43] == "", "43 lines, each ended"
+    script = os.path.join(work, "house.pen")
+    shutil.copyfile(HOUSE, script)
+    proc, url = start_live(binary, script)
+    driver = browser()
+    try:
+        driver.get(url)
+        until(driver, "the picture", lambda d: version(d) > 0)
+        driver.find_element(By.CSS_SELECTOR, "#zoom button[data-zoom='1']").click()
+        # The readout names the statement that drew the pixel, the roof's one; the sky's is the fill.
+        hover(driver, 200, 100, 1)
+        until(driver, "the roof's line", lambda d: text_of(d, "owner") == "line 20: filledlinepoly")
+        assert text_of(driver, "pixel").split() == ["200,", "100", "0xB22222"]
+        hover(driver, 20, 20, 1)
+        until(driver, "the sky's line", lambda d: text_of(d, "owner") == "line 4: backgroundfill")
+        # A click on the roof puts the caret on line 20.
+        hover(driver, 200, 100, 1)
+        ActionChains(driver).click().perform()
+        until(driver, "the caret on line 20", lambda d: caret_line(d) == 20)
+        assert driver.switch_to.active_element == driver.find_element(By.ID, "text")
+        until(driver, "line 20's pixels counted", lambda d: re.fullmatch(r"line 20: \d+ pixels", text_of(d, "line-owns")))
+
+        # The caret on line 13 outlines what is left of the walls and dims the rest.
+        caret_to(driver, 13)
+        until(driver, "the walls outlined", lambda d: text_of(d, "line-owns").startswith("line 13: ")
+              and overlay_alpha(d, 110, 200) == 255)
+        assert overlay_alpha(driver, 115, 210) == 0, "inside the walls, the picture shows through"
+        assert 0 < overlay_alpha(driver, 50, 50) < 255, "the sky is dimmed"
+        assert 0 < overlay_alpha(driver, 200, 200) < 255, "the door, drawn over the walls, is dimmed"
+        assert 0 < overlay_alpha(driver, 150, 160) < 255, "so is the window"
+        outlined = driver.execute_script(
+            "const o = document.getElementById('overlay'), d = o.getContext('2d').getImageData(0, 0, o.width, o.height).data;"
+            "let n = 0; for (let i = 3; i < d.length; i += 4) if (d[i] === 255) n++; return n;")
+        assert 500 < outlined < 5000, outlined
+        # A line that draws nothing says so, and nothing is outlined.
+        caret_to(driver, 3)
+        until(driver, "line 3 drawing nothing", lambda d: text_of(d, "line-owns") == "line 3: draws nothing")
+        assert overlay_alpha(driver, 50, 50) == -1
+        # The outline can be turned off.
+        caret_to(driver, 13)
+        until(driver, "the walls outlined again", lambda d: overlay_alpha(d, 110, 200) == 255)
+        driver.find_element(By.ID, "outline").click()
+        assert overlay_alpha(driver, 110, 200) == -1
+        driver.find_element(By.ID, "outline").click()
+        assert overlay_alpha(driver, 110, 200) == 255
+
+        # The steps: the picture after line 6 is the sky and the lawn. While the step is drawn, the page
+        # says it is working (its fetch is held here until the test lets it go).
+        driver.execute_script(
+            "window.heldSteps = []; const real = window.realFetch = window.fetch;"
+            "window.fetch = (u, o) => String(u).startsWith('/step.png')"
+            "  ? new Promise((done) => window.heldSteps.push(() => done(real(u, o)))) : real(u, o);")
+        driver.find_element(By.ID, "stepping").click()
+        until(driver, "the first step", lambda d: marked(d, "step") == ["2"])
+        assert text_of(driver, "shown") == "drawing up to line 2\u2026"
+        assert "busy" in driver.find_element(By.ID, "box").get_attribute("class")
+        driver.execute_script("window.heldSteps.splice(0).forEach((go) => go());")
+        until(driver, "the first step drawn", lambda d: text_of(d, "shown") == "after line 2: image (step 1 of 13)")
+        assert "busy" not in driver.find_element(By.ID, "box").get_attribute("class")
+        driver.execute_script("window.fetch = window.realFetch;")
+        # Alt+Right twice, in the editor: steps 2 and 3.
+        text = driver.find_element(By.ID, "text")
+        text.send_keys(Keys.ALT, Keys.RIGHT)
+        text.send_keys(Keys.ALT, Keys.RIGHT)
+        until(driver, "line 6 marked", lambda d: marked(d, "step") == ["6"])
+        until(driver, "the picture after line 6", lambda d: text_of(d, "shown") == "after line 6: filledrectangle (step 3 of 13)")
+        assert driver.find_element(By.ID, "step").get_attribute("value") == "3"
+        assert driver.execute_script("return document.getElementById('picture').dataset.shows") == "step"
+        assert pixel(driver, 200, 180) == 0x87CEEB, "no door yet, nor walls: sky"
+        assert pixel(driver, 200, 260) == 0x3C9D3C, "the lawn"
+        assert overlay_alpha(driver, 110, 200) == -1, "no outline on a step"
+        assert driver.find_element(By.ID, "step-mark").is_displayed()
+        # Esc goes back to the picture of the run.
+        text.send_keys(Keys.ESCAPE)
+        until(driver, "the live picture again", lambda d: pixel(d, 200, 180) == 0x6B4226 and text_of(d, "shown") == "")
+        assert marked(driver, "step") == [] and not driver.find_element(By.ID, "step-mark").is_displayed()
+        # Outside the editor, [ goes in at the last step and back from there, ] forward; the slider follows.
+        driver.execute_script("document.activeElement.blur();")
+        ActionChains(driver).send_keys("[").perform()
+        until(driver, "the last step", lambda d: text_of(d, "shown") == "after line 43: filledpoly (step 13 of 13)")
+        ActionChains(driver).send_keys("[").perform()
+        until(driver, "the step before", lambda d: text_of(d, "shown") == "after line 32: line (step 12 of 13)"
+              and d.find_element(By.ID, "step").get_attribute("value") == "12")
+        assert pixel(driver, 340, 50) == 0x87CEEB, "no sun yet"
+        ActionChains(driver).send_keys("]").perform()
+        until(driver, "the last step again", lambda d: text_of(d, "shown").startswith("after line 43:"))
+        assert pixel(driver, 340, 50) == 0xFFD700, "the sun"
+        ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+        until(driver, "the live picture", lambda d: text_of(d, "shown") == "" and marked(d, "step") == [])
+
+        # A failing line: its canvas as it stood, with the statements before it drawn, is shown and labelled.
+        set_line(driver, 25, "filledrectangle(180,170)")
+        until(driver, "line 25 failing", lambda d: marked(d, "error") == ["25"]
+              and text_of(d, "shown") == "up to line 25, not saved")
+        until(driver, "the failed canvas", lambda d: d.execute_script(
+            "return document.getElementById('picture').dataset.shows") == "failed")
+        assert "stale" not in driver.find_element(By.ID, "picture").get_attribute("class")
+        assert pixel(driver, 200, 100) == 0xB22222, "the roof, line 20, is drawn"
+        assert pixel(driver, 200, 200) == 0xE8D8B0, "the door, line 25, is not"
+        assert pixel(driver, 150, 160) == 0xE8D8B0, "nor the windows after it"
+        hover(driver, 200, 200, 1)
+        until(driver, "the failed canvas's owner", lambda d: text_of(d, "owner") == "line 13: filledlinerectangle")
+
+        # A drawing statement whose pixels all were drawn over is "painted over".
+        set_line(driver, 25, "filledrectangle(180,170,220,230)")
+        set_line(driver, 44, "line(0,0,5,0)\nfilledrectangle(0,0,10,10)")
+        until(driver, "the script running again", lambda d: text_of(d, "shown") == "" and
+              d.execute_script("return document.getElementById('picture').dataset.shows") == "picture"
+              and pixel(d, 3, 0) == 0xFFD700)
+        caret_to(driver, 44)
+        until(driver, "line 44 painted over", lambda d: text_of(d, "line-owns") == "line 44: painted over")
+    finally:
+        driver.quit()
+        proc.terminate()
+        proc.wait(timeout=10)
+
+
 def check_busy(binary, work):
     """Every event stream taken: the page says so, tries again later, and connects once one is free."""
     script = os.path.join(work, "busy.pen")
@@ -263,7 +427,9 @@ def check_busy(binary, work):
         proc.wait(timeout=10)
 
 
-def screenshot(binary, work, example, out):
+def screenshot(binary, work, example, out, owner_out):
+    """The README's pictures: the readout of a pixel, and (owner_out) a click on the roof of
+    examples/house.pen: its line selected, its pixels outlined, the readout naming it."""
     name = os.path.basename(example)
     shutil.copyfile(example, os.path.join(work, name))
     proc, url = start_live(binary, name, cwd=work)
@@ -272,9 +438,18 @@ def screenshot(binary, work, example, out):
         driver.get(url)
         until(driver, "the picture", lambda d: version(d) > 0)
         driver.find_element(By.CSS_SELECTOR, "#zoom button[data-zoom='1']").click()
-        hover(driver, 200, 120, 1)
-        until(driver, "the readout", lambda d: d.find_element(By.ID, "pixel").text.startswith("200, 120"))
-        driver.save_screenshot(out)
+        if out:
+            hover(driver, 200, 120, 1)
+            until(driver, "the readout", lambda d: d.find_element(By.ID, "pixel").text.startswith("200, 120"))
+            driver.save_screenshot(out)
+        if owner_out:
+            hover(driver, 200, 100, 1)
+            until(driver, "the roof's line", lambda d: text_of(d, "owner").startswith("line 20: "))
+            ActionChains(driver).click().perform()
+            until(driver, "the roof outlined", lambda d: overlay_alpha(d, 200, 62) >= 0)
+            hover(driver, 240, 112, 1)
+            until(driver, "the readout", lambda d: text_of(d, "pixel").startswith("240, 112"))
+            driver.save_screenshot(owner_out)
     finally:
         driver.quit()
         proc.terminate()
@@ -285,7 +460,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("live")
     ap.add_argument("--screenshot")
-    ap.add_argument("--example")
+    ap.add_argument("--owner-screenshot")
+    ap.add_argument("--example", default=HOUSE)
     args = ap.parse_args()
     args.live = os.path.abspath(args.live)
     if not os.access(CHROMIUM, os.X_OK) or not os.access(DRIVER, os.X_OK):
@@ -305,10 +481,16 @@ def main():
             check_busy(args.live, busy)
         finally:
             shutil.rmtree(busy)
-        if args.screenshot:
+        house = tempfile.mkdtemp(prefix="live-house.")
+        try:
+            check_owners(args.live, house)
+        finally:
+            shutil.rmtree(house)
+        if args.screenshot or args.owner_screenshot:
             shot = tempfile.mkdtemp(prefix="live-shot.")
             try:
-                screenshot(args.live, shot, args.example, os.path.abspath(args.screenshot))
+                screenshot(args.live, shot, args.example, args.screenshot and os.path.abspath(args.screenshot),
+                           args.owner_screenshot and os.path.abspath(args.owner_screenshot))
             finally:
                 shutil.rmtree(shot)
     finally:

@@ -1,10 +1,13 @@
 // page.js: penrill-live's page: sends the text as it is typed, shows each run's picture and messages,
-// follows the file on disk, and saves.
+// which line drew each pixel, the picture after each drawing statement, follows the file on disk, and
+// saves.
 "use strict";
 
 const $ = (id) => document.getElementById(id);
 const text = $("text"), gutter = $("gutter"), mark = $("mark"), canvas = $("picture");
+const overlay = $("overlay"), slider = $("step");
 const ctx = canvas.getContext("2d");
+const octx = overlay.getContext("2d");
 
 // How long typing must pause before the text is sent: short enough to feel live, long enough that
 // a fast typist does not start a run per key.
@@ -22,6 +25,20 @@ let zoom = "fit";
 let crlf = false;       // the file ends its lines with CR LF, and saves keep them so
 let exact = true;       // the editor holds the file's bytes as they are
 let lineCount = 1;      // lines of the editor's text, counted once per change rather than per scroll
+let run = null;         // the run on screen, as /run gives it
+let liveBitmap = null;  // its picture (or the failed one), for coming back from the steps
+let owners = null;      // which line drew each pixel of that picture: { width, height, map, lines }
+let runLines = null;    // the lines of that run's text, when this page still has it
+let ownerTexts = new Map(); // line -> its text as /owner gave it, where runLines is missing
+const texts = new Map();    // version -> the editor's text that became it
+let cursorLine = 1;
+let outlineOn = true;
+let stepping = false;   // the picture shown is the one after run.steps[stepIndex]
+let stepIndex = 0;
+let stepLine = 0;       // the statement marked in the editor while stepping
+let stepWanted = false; // the step at stepIndex is still to be fetched
+let stepLoading = false;
+let hovered = null;     // the pixel under the mouse, { x, y }
 
 function status(msg) { $("status").textContent = msg; }
 function setDirty(on) { dirty = on; $("dirty").classList.toggle("on", on); }
@@ -73,7 +90,7 @@ function change(path, body) {
   return call(path, { method: "POST", headers: { "Content-Type": "text/plain;charset=UTF-8" }, body: body });
 }
 
-// ---- the editor: line numbers drawn only for the lines in view, the error line marked ----
+// ---- the editor: line numbers drawn only for the lines in view, the error line and the step marked ----
 
 function lineHeight() { return parseFloat(getComputedStyle(text).lineHeight) || 18; }
 
@@ -88,6 +105,7 @@ function drawGutter() {
     d.textContent = n;
     d.style.top = ((n - 1) * lh - text.scrollTop) + "px";
     if (n === errorLine) d.className = "error";
+    else if (n === stepLine) d.className = "step";
     else if (findings.has(n)) {
       const here = findings.get(n);
       d.className = here.some((f) => f.severity === "error") ? "finding error-finding" : "finding";
@@ -98,20 +116,54 @@ function drawGutter() {
   gutter.replaceChildren(frag);
   mark.hidden = errorLine === 0;
   if (errorLine) mark.style.top = ((errorLine - 1) * lh - text.scrollTop) + "px";
+  const stepMark = $("step-mark");
+  stepMark.hidden = stepLine === 0;
+  if (stepLine) stepMark.style.top = ((stepLine - 1) * lh - text.scrollTop) + "px";
+}
+
+function scrollToLine(n) {
+  if (!n) return;
+  const lh = lineHeight(), top = (n - 1) * lh;
+  if (top < text.scrollTop || top + lh > text.scrollTop + text.clientHeight)
+    text.scrollTop = Math.max(0, top - text.clientHeight / 2);
 }
 
 function markLine(n) {
   errorLine = n;
-  if (n) {
-    const lh = lineHeight(), top = (n - 1) * lh;
-    if (top < text.scrollTop || top + lh > text.scrollTop + text.clientHeight)
-      text.scrollTop = Math.max(0, top - text.clientHeight / 2);
-  }
+  scrollToLine(n);
   drawGutter();
 }
 
+function markStep(n) {
+  stepLine = n;
+  scrollToLine(n);
+  drawGutter();
+}
+
+// The line the caret is on (where a selection ends, the end it was made towards).
+function caretLine() {
+  const pos = text.selectionDirection === "backward" ? text.selectionStart : text.selectionEnd;
+  let n = 1;
+  for (let i = text.value.indexOf("\n"); i !== -1 && i < pos; i = text.value.indexOf("\n", i + 1)) n++;
+  return n;
+}
+
+// Keys held down move the caret faster than a large picture is outlined: one outline a frame.
+let outlineFrame = 0;
+function caretMoved() {
+  const n = caretLine();
+  if (n === cursorLine) return;
+  cursorLine = n;
+  if (!outlineFrame) outlineFrame = requestAnimationFrame(() => { outlineFrame = 0; drawOutline(); });
+}
+
+// Chromium tells of a caret moved inside a textarea by selectionchange on the document; the others
+// cover browsers that do not.
+document.addEventListener("selectionchange", caretMoved);
+for (const ev of ["keyup", "mouseup", "focus"]) text.addEventListener(ev, caretMoved);
+
 text.addEventListener("scroll", drawGutter);
-window.addEventListener("resize", () => { drawGutter(); applyZoom(); });
+window.addEventListener("resize", drawGutter);
 function countLines() {
   let n = 1;
   for (let i = text.value.indexOf("\n"); i !== -1; i = text.value.indexOf("\n", i + 1)) n++;
@@ -124,19 +176,27 @@ text.addEventListener("input", () => {
   clearTimeout(sendTimer);
   sendTimer = setTimeout(sendText, kDebounceMs);
   drawGutter();
+  caretMoved();
 });
 
 // The editor's text as the file holds it: a textarea turns every line end into LF.
 function wireText() { return crlf ? text.value.replace(/\n/g, "\r\n") : text.value; }
 
+// The text of version `v` is the editor's `shown`: the readout names a pixel's statement from it.
+function knowText(v, shown) {
+  texts.set(v, shown);
+  if (run && run.version === v && !runLines) runLines = shown.split("\n");
+}
+
 function sendText() {
   sendTimer = 0;
-  const body = wireText();
+  const shown = text.value, body = wireText();
   // Sends go one after another, so the server sees the edits in the order they were typed.
   sending = sending.then(() => change("/text", body)).then(async (r) => {
     if (!r.ok) { status(await r.text()); return; }
     const j = await r.json();
     version = Math.max(version, j.version);
+    knowText(j.version, shown);
   }).catch(() => { if (!locked) status("The server does not answer."); });
   return sending;
 }
@@ -172,32 +232,329 @@ function goToLine(n) {
   markLine(errorLine);
   const lh = lineHeight();
   text.scrollTop = Math.max(0, (n - 1) * lh - text.clientHeight / 2);
+  caretMoved();
 }
 
-async function showRun(run) {
-  if (run.version < version || run.version < shownVersion) return;
-  shownVersion = run.version;
-  showFindings({ version: run.version, findings: run.findings || [] });
-  const box = $("messages");
-  box.textContent = run.messages;
-  box.classList.toggle("error", run.outcome !== "picture");
-  $("time").textContent = run.outcome === "stopped" ? "" : run.outcome + " in " + run.ms + " ms";
-  markLine(run.line);
-  if (run.outcome !== "picture") { canvas.classList.add("stale"); return; }
-  const r = await call("/picture.png?v=" + run.version);
-  if (!r.ok || run.version < shownVersion) return;
-  const bitmap = await createImageBitmap(await r.blob());
-  if (run.version < shownVersion) return;
+// What the picture pane shows besides the live picture: the failed canvas, a step, a step loading.
+function showLabel(msg, kind) {
+  const label = $("shown");
+  label.textContent = msg;
+  label.className = kind || "";
+  $("box").classList.toggle("busy", kind === "busy");
+}
+
+// The label of the run's own picture: a failed run's canvas is not the script's picture.
+function liveLabel() {
+  if (run && run.outcome === "failed" && run.failedPicture) showLabel("up to line " + run.line + ", not saved", "failed");
+  else showLabel("");
+}
+
+function drawPicture(bitmap, kind) {
   canvas.width = bitmap.width;
   canvas.height = bitmap.height;
   ctx.drawImage(bitmap, 0, 0);
   pixels = ctx.getImageData(0, 0, bitmap.width, bitmap.height);
-  canvas.classList.remove("stale");
-  canvas.dataset.version = run.version;
+  canvas.dataset.shows = kind;
+  applyZoom();
+  if (hovered) readout(hovered);
+}
+
+// The picture at `path`, unless it is another version's than `want` (a run newer than the event).
+async function fetchBitmap(path, want) {
+  const r = await call(path);
+  const v = r.headers.get("X-Penrill-Version");
+  if (!r.ok || (want && v !== null && Number(v) !== want)) return { status: r.status, bitmap: null };
+  return { status: r.status, bitmap: await createImageBitmap(await r.blob()) };
+}
+
+const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
+
+// /owners: "POWN", width and height, then a line number for every pixel, row by row, all as
+// little-endian uint32. Each line's pixels are counted and boxed once here, so that a move of the
+// caret redraws only the box of its line.
+function parseOwners(buf) {
+  if (buf.byteLength < 12) return null;
+  const head = new DataView(buf);
+  if (head.getUint32(0, false) !== 0x504f574e) return null;
+  const width = head.getUint32(4, true), height = head.getUint32(8, true), n = width * height;
+  if (buf.byteLength !== 12 + 4 * n) return null;
+  let map;
+  if (littleEndian) map = new Uint32Array(buf, 12, n);
+  else {
+    map = new Uint32Array(n);
+    for (let i = 0; i < n; i++) map[i] = head.getUint32(12 + 4 * i, true);
+  }
+  // line -> { count, x0, y0, x1, y1 }, the box inclusive; taken a run of one owner in a row at a time.
+  const lines = new Map();
+  for (let y = 0, i = 0; y < height; y++) {
+    for (let x = 0; x < width;) {
+      const o = map[i];
+      let end = x + 1;
+      while (end < width && map[i + end - x] === o) end++;
+      const b = lines.get(o);
+      if (!b) lines.set(o, { count: end - x, x0: x, y0: y, x1: end - 1, y1: y });
+      else {
+        b.count += end - x;
+        if (x < b.x0) b.x0 = x;
+        if (end - 1 > b.x1) b.x1 = end - 1;
+        b.y1 = y;
+      }
+      i += end - x;
+      x = end;
+    }
+  }
+  return { width, height, map, lines };
+}
+
+async function fetchOwners(r) {
+  const res = await call("/owners");
+  if (!res.ok) return null;
+  // A newer run may have ended since this one's event: its map is not this picture's.
+  const v = res.headers.get("X-Penrill-Version");
+  if (v !== null && Number(v) !== r.version) return null;
+  return parseOwners(await res.arrayBuffer());
+}
+
+async function showRun(r) {
+  if (r.version < version || r.version < shownVersion) return;
+  shownVersion = r.version;
+  showFindings({ version: r.version, findings: r.findings || [] });
+  const box = $("messages");
+  box.textContent = r.messages;
+  box.classList.toggle("error", r.outcome !== "picture");
+  $("time").textContent = r.outcome === "stopped" ? "" : r.outcome + " in " + r.ms + " ms";
+  markLine(r.line);
+  // A stopped run is followed by the newer text's: what is on screen stays until that one ends.
+  if (r.outcome === "stopped") { canvas.classList.add("stale"); return; }
+  run = r;
+  for (const v of texts.keys()) if (v < r.version) texts.delete(v);
+  runLines = texts.has(r.version) ? texts.get(r.version).split("\n") : null;
+  ownerTexts = new Map();
+  owners = null;
+  const failed = r.outcome === "failed" && r.failedPicture === true;
+  const path = r.outcome === "picture" ? "/picture.png?v=" + r.version : failed ? "/failed.png" : "";
+  let bitmap = null;
+  if (path) {
+    const [pic, map] = await Promise.all([fetchBitmap(path, r.version), r.owners ? fetchOwners(r) : null]);
+    if (run !== r) return;
+    bitmap = pic.bitmap;
+    owners = map && bitmap && map.width === bitmap.width && map.height === bitmap.height ? map : null;
+  }
+  if (bitmap) {
+    liveBitmap = bitmap;
+    canvas.classList.remove("stale");
+  } else {
+    // The last good picture stays, faded, and its readout shows its colours only.
+    canvas.classList.add("stale");
+  }
+  updateSteps();
+  if (stepping && r.steps && r.steps.length) {
+    setStep(Math.min(stepIndex, r.steps.length - 1));
+  } else {
+    if (stepping) leaveSteps();
+    else if (bitmap) drawPicture(bitmap, failed ? "failed" : "picture");
+    liveLabel();
+  }
+  canvas.dataset.version = r.version;
+  drawOutline();
+  if (hovered) readout(hovered);
+}
+
+// ---- which line drew a pixel: the readout, the click, the outline of the caret's line ----
+
+// The keyword of a statement as written ("filledlinepoly"), or the statement itself.
+function statementName(line) {
+  const m = /^[A-Za-z_]\w*/.exec(line.replace(/[ ;]/g, ""));
+  return m ? m[0] : line.trim();
+}
+
+// The text of line `n` of the run on screen; undefined while /owner is still to tell it.
+function runLine(n, p) {
+  if (runLines) return runLines[n - 1] || "";
+  if (ownerTexts.has(n)) return ownerTexts.get(n);
+  ownerTexts.set(n, undefined);
+  const asked = run;
+  call("/owner?x=" + p.x + "&y=" + p.y).then((r) => (r.ok ? r.json() : null)).then((j) => {
+    if (run !== asked) return;
+    if (!j || j.line !== n) { ownerTexts.delete(n); return; }
+    ownerTexts.set(n, j.text);
+    if (hovered && ownerOf(hovered.x, hovered.y) === n) readout(hovered);
+  }).catch(() => ownerTexts.delete(n));
+  return undefined;
+}
+
+// The line that drew the pixel (0 for none), or null when the picture shown has no owner map.
+function ownerOf(x, y) {
+  if (!owners || stepping || owners.width !== canvas.width || owners.height !== canvas.height) return null;
+  return owners.map[y * owners.width + x];
+}
+
+function ownerText(p) {
+  const n = ownerOf(p.x, p.y);
+  if (n === null) return "";
+  if (n === 0) return "no statement";
+  const line = runLine(n, p);
+  return line === undefined ? "line " + n : "line " + n + ": " + statementName(line);
+}
+
+// The pixel's colour as a script writes it.
+function colorAt(x, y) {
+  const i = (y * canvas.width + x) * 4, d = pixels.data;
+  const rgb = (d[i] << 16) | (d[i + 1] << 8) | d[i + 2];
+  return "0x" + rgb.toString(16).toUpperCase().padStart(6, "0");
+}
+
+function readout(p) {
+  hovered = p && pixels && p.x < canvas.width && p.y < canvas.height ? p : null;
+  $("pixel").textContent = hovered ? p.x + ", " + p.y + "   " + colorAt(p.x, p.y) : "\u00a0";
+  $("owner").textContent = hovered ? ownerText(p) : "";
+}
+
+// The outline's colour at a pixel: of three bright colours, the one farthest from the pixel's own.
+const kOutlineColors = [[255, 0, 255], [0, 255, 255], [0, 64, 255]];
+const kDim = "rgba(0, 0, 0, 0.55)";
+function outlineColor(d, i) {
+  let best = kOutlineColors[0], far = -1;
+  for (const c of kOutlineColors) {
+    const dist = (c[0] - d[i]) ** 2 + (c[1] - d[i + 1]) ** 2 + (c[2] - d[i + 2]) ** 2;
+    if (dist > far) { far = dist; best = c; }
+  }
+  return best;
+}
+
+// The pixels the caret's line owns, outlined on the overlay, the rest dimmed; beside them, how many
+// there are, or why there are none.
+function drawOutline() {
+  const info = $("line-owns");
+  overlay.hidden = true;
+  info.title = "";
+  // A step's picture has no owners: the outline's room goes to the step's label.
+  $("outline").hidden = stepping;
+  if (!run || stepping) { info.textContent = ""; return; }
+  if (!owners) {
+    info.textContent = run.ownersWhy || "";
+    info.title = run.ownersWhy || "";
+    return;
+  }
+  const n = cursorLine, box = owners.lines.get(n), count = box ? box.count : 0;
+  if (count === 0) {
+    const drawing = (run.steps || []).includes(n);
+    info.textContent = "line " + n + ": " + (drawing ? "painted over" : "draws nothing");
+    return;
+  }
+  info.textContent = "line " + n + ": " + count + (count === 1 ? " pixel" : " pixels");
+  if (!outlineOn) return;
+  const w = owners.width, h = owners.height, map = owners.map, src = pixels.data;
+  overlay.width = w;
+  overlay.height = h;
+  octx.fillStyle = kDim;
+  octx.fillRect(0, 0, w, h);
+  // Inside the line's box: its pixels clear, those at its edge outlined, the others dimmed as outside.
+  const bw = box.x1 - box.x0 + 1, bh = box.y1 - box.y0 + 1;
+  const img = octx.getImageData(box.x0, box.y0, bw, bh), d = img.data;
+  for (let y = box.y0, o = 0; y <= box.y1; y++) {
+    for (let x = box.x0, i = y * w + x; x <= box.x1; x++, i++, o += 4) {
+      if (map[i] !== n) continue;
+      const edge = x === 0 || y === 0 || x === w - 1 || y === h - 1 ||
+                   map[i - 1] !== n || map[i + 1] !== n || map[i - w] !== n || map[i + w] !== n;
+      if (!edge) { d[o + 3] = 0; continue; }
+      const c = outlineColor(src, i * 4);
+      d[o] = c[0];
+      d[o + 1] = c[1];
+      d[o + 2] = c[2];
+      d[o + 3] = 255;
+    }
+  }
+  octx.putImageData(img, box.x0, box.y0);
+  overlay.hidden = false;
   applyZoom();
 }
 
-// ---- the picture: zoom, the pixel under the mouse, a click copies x,y ----
+$("outline").addEventListener("click", () => {
+  outlineOn = !outlineOn;
+  $("outline").classList.toggle("on", outlineOn);
+  drawOutline();
+});
+
+// ---- the steps: the picture after each drawing statement of the run ----
+
+function updateSteps() {
+  const steps = (run && run.steps) || [];
+  slider.max = Math.max(1, steps.length);
+  slider.disabled = steps.length === 0;
+  if (!stepping) slider.value = slider.max;
+  $("stepping").disabled = steps.length === 0;
+}
+
+function setStep(i) {
+  const steps = (run && run.steps) || [];
+  if (!steps.length) return;
+  i = Math.max(0, Math.min(i, steps.length - 1));
+  stepping = true;
+  stepIndex = i;
+  slider.value = i + 1;
+  $("stepping").classList.add("on");
+  markStep(steps[i]);
+  drawOutline();
+  showLabel("drawing up to line " + steps[i] + "\u2026", "busy");
+  stepWanted = true;
+  if (!stepLoading) loadSteps();
+}
+
+// One step is asked for at a time: the server draws every step asked for, so a slider dragged
+// across twenty steps waits for the one it stops at only, not for the nineteen before it.
+async function loadSteps() {
+  stepLoading = true;
+  while (stepping && stepWanted) {
+    stepWanted = false;
+    const r = run, i = stepIndex, line = r.steps[i];
+    let got;
+    try {
+      got = await fetchBitmap("/step.png?line=" + line + "&version=" + r.version, 0);
+    } catch (err) {
+      if (!stepWanted && !locked) showLabel("The server does not answer.", "failed");
+      continue;
+    }
+    if (!stepping || stepWanted || run !== r) continue;
+    if (got.status === 409) showLabel("the text has changed; its run is on its way");
+    else if (!got.bitmap) showLabel("no picture after line " + line, "failed");
+    else {
+      drawPicture(got.bitmap, "step");
+      canvas.classList.remove("stale");
+      const name = runLines ? statementName(runLines[line - 1] || "") : "";
+      showLabel("after line " + line + (name ? ": " + name : "") + " (step " + (i + 1) + " of " + r.steps.length + ")",
+                "step");
+    }
+  }
+  stepLoading = false;
+}
+
+function leaveSteps() {
+  if (!stepping) return;
+  stepping = false;
+  $("stepping").classList.remove("on");
+  markStep(0);
+  updateSteps();
+  const failed = run && run.outcome === "failed" && run.failedPicture;
+  if (liveBitmap) drawPicture(liveBitmap, failed ? "failed" : "picture");
+  canvas.classList.toggle("stale", !run || !(run.outcome === "picture" || failed));
+  liveLabel();
+  drawOutline();
+}
+
+const onMac = /Mac/.test(navigator.platform);
+
+function stepBy(delta) {
+  const steps = (run && run.steps) || [];
+  if (!steps.length) return;
+  if (!stepping) setStep(delta < 0 ? steps.length - 1 : 0);
+  else setStep(stepIndex + delta);
+}
+
+slider.addEventListener("input", () => setStep(Number(slider.value) - 1));
+$("stepping").addEventListener("click", () => (stepping ? leaveSteps() : setStep(0)));
+
+// ---- the picture: zoom, the pixel under the mouse; a click goes to its line, Shift+click copies x,y ----
 
 function applyZoom() {
   const w = canvas.width, h = canvas.height;
@@ -208,9 +565,14 @@ function applyZoom() {
     scale = Math.min((box.clientWidth - 20) / w, (box.clientHeight - 20) / h);
     scale = Math.max(scale, 1 / 64);
   }
-  canvas.style.width = w * scale + "px";
-  canvas.style.height = h * scale + "px";
+  for (const c of [canvas, overlay]) {
+    c.style.width = w * scale + "px";
+    c.style.height = h * scale + "px";
+  }
 }
+
+// The pane changes size with the window, and with the rows under it.
+new ResizeObserver(applyZoom).observe($("box"));
 
 for (const b of $("zoom").querySelectorAll("button")) {
   b.addEventListener("click", () => {
@@ -226,16 +588,11 @@ function pixelAt(e) {
   const x = Math.floor((e.clientX - rect.left) * canvas.width / rect.width);
   const y = Math.floor((e.clientY - rect.top) * canvas.height / rect.height);
   if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return null;
-  const i = (y * canvas.width + x) * 4, d = pixels.data;
-  const rgb = (d[i] << 16) | (d[i + 1] << 8) | d[i + 2];
-  return { x: x, y: y, color: "0x" + rgb.toString(16).toUpperCase().padStart(6, "0") };
+  return { x: x, y: y };
 }
 
-canvas.addEventListener("mousemove", (e) => {
-  const p = pixelAt(e);
-  $("pixel").textContent = p ? p.x + ", " + p.y + "   " + p.color : "\u00a0";
-});
-canvas.addEventListener("mouseleave", () => { $("pixel").textContent = "\u00a0"; });
+canvas.addEventListener("mousemove", (e) => readout(pixelAt(e)));
+canvas.addEventListener("mouseleave", () => readout(null));
 // The older way, for browsers that refuse the clipboard interface to this page.
 function copyByCommand(s) {
   const t = document.createElement("textarea");
@@ -251,9 +608,7 @@ function copyByCommand(s) {
   return ok;
 }
 
-canvas.addEventListener("click", async (e) => {
-  const p = pixelAt(e);
-  if (!p) return;
+async function copyPixel(p) {
   const pair = p.x + "," + p.y;
   try {
     await navigator.clipboard.writeText(pair);
@@ -261,6 +616,18 @@ canvas.addEventListener("click", async (e) => {
   } catch (err) {
     status(copyByCommand(pair) ? "Copied " + pair : pair + " (the browser did not allow copying)");
   }
+}
+
+// Shift+click would otherwise select the page's text up to the picture.
+canvas.addEventListener("mousedown", (e) => { if (e.shiftKey) e.preventDefault(); });
+canvas.addEventListener("click", (e) => {
+  const p = pixelAt(e);
+  if (!p) return;
+  if (e.shiftKey) { copyPixel(p); return; }
+  const n = ownerOf(p.x, p.y);
+  if (n === null) status(stepping ? "Leave the steps (Esc) to find a pixel's line." : "Which line drew this picture is not known.");
+  else if (n === 0) status("No statement drew " + p.x + "," + p.y + ".");
+  else { status(""); goToLine(n); }
 });
 
 // ---- saving and the file on disk ----
@@ -280,6 +647,7 @@ async function save() {
     if (!r.ok) { status(await r.text()); return; }
     const j = await r.json();
     version = Math.max(version, j.version);
+    knowText(j.version, shown);
     if (text.value === shown) setDirty(false);
     showOnDisk(true);
     exact = true;
@@ -295,6 +663,19 @@ document.addEventListener("keydown", (e) => {
   if ((e.ctrlKey || e.metaKey) && (e.key === "s" || e.key === "S")) {
     e.preventDefault();
     save();
+  } else if (e.altKey && !e.ctrlKey && !e.metaKey && (e.key === "ArrowLeft" || e.key === "ArrowRight") &&
+             !(onMac && document.activeElement === text)) {
+    // Alt+Left is also the browser's Back, which would leave the page. On a Mac, Option+arrow moves
+    // the caret by words, and the editor keeps it.
+    e.preventDefault();
+    stepBy(e.key === "ArrowLeft" ? -1 : 1);
+  } else if ((e.key === "[" || e.key === "]") && !e.altKey && !e.ctrlKey && !e.metaKey &&
+             document.activeElement !== text) {
+    e.preventDefault();
+    stepBy(e.key === "[" ? -1 : 1);
+  } else if (e.key === "Escape" && stepping) {
+    e.preventDefault();
+    leaveSteps();
   }
 });
 
@@ -312,6 +693,7 @@ async function loadText() {
   text.setSelectionRange(Math.min(start, body.length), Math.min(end, body.length));
   text.scrollTop = top;
   version = Math.max(version, v);
+  knowText(v, text.value);
   setDirty(r.headers.get("X-Penrill-Unsaved") === "1");
   showOnDisk(r.headers.get("X-Penrill-On-Disk") !== "0");
   const raw = r.headers.get("X-Penrill-Script") || "";

@@ -116,6 +116,25 @@ TEST(RecordingCanvas, OwnersAreTheLastLinesThatChangedEachPixel) {
   }
 }
 
+TEST(RecordingCanvas, EachKindOfStatementAgainstTheWholeCanvasCompared) {
+  const std::string base = "image(40,30)\nfillcolor(0x336699)\nbackgroundfill\npensize(3)\n";
+  const char* cases[] = {
+      "line(-5,2,45,27)\nline(3,3,3,3)\n",
+      "rectangle(5,5,30,20)\nrectangle(35,25,-10,-10)\n",
+      "filledrectangle(5,5,30,20)\nlinecolor(0xFF0000)\nfilledlinerectangle(10,2,20,28)\n",
+      "polypt(2,2)\npolypt(38,5)\npolypt(20,28)\npolygon\npolyoffset(3,1)\nfilledpoly\nfilledlinepoly\n",
+      "line(0,0,39,0)\nflipvertical\nline(0,5,39,5)\nfliphorizontal\n",
+      "line(0,0,39,29)\nimage(20,20)\nline(0,0,19,0)\n",
+      // A colour change alone paints nothing; the same colour again takes nothing over.
+      "fillcolor(0x336699)\nbackgroundfill\nfilledrectangle(0,0,39,29)\nlinecolor(0x336699)\nline(0,0,39,29)\n",
+      "linecolor(-7)\nline(2,28,37,1)\n",
+  };
+  for (const char* c : cases) {
+    SCOPED_TRACE(c);
+    expectSameOwners(base + c);
+  }
+}
+
 TEST(RecordingCanvas, Rules) {
   struct Case {
     const char* what;

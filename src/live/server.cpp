@@ -330,6 +330,7 @@ void LiveServer::runStep(std::unique_lock<std::mutex>& lock) {
     if (status == 200) job->reply.type = "image/png";
   }
   job->done = true;
+  job->doneAt = Clock::now();
   http_.wake();
 }
 
@@ -714,6 +715,10 @@ void LiveServer::getStep(Exchange& ex) {
     if (!numberParam(ex, "version", UINT64_MAX / 10, version) && !numberParam(ex, "v", UINT64_MAX / 10, version))
       version = version_;
     if (version != version_) return ex.reply(textReply(409, "Stopped: a newer text arrived.\n"));
+    // A step whose client went away while it was drawn is never asked for again; its picture goes
+    // a minute after it was done.
+    for (auto it = steps_.begin(); it != steps_.end();)
+      it = it->second->done && Clock::now() - it->second->doneAt > std::chrono::minutes(1) ? steps_.erase(it) : ++it;
     ex.tag = ++nextStep_;
     auto job = std::make_shared<StepJob>();
     job->version = version;

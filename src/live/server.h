@@ -116,6 +116,7 @@ class LiveServer {
     std::uint64_t version = 0;
     std::uint32_t line = 0;
     bool done = false;
+    Clock::time_point doneAt;  ///< when `done` was set
     Reply reply;
   };
   std::map<std::uint64_t, std::shared_ptr<StepJob>> steps_;  ///< by the number its request holds

@@ -311,17 +311,19 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const char* names[] = {"empty", "w1_10k", "w1_100k", "w1_1m", "w2_10k", "w2_300k", "w2_1m", "w3"};
+  const char* names[] = {"empty", "small", "w1_10k", "w1_100k", "w1_1m", "w2_10k", "w2_300k", "w2_1m", "w3"};
   // The cost per statement leaves out what a run costs without statements: start, canvas, PNG.
   // W1, W2 and the empty run end on a canvas painted one colour, so that cost is the same in each.
-  // W3 has a canvas of its own and few statements.
+  // W3 and the small picture have a canvas of their own and few statements: their time per run is
+  // the figure.
   const Commands empty{{penrill, dir + "/empty.pen", dir + "/empty.penrill.png"},
                        {baseline, dir + "/empty.calls", dir + "/empty.baseline.png"}};
   std::vector<Result> results;
   for (const char* name : names) {
     std::fprintf(stderr, "measuring %s\n", name);
     const std::string n = name;
-    results.push_back(measure(penrill, baseline, dir, name, runs, n == "empty" || n == "w3" ? nullptr : &empty));
+    const bool ownCanvas = n == "empty" || n == "small" || n == "w3";
+    results.push_back(measure(penrill, baseline, dir, name, runs, ownCanvas ? nullptr : &empty));
   }
   const Result& emptyResult = results[0];
   for (Result& r : results) {

@@ -192,6 +192,31 @@ Writer bigCanvas() {
   return w;
 }
 
+// The small picture: what most scripts of a batch are, a 300 x 300 canvas and 40 statements, so
+// that a run costs mostly its start and its PNG.
+Writer smallPicture() {
+  Writer w;
+  Rng rng(4);
+  start(w, 300, 300);
+  w.line("fillcolor(0xF0E8D8)");
+  w.fillcolor = 0xF0E8D8;
+  w.line("backgroundfill");
+  w.call({kFill, w.fillcolor});
+  while (w.statements < 40) {
+    int pick = rng.range(0, 9);
+    int x = rng.range(0, 299), y = rng.range(0, 299);
+    int corners = rng.range(3, 5);
+    if (pick < 2) {
+      colourOrPen(w, rng, 4);
+    } else if (pick < 8 || w.statements + static_cast<std::uint64_t>(corners) + 2 > 40) {
+      randomShape(w, rng, x, y, 80);
+    } else {
+      literalPolygon(w, rng, corners, x, y, 60);
+    }
+  }
+  return w;
+}
+
 // ---- W2: expressions ----
 //
 // Expressions are built as trees and written out, and their values are worked out the way the
@@ -493,6 +518,7 @@ int main(int argc, char** argv) {
     cover(w);
     return w;
   }());
+  ok = save(dir, "small", smallPicture()) && ok;
   ok = save(dir, "w1_10k", shapes(10000)) && ok;
   ok = save(dir, "w1_100k", shapes(100000)) && ok;
   ok = save(dir, "w1_1m", shapes(1000000)) && ok;

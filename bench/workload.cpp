@@ -170,14 +170,19 @@ Writer shapes(std::uint64_t count) {
 }
 
 // W3: a few hundred large shapes on a 6000 x 6000 canvas that is flood-filled first.
+// A canvas flood-filled with `colour` (written as `text`) before anything is drawn.
+void startFilled(Writer& w, int width, int height, int colour, const char* text) {
+  start(w, width, height);
+  w.line(std::string("fillcolor(") + text + ")");
+  w.fillcolor = colour;
+  w.line("backgroundfill");
+  w.call({kFill, w.fillcolor});
+}
+
 Writer bigCanvas() {
   Writer w;
   Rng rng(3);
-  start(w, 6000, 6000);
-  w.line("fillcolor(0x204060)");
-  w.fillcolor = 0x204060;
-  w.line("backgroundfill");
-  w.call({kFill, w.fillcolor});
+  startFilled(w, 6000, 6000, 0x204060, "0x204060");
   for (int i = 0; i < 300; ++i) {
     int pick = rng.range(0, 9);
     int x = rng.range(0, 5999), y = rng.range(0, 5999);
@@ -197,11 +202,7 @@ Writer bigCanvas() {
 Writer smallPicture() {
   Writer w;
   Rng rng(4);
-  start(w, 300, 300);
-  w.line("fillcolor(0xF0E8D8)");
-  w.fillcolor = 0xF0E8D8;
-  w.line("backgroundfill");
-  w.call({kFill, w.fillcolor});
+  startFilled(w, 300, 300, 0xF0E8D8, "0xF0E8D8");
   while (w.statements < 40) {
     int pick = rng.range(0, 9);
     int x = rng.range(0, 299), y = rng.range(0, 299);

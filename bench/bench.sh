@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # bench.sh: builds penrill and the benchmark tools optimised, writes the workloads, and prints the table.
 #   bench/bench.sh [--update-docs] [BUILD_DIR] [RUNS]   (default: build-bench, 5 runs after a warm-up)
-#   --update-docs          also rewrites the speed table in README.md, between its two marker lines
+#   --update-docs          also rewrites the speed table in bench/README.md, between its two marker lines
 #   MICRO=0 bench/bench.sh skips the micro-benchmarks
 #   PENRILL_JOBS=N         parallel build jobs (default: every core)
 # Takes about five minutes; never part of ctest or CI. Exit status: 0 when every target is met, 1 when
@@ -15,7 +15,7 @@ if [ "${1:-}" = --update-docs ]; then
 fi
 build=${1:-$root/build-bench}
 runs=${2:-5}
-readme=$root/README.md
+readme=$root/bench/README.md
 begin='<!-- speed-table:begin -->'
 end='<!-- speed-table:end -->'
 
@@ -47,7 +47,7 @@ load_end=$(cut -d' ' -f1 /proc/loadavg)
 if [ "$update_docs" = 1 ]; then
   # Status 0 or 1 is a measurement to keep; anything else (a program failed, the PNGs differ) is not.
   if [ "$status" -gt 1 ] || [ ! -s "$summary" ]; then
-    echo "bench.sh: README.md left as it was (penrill-measure exited with status $status)" >&2
+    echo "bench.sh: $readme left as it was (penrill-measure exited with status $status)" >&2
     exit "$status"
   fi
   # shellcheck source=/dev/null
@@ -75,7 +75,7 @@ if [ "$update_docs" = 1 ]; then
     $0 == e { skip = 0; next }
     !skip' "$readme" >"$readme.tmp"
   mv "$readme.tmp" "$readme"
-  echo "bench.sh: wrote the speed table into $readme" >&2
+  echo "bench.sh: wrote the speed table into $readme (the README's three rows are copied by hand)" >&2
 fi
 
 if [ "${MICRO:-1}" = 1 ] && cmake --build "$build" --target penrill-micro >/dev/null 2>&1; then

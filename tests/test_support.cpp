@@ -2,9 +2,14 @@
 #include "test_support.h"
 
 #include <dirent.h>
+#include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cmath>
@@ -180,6 +185,54 @@ Outcome runPenrill(const TempDir& dir, const std::vector<std::string>& args, con
 
 Outcome runPenrillShell(const TempDir& dir, const std::string& commands) {
   return runShell("cd " + shellQuoted(dir.path) + " && penrill=" + shellQuoted(PENRILL_BINARY) + " && {\n" + commands + "\n}");
+}
+
+Outcome runOnTerminal(const std::string& binary, const std::vector<std::string>& args, const std::string& cwd,
+                      const std::vector<std::string>& env) {
+  std::vector<std::string> argv = {binary};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv;
+  for (std::string& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+  struct winsize size {};
+  size.ws_row = 50;
+  size.ws_col = 200;
+  int master = -1;
+  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) throw std::runtime_error("forkpty failed");
+  if (pid == 0) {
+    struct termios t;
+    if (tcgetattr(STDOUT_FILENO, &t) == 0) {
+      t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+      tcsetattr(STDOUT_FILENO, TCSANOW, &t);
+    }
+    for (const std::string& e : env) {
+      std::string::size_type eq = e.find('=');
+      if (eq == std::string::npos)
+        unsetenv(e.c_str());
+      else
+        setenv(e.substr(0, eq).c_str(), e.c_str() + eq + 1, 1);
+    }
+    if (chdir(cwd.c_str()) == 0) execv(binary.c_str(), cargv.data());
+    _exit(127);
+  }
+  Outcome o;
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = read(master, buf, sizeof buf);
+    if (n > 0) {
+      o.out.append(buf, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;  // EIO once the last of the terminal's users has closed it
+    }
+  }
+  close(master);
+  int st = 0;
+  waitpid(pid, &st, 0);
+  o.status = WIFEXITED(st) ? WEXITSTATUS(st) : kSignalled + WTERMSIG(st);
+  return o;
 }
 
 Picture::Picture(const std::string& path) {

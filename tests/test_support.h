@@ -75,6 +75,13 @@ Outcome runPenrill(const TempDir& dir, const std::vector<std::string>& args, con
 /// empty, and standard output and error are captured where the commands do not redirect them.
 Outcome runPenrillShell(const TempDir& dir, const std::string& commands);
 
+/// Runs `binary` with `args` in folder `cwd` on a fresh pseudo-terminal, 200 columns wide, with
+/// standard output and error both on it and the terminal passing bytes as written (no CR before LF);
+/// `env` names variables to set as "NAME=value" or to unset as "NAME". `out` is every byte the
+/// terminal got.
+Outcome runOnTerminal(const std::string& binary, const std::vector<std::string>& args, const std::string& cwd,
+                      const std::vector<std::string>& env);
+
 /// A decoded PNG; null when the file is missing or no PNG.
 struct Picture {
   explicit Picture(const std::string& path);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "progress_line.h"
+
 namespace penrill {
 
 namespace {
@@ -41,8 +43,10 @@ void Canvas::make(int width, int height) {
   drop();
   // Sizes that libgd refuses itself keep libgd's own warning.
   if (libgdMakesCanvas(width, height) && canvasBytes(width, height) > machineMemory(memoryLimit_)) {
+    holdProgress();
     std::fprintf(stderr, "penrill: warning: a %d x %d canvas needs more memory than this machine has\n", width,
                  height);
+    releaseProgress();
     return;
   }
   if (!create(width, height)) return;

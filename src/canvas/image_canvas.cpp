@@ -2,12 +2,42 @@
 #include "image_canvas.h"
 
 #include <gd.h>
+#include <gd_errors.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <vector>
 
 #include "painter.h"
+#include "progress_line.h"
 
 namespace penrill {
+
+namespace {
+
+// libgd's warning as libgd itself prints it, with the progress line out of its way. It may come
+// from the painter's thread.
+void warnAroundProgress(int priority, const char* format, va_list args) {
+  holdProgress();
+  if (priority == GD_ERROR)
+    std::fputs("GD Error: ", stderr);
+  else if (priority == GD_WARNING)
+    std::fputs("GD Warning: ", stderr);
+  else if (priority == GD_NOTICE)
+    std::fputs("GD Notice: ", stderr);
+  std::vfprintf(stderr, format, args);
+  std::fflush(stderr);
+  releaseProgress();
+}
+
+}  // namespace
+
+void libgdWarningsAroundProgress(bool on) {
+  if (on)
+    gdSetErrorMethod(warnAroundProgress);
+  else
+    gdClearErrorMethod();
+}
 
 struct ImageCanvas::State {
   gdImagePtr im = nullptr;

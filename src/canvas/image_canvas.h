@@ -42,4 +42,8 @@ class ImageCanvas final : public Canvas {
   std::unique_ptr<State> s_;
 };
 
+/// While `on`, libgd's warnings step around the progress line (progress_line.h), in libgd's own
+/// words; off, libgd prints them itself again.
+void libgdWarningsAroundProgress(bool on);
+
 }  // namespace penrill

@@ -1,16 +1,32 @@
 // messages.cpp: writing a run's messages, in order with libgd's warnings.
 #include "messages.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "canvas.h"
+#include "progress_line.h"
 
 namespace penrill {
 
 void Messages::write(std::string_view text) {
-  if (to_ == To::kNowhere) return;
+  if (to_ == To::kNowhere || text.empty()) return;
+  // A progress line on the same terminal steps aside for the message, and comes back once the
+  // cursor is at the start of a line.
+  if (progressActive() && (to_ == To::kStandardError || onProgressTerminal(STDOUT_FILENO))) {
+    holdProgress();
+    writeNow(text);
+    if (to_ == To::kStandardOutput && std::fflush(stdout) != 0 && stdoutError_ == 0) stdoutError_ = errno;
+    releaseProgress(text.back() == '\n');
+    return;
+  }
+  writeNow(text);
+}
+
+void Messages::writeNow(std::string_view text) {
   // libgd's warnings go to standard error, so messages that go there too wait for the drawing.
   if (to_ == To::kStandardError) {
     if (canvas_) canvas_->settle();

@@ -24,6 +24,8 @@ class Messages {
   int finish();
 
  private:
+  /// Writes `text` where the messages go, the progress line aside.
+  void writeNow(std::string_view text);
   To to_ = To::kStandardOutput;
   Canvas* canvas_ = nullptr;
   int stdoutError_ = 0;  ///< the reason of the first failed write to standard output; 0 while none

@@ -164,9 +164,10 @@ struct RunWatch {
 void prepareOutput();
 /// Reads the script file `script`, runs every line against `r` and saves the picture to
 /// `r.outfile`, as penrill does: the output checked first, every message through `r.messages`,
-/// the error that ends the run printed; `watch`, when given, hears of each line. Returns the exit
-/// status.
-int runScriptFile(Run& r, const char* script, RunWatch* watch = nullptr);
+/// the error that ends the run printed; `watch`, when given, hears of each line. With `progress`
+/// and no watch, a long run shows its progress line on a terminal's standard error
+/// (progress_line.h). Returns the exit status.
+int runScriptFile(Run& r, const char* script, RunWatch* watch = nullptr, bool progress = false);
 /// The whole program: arguments, reading, the line loop and saving; returns the exit status.
 int runMain(int argc, char** argv);
 

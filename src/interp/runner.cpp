@@ -17,6 +17,7 @@
 
 #include "file_read.h"
 #include "image_canvas.h"
+#include "progress_line.h"
 #include "run.h"
 #include "save.h"
 #include "statement.h"
@@ -174,9 +175,46 @@ bool runLinesWatched(Run& r, std::string_view script, RunWatch& watch) {
   return !stopped;
 }
 
+// The progress line of a run and libgd's warnings around it, from before the first line until
+// after the last, so that it is gone before the "Saving " line or the error.
+struct ShownProgress {
+  ShownProgress(double delay, std::uint64_t lines) : line("penrill", "lines", delay) {
+    libgdWarningsAroundProgress(true);
+    line.start(lines);
+  }
+  ~ShownProgress() {
+    line.end();
+    libgdWarningsAroundProgress(false);
+  }
+  ProgressLine line;
+};
+
+// The lines of `script` as forEachLine counts them.
+std::uint64_t countLines(std::string_view script) {
+  auto ends = static_cast<std::uint64_t>(std::count(script.begin(), script.end(), '\n'));
+  return ends + (!script.empty() && script.back() != '\n' ? 1 : 0);
+}
+
+// runLines with the progress line: the clock is read only when a countdown of lines, as long as
+// the line asks for, runs out.
+void runLinesShown(Run& r, std::string_view script, double delay) {
+  ShownProgress progress(delay, countLines(script));
+  struct Settle {
+    Canvas& canvas;
+    ~Settle() { canvas.settle(); }
+  } settle{r.canvas()};
+  r.lineno = 1;
+  std::uint32_t countdown = progress.line.update(0);
+  forEachLine(script, [&](std::string_view line) {
+    parseLine(r, line);
+    if (--countdown == 0) countdown = progress.line.update(r.lineno);
+    ++r.lineno;
+  });
+}
+
 }  // namespace
 
-int runScriptFile(Run& r, const char* scriptName, RunWatch* watch) {
+int runScriptFile(Run& r, const char* scriptName, RunWatch* watch, bool progress) {
   int status = 0;
   try {
     bool ended = true;
@@ -186,8 +224,11 @@ int runScriptFile(Run& r, const char* scriptName, RunWatch* watch) {
       if (!readScript(scriptName, script, why, &scriptStatus)) err(why);
       checkOutput(r, scriptName, scriptStatus);
       try {
+        double delay = progress && !watch ? ProgressLine::delayWanted() : 0;
         if (watch)
           ended = runLinesWatched(r, script, *watch);
+        else if (delay > 0)
+          runLinesShown(r, script, delay);
         else
           runLines(r, script);
       } catch (const ScriptError& e) {
@@ -235,7 +276,7 @@ int runMain(int argc, char** argv) {
   Run r;
   r.setCanvas(std::make_unique<ImageCanvas>(ImageCanvas::worthAhead()));
   r.outfile = argc == 2 ? remove_extension(argv[1]) + ".png" : std::string(argv[2]);
-  return runScriptFile(r, argv[1]);
+  return runScriptFile(r, argv[1], nullptr, true);
 }
 
 }  // namespace penrill

@@ -1,4 +1,6 @@
 // penrill_check.cpp: the penrill-check program, which reports where scripts would stop penrill and what it would read other than meant.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "check.h"
+#include "progress_line.h"
 #include "run.h"
 #include "textutil.h"
 
@@ -33,6 +36,16 @@ const char kUsage[] =
     "alpha, undrawn-polygon, bom, suggest.\n"
     "Exit status: 0 no error (warnings allowed), 1 an error, 2 usage error or a script that cannot\n"
     "be read, or checked for want of memory.\n";
+
+// Writes `text` to `to`; a progress line on the same terminal steps aside for it.
+void emit(std::FILE* to, const std::string& text) {
+  bool aside = penrill::progressActive() && (to == stderr || penrill::onProgressTerminal(STDOUT_FILENO));
+  if (aside) penrill::holdProgress();
+  std::fwrite(text.data(), 1, text.size(), to);
+  if (!aside) return;
+  std::fflush(to);
+  penrill::releaseProgress(!text.empty() && text.back() == '\n');
+}
 
 int usageError(const std::string& why) {
   std::fprintf(stderr, "penrill-check: %s\n%s", why.c_str(), kUsage);
@@ -74,15 +87,21 @@ int main(int argc, char** argv) {
 
   int status = kExitClean;
   bool first = true;
-  if (json) std::fputs("[", stdout);
-  for (const char* path : scripts) {
+  // Many scripts on a terminal show how many are done, and which is being checked.
+  const double delay = penrill::ProgressLine::delayWanted();
+  penrill::ProgressLine progress("penrill-check", "files", delay);
+  if (delay > 0) progress.start(scripts.size());
+  if (json) emit(stdout, "[");
+  for (std::size_t done = 0; done < scripts.size(); ++done) {
+    const char* path = scripts[done];
+    progress.update(done, path);
     // A script too large for memory, to read or to check, is one that cannot be checked, like an
     // unreadable one; what it took is given back before the next is read.
     try {
       std::string script, why;
       if (!penrill::readScript(path, script, why)) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", why.c_str());
+        emit(stderr, why + "\n");
         status = kExitUsage;
         continue;
       }
@@ -90,16 +109,19 @@ int main(int argc, char** argv) {
         if (f.error && status == kExitClean) status = kExitErrors;
         std::string text =
             json ? (first ? "\n  " : ",\n  ") + penrill::formatJson(path, f) : penrill::formatGcc(path, f);
-        std::fwrite(text.data(), 1, text.size(), stdout);
+        emit(stdout, text);
         first = false;
       });
     } catch (const std::bad_alloc&) {
       // No string is made here: there may be no memory for one.
       std::fflush(stdout);
+      penrill::holdProgress();
       std::fprintf(stderr, "Error: cannot check script '%s': out of memory.\n", path);
+      penrill::releaseProgress();
       status = kExitUsage;
     }
   }
+  progress.end();
   if (json) std::fputs(first ? "]\n" : "\n]\n", stdout);
   // A full disk or a closed pipe must not pass for a clean script.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -32,7 +32,9 @@ class Png {
   Png() = default;
   Png(const Png&) = delete;
   Png& operator=(const Png&) = delete;
-  ~Png();
+  ~Png() {
+    if (data_) release_(data_);
+  }
   const char* data() const { return static_cast<const char*>(data_); }
   std::size_t size() const { return size_; }
 
@@ -40,6 +42,9 @@ class Png {
   friend class ImageCanvas;
   void* data_ = nullptr;
   std::size_t size_ = 0;
+  // Given by the canvas that made the bytes, so that whoever only holds a Png (the save, which
+  // penrill-check links too) links no libgd.
+  void (*release_)(void*) = nullptr;
 };
 
 class Canvas {

@@ -16,7 +16,6 @@
 #include <string_view>
 
 #include "file_read.h"
-#include "image_canvas.h"
 #include "run.h"
 #include "save.h"
 #include "statement.h"
@@ -132,7 +131,7 @@ bool takesScriptExtension(std::string_view script, std::string_view out) {
   return !ext.empty() && sameWithoutCase(ext, extensionOf(out)) && !sameWithoutCase(ext, "png");
 }
 
-Run::Run() : canvas_(new ImageCanvas) { messages.follow(canvas_.get()); }
+Run::Run(std::unique_ptr<Canvas> canvas) : canvas_(std::move(canvas)) { messages.follow(canvas_.get()); }
 
 Run::~Run() = default;
 
@@ -219,7 +218,7 @@ void prepareOutput() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
-int runMain(int argc, char** argv) {
+int runMain(int argc, char** argv, std::unique_ptr<Canvas> (*makeCanvas)()) {
   prepareOutput();
   if (asks(argc, argv, "--help") || asks(argc, argv, "-h") || asks(argc, argv, "--version")) {
     Messages out;
@@ -232,8 +231,7 @@ int runMain(int argc, char** argv) {
     out.write("Error: no script filename.\n");
     return std::max(out.finish(), 1);
   }
-  Run r;
-  r.setCanvas(std::make_unique<ImageCanvas>(ImageCanvas::worthAhead()));
+  Run r(makeCanvas());
   r.outfile = argc == 2 ? remove_extension(argv[1]) + ".png" : std::string(argv[2]);
   return runScriptFile(r, argv[1]);
 }

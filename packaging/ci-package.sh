@@ -36,11 +36,34 @@ dpkg-deb --field "$deb" Package Version Depends
 lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian reports errors or warnings"
 dpkg-deb --contents "$deb" | grep ' ./usr/share/doc/penrill/copyright$' >/dev/null || fail "no copyright file"
 # The copyright file's licence text is LICENSE's, in the format's indented form.
+packaged_copyright() {
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/penrill/copyright
+}
 packaged_licence() {
-  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/penrill/copyright |
-    sed -n '/^License: Expat$/,$p' | sed '1d; s/^ //; s/^\.$//'
+  packaged_copyright | sed -n '/^License: Expat$/,/^$/p' | sed '1d; /^$/d; s/^ //; s/^\.$//'
 }
 cmp -s <(sed -n '/^Permission/,$p' LICENSE) <(packaged_licence) || fail "the copyright file's licence is not LICENSE's"
+# Linked with libgd's archive, the programs hold a copy of libgd: the package carries its licence,
+# word for word as libgd-dev's, and depends on the library it calls, libpng (which brings zlib),
+# instead of libgd3.
+# packaging/README.md says how a fix to libgd then reaches users.
+if grep -qx 'PENRILL_STATIC_GD:BOOL=ON' "$dir/CMakeCache.txt"; then
+  gd_copyright=$(sed -n 's/^PENRILL_GD_COPYRIGHT:FILEPATH=//p' "$dir/CMakeCache.txt")
+  # The text of the stand-alone "License: GD" paragraph, not the line that names it in a Files one.
+  gd_licence() {
+    awk '$0 == "License: GD" { on = 1; text = ""; next }
+         on && /^ / { text = text $0 "\n"; next }
+         on && text != "" { printf "%s", text; done = 1; exit }
+         { on = 0 }
+         END { if (!done) printf "%s", text }'
+  }
+  [ -n "$(gd_licence <"$gd_copyright")" ] || fail "$gd_copyright has no text of License: GD"
+  cmp -s <(gd_licence <"$gd_copyright") <(packaged_copyright | gd_licence) ||
+    fail "the copyright file does not carry libgd's licence as $gd_copyright states it"
+  depends=$(dpkg-deb --field "$deb" Depends)
+  case $depends in *libgd*) fail "the package depends on libgd, which its programs hold: $depends" ;; esac
+  case $depends in *"libpng16-16 "*) ;; *) fail "the package does not depend on libpng16-16: $depends" ;; esac
+fi
 
 if dpkg-query -W -f='${Status}' penrill 2>/dev/null | grep -q "install ok installed"; then
   echo "penrill is installed already; not touching it" >&2

@@ -1,5 +1,5 @@
 # debian.cmake: the files a Debian package needs beside the programs: gzipped manual pages and
-# changelog, and the copyright file made from LICENSE.
+# changelog, and the copyright file made from LICENSE (and libgd's, when its archive is linked).
 
 set(PENRILL_DEBIAN_RELEASE 1)
 set(PENRILL_MAINTAINER "penrill developers <penrill-devel@lists.penrill.org>")
@@ -56,6 +56,42 @@ set(penrill_license_copyright ${CMAKE_MATCH_1})
 string(STRIP "${penrill_license_body}" penrill_license_body)
 string(REPLACE "\n\n" "\n.\n" penrill_license_body "${penrill_license_body}")
 string(REPLACE "\n" "\n " penrill_license_body " ${penrill_license_body}")
+set(penrill_gd_copyright_paragraphs "")
+# penrill and penrill-live linked with libgd's archive hold a copy of part of libgd, whose licence
+# asks that its notice go with them: the copyright and licence of libgd's own files, as
+# libgd-dev states them. The objects linked (the image, its drawing, flips, the PNG writer and
+# their helpers) are all of the files libgd-dev's "Files: *" covers.
+if(PENRILL_STATIC_GD)
+  set(PENRILL_GD_COPYRIGHT /usr/share/doc/libgd-dev/copyright CACHE FILEPATH
+      "The copyright file of the libgd whose archive is linked")
+  if(NOT EXISTS ${PENRILL_GD_COPYRIGHT})
+    message(FATAL_ERROR "PENRILL_STATIC_GD needs libgd's copyright file; ${PENRILL_GD_COPYRIGHT} is missing "
+                        "(set PENRILL_GD_COPYRIGHT)")
+  endif()
+  file(READ ${PENRILL_GD_COPYRIGHT} penrill_gd_copyright)
+  string(REGEX MATCH "\nFiles: \\*\nCopyright: [^\n]*(\n[ \t][^\n]*)*\nLicense: GD\n"
+         penrill_gd_files "${penrill_gd_copyright}")
+  string(REGEX MATCH "\nLicense: GD\n( [^\n]*\n)+" penrill_gd_license "${penrill_gd_copyright}")
+  if(NOT penrill_gd_files OR NOT penrill_gd_license)
+    message(FATAL_ERROR "${PENRILL_GD_COPYRIGHT} has no \"Files: *\" paragraph under License: GD, "
+                        "or no text of License: GD")
+  endif()
+  string(REGEX REPLACE "^\nFiles: \\*\n(Copyright: .*)\nLicense: GD\n$" "\\1" penrill_gd_holders "${penrill_gd_files}")
+  string(REGEX REPLACE "\n[ \t]+" "\n " penrill_gd_holders "${penrill_gd_holders}")
+  string(STRIP "${penrill_gd_license}" penrill_gd_license)
+  set(penrill_gd_copyright_paragraphs "
+Files: libgd/*
+${penrill_gd_holders}
+License: GD
+Comment: Not a folder of penrill's source: the part of libgd ${GD_VERSION} that
+ /usr/bin/penrill and /usr/bin/penrill-live hold, linked from libgd-dev's
+ libgd.a. A fix to libgd reaches them when penrill is built again against the
+ fixed libgd-dev.
+
+${penrill_gd_license}
+")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PENRILL_GD_COPYRIGHT})
+endif()
 file(WRITE ${PROJECT_BINARY_DIR}/copyright
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: penrill
@@ -65,7 +101,7 @@ Files: *
 Copyright: ${penrill_license_copyright}
 License: Expat
 ${penrill_license_body}
-")
+${penrill_gd_copyright_paragraphs}")
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/changelog.Debian

@@ -487,8 +487,10 @@ TEST(LiveOwners, PastTheMemoryLimitThePictureComesWithoutOwners) {
 #ifdef PENRILL_UNDER_SANITIZER
   GTEST_SKIP() << "the sanitizers' shadow memory leaves no room for an address-space limit";
 #endif
-  // 24 million pixels: 96 MB of picture fit in 320 MiB, 288 MB more of owners and scratch do not.
-  Served served("image(6000,4000)\n", {"--memory", "320"});
+  // 24 million pixels: 96 MB of picture fit in 256 MiB, the 288 MB of picture, owners and scratch
+  // do not, whatever the renderer's own address space (some 20 MB with libgd's archive, 70 MB
+  // with its shared library and what that loads).
+  Served served("image(6000,4000)\n", {"--memory", "256"});
   auto c = served.live.client();
   auto run = c.Get("/run");
   ASSERT_TRUE(run);

@@ -32,7 +32,9 @@ class Png {
   Png() = default;
   Png(const Png&) = delete;
   Png& operator=(const Png&) = delete;
-  ~Png();
+  ~Png() {
+    if (data_) release_(data_);
+  }
   const char* data() const { return static_cast<const char*>(data_); }
   std::size_t size() const { return size_; }
 
@@ -40,6 +42,9 @@ class Png {
   friend class ImageCanvas;
   void* data_ = nullptr;
   std::size_t size_ = 0;
+  // Given by the canvas that made the bytes, so that whoever only holds a Png (the save, which
+  // penrill-check links too) links no libgd.
+  void (*release_)(void*) = nullptr;
 };
 
 class Canvas {
@@ -80,6 +85,9 @@ class Canvas {
 
   /// Waits until every call is drawn, so that whatever libgd prints of them is out.
   virtual void settle() {}
+  /// While `on`, the library's warnings step around the progress line (progress_line.h), in its
+  /// own words; off, it prints them itself again. A canvas that draws nothing has none.
+  virtual void warningsAroundProgress(bool on) { (void)on; }
   /// The canvas's size; 0 x 0 when there is none.
   int width() const { return width_; }
   int height() const { return height_; }

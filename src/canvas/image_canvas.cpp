@@ -32,7 +32,7 @@ void warnAroundProgress(int priority, const char* format, va_list args) {
 
 }  // namespace
 
-void libgdWarningsAroundProgress(bool on) {
+void ImageCanvas::warningsAroundProgress(bool on) {
   if (on)
     gdSetErrorMethod(warnAroundProgress);
   else
@@ -110,19 +110,16 @@ bool ImageCanvas::encodePng(Png& out) {
     if (data) gdFree(data);
     return false;
   }
-  if (out.data_) gdFree(out.data_);
+  if (out.data_) out.release_(out.data_);
   out.data_ = data;
   out.size_ = static_cast<std::size_t>(n);
+  out.release_ = gdFree;
   return true;
 }
 
 void* ImageCanvas::image() {
   s_->painter.finish();
   return s_->im;
-}
-
-Png::~Png() {
-  if (data_) gdFree(data_);
 }
 
 }  // namespace penrill

@@ -25,6 +25,7 @@ class ImageCanvas final : public Canvas {
   void fill(int color) override;
   void flip(bool vertical) override;
   void settle() override;
+  void warningsAroundProgress(bool on) override;
   int thickness() override;
   int pixel(int x, int y) override;
   bool encodePng(Png& out) override;
@@ -41,9 +42,5 @@ class ImageCanvas final : public Canvas {
   struct State;
   std::unique_ptr<State> s_;
 };
-
-/// While `on`, libgd's warnings step around the progress line (progress_line.h), in libgd's own
-/// words; off, libgd prints them itself again.
-void libgdWarningsAroundProgress(bool on);
 
 }  // namespace penrill

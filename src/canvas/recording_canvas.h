@@ -49,6 +49,7 @@ class RecordingCanvas final : public Canvas {
   void polygon(Corners c, const Point* p, int n, int color, int lineColor) override;
   void fill(int color) override;
   void flip(bool vertical) override;
+  void warningsAroundProgress(bool on) override { drawn_.warningsAroundProgress(on); }
   int thickness() override { return drawn_.thickness(); }
   int pixel(int x, int y) override { return drawn_.pixel(x, y); }
   bool encodePng(Png& out) override { return drawn_.encodePng(out); }

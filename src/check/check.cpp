@@ -462,10 +462,9 @@ void flush(std::vector<Finding>& findings, std::uint32_t limit, const std::funct
 }  // namespace
 
 void checkScript(std::string_view script, const CheckOptions& options, const std::function<void(const Finding&)>& sink) {
-  Run r;
   // The commands evaluate and check as always, but neither draw nor print; every expression takes
   // the textual path, whose steps the findings follow.
-  r.setCanvas(std::make_unique<CheckCanvas>());
+  Run r(std::make_unique<CheckCanvas>());
   r.canvas().setMemoryLimit(options.canvasMemoryLimit);
   r.messages.sendTo(Messages::To::kNowhere);
   r.compiledExpressions = false;

@@ -33,7 +33,10 @@ struct VarSlot {
 /// Everything one run of a script reads and changes; a fresh Run is a fresh interpreter, which
 /// draws each call at once and prints to standard output.
 struct Run final : Variables {
+  /// A run on a libgd canvas (image_run.cpp, so that a program that never draws links no libgd).
   Run();
+  /// A run on `canvas`.
+  explicit Run(std::unique_ptr<Canvas> canvas);
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
   ~Run();
@@ -168,7 +171,8 @@ void prepareOutput();
 /// and no watch, a long run shows its progress line on a terminal's standard error
 /// (progress_line.h). Returns the exit status.
 int runScriptFile(Run& r, const char* script, RunWatch* watch = nullptr, bool progress = false);
-/// The whole program: arguments, reading, the line loop and saving; returns the exit status.
-int runMain(int argc, char** argv);
+/// The whole program: arguments, reading, the line loop and saving on the canvas `makeCanvas`
+/// gives; returns the exit status.
+int runMain(int argc, char** argv, std::unique_ptr<Canvas> (*makeCanvas)());
 
 }  // namespace penrill

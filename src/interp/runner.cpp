@@ -16,7 +16,6 @@
 #include <string_view>
 
 #include "file_read.h"
-#include "image_canvas.h"
 #include "progress_line.h"
 #include "run.h"
 #include "save.h"
@@ -133,7 +132,7 @@ bool takesScriptExtension(std::string_view script, std::string_view out) {
   return !ext.empty() && sameWithoutCase(ext, extensionOf(out)) && !sameWithoutCase(ext, "png");
 }
 
-Run::Run() : canvas_(new ImageCanvas) { messages.follow(canvas_.get()); }
+Run::Run(std::unique_ptr<Canvas> canvas) : canvas_(std::move(canvas)) { messages.follow(canvas_.get()); }
 
 Run::~Run() = default;
 
@@ -178,14 +177,15 @@ bool runLinesWatched(Run& r, std::string_view script, RunWatch& watch) {
 // The progress line of a run and libgd's warnings around it, from before the first line until
 // after the last, so that it is gone before the "Saving " line or the error.
 struct ShownProgress {
-  ShownProgress(double delay, std::uint64_t lines) : line("penrill", "lines", delay) {
-    libgdWarningsAroundProgress(true);
+  ShownProgress(Canvas& c, double delay, std::uint64_t lines) : canvas(c), line("penrill", "lines", delay) {
+    canvas.warningsAroundProgress(true);
     line.start(lines);
   }
   ~ShownProgress() {
     line.end();
-    libgdWarningsAroundProgress(false);
+    canvas.warningsAroundProgress(false);
   }
+  Canvas& canvas;
   ProgressLine line;
 };
 
@@ -198,7 +198,7 @@ std::uint64_t countLines(std::string_view script) {
 // runLines with the progress line: the clock is read only when a countdown of lines, as long as
 // the line asks for, runs out.
 void runLinesShown(Run& r, std::string_view script, double delay) {
-  ShownProgress progress(delay, countLines(script));
+  ShownProgress progress(r.canvas(), delay, countLines(script));
   struct Settle {
     Canvas& canvas;
     ~Settle() { canvas.settle(); }
@@ -260,7 +260,7 @@ void prepareOutput() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
-int runMain(int argc, char** argv) {
+int runMain(int argc, char** argv, std::unique_ptr<Canvas> (*makeCanvas)()) {
   prepareOutput();
   if (asks(argc, argv, "--help") || asks(argc, argv, "-h") || asks(argc, argv, "--version")) {
     Messages out;
@@ -273,8 +273,7 @@ int runMain(int argc, char** argv) {
     out.write("Error: no script filename.\n");
     return std::max(out.finish(), 1);
   }
-  Run r;
-  r.setCanvas(std::make_unique<ImageCanvas>(ImageCanvas::worthAhead()));
+  Run r(makeCanvas());
   r.outfile = argc == 2 ? remove_extension(argv[1]) + ".png" : std::string(argv[2]);
   return runScriptFile(r, argv[1], nullptr, true);
 }

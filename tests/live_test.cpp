@@ -655,6 +655,12 @@ TEST(LiveHttp, RefusesForeignHostsForeignPagesAndAnythingWithoutTheSecret) {
       {"the picture without the secret", "GET", "/picture.png", "", "", "", 403},
       {"the run without the secret", "GET", "/run", "", "", "", 403},
       {"events without the secret", "GET", "/events", "", "", "", 403},
+      {"a pixel's owner without the secret", "GET", "/owner?x=1&y=1", "", "", "", 403},
+      {"the owner map without the secret", "GET", "/owners", "", "", "", 403},
+      {"the failed canvas without the secret", "GET", "/failed.png", "", "", "", 403},
+      {"a step without the secret", "GET", "/step.png?line=1", "", "", "", 403},
+      {"another site's owner map", "GET", "/owners", "", token, "http://evil.example", 403},
+      {"the owner map, foreign host", "GET", "/owners", "evil.example:" + port, token, "", 403},
       {"another path without the secret", "GET", "/etc/passwd", "", "", "", 403},
       {"the text with a wrong secret", "GET", "/text", "", std::string(32, '0'), "", 403},
       {"the text with the secret cut short", "GET", "/text", "", token.substr(0, 31), "", 403},
@@ -1002,7 +1008,8 @@ TEST(LiveHttp, AnotherUserOfTheMachineReadsAndChangesNothing) {
     std::smatch m;
     std::string guess = std::regex_search(page->body, m, std::regex("[0-9a-f]{32}")) ? std::string(m[0]) : "";
     if (guess == live.token()) ::_exit(12);
-    for (const char* path : {"/text", "/picture.png", "/run", "/events"}) {
+    for (const char* path :
+         {"/text", "/picture.png", "/run", "/events", "/owners", "/owner?x=1&y=1", "/step.png?line=1"}) {
       auto r = c.Get(path, {{"X-Penrill-Token", guess}});
       if (!r || r->status != 403 || r->body.find("private") != std::string::npos) ::_exit(13);
     }

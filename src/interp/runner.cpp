@@ -141,12 +141,18 @@ void Run::setCanvas(std::unique_ptr<Canvas> canvas) {
   messages.follow(canvas_.get());
 }
 
+namespace {
+
+// However a run ends, every drawing call is made when it does.
+struct SettledAtEnd {
+  Canvas& canvas;
+  ~SettledAtEnd() { canvas.settle(); }
+};
+
+}  // namespace
+
 void runLines(Run& r, std::string_view script) {
-  // However the run ends, every drawing call is made when it does.
-  struct Settle {
-    Canvas& canvas;
-    ~Settle() { canvas.settle(); }
-  } settle{r.canvas()};
+  SettledAtEnd settle{r.canvas()};
   r.lineno = 1;
   forEachLine(script, [&r](std::string_view line) {
     parseLine(r, line);
@@ -159,10 +165,7 @@ namespace {
 // The line loop of a watched run: `watch` hears of every line and may end the run after one.
 // Returns false when it did.
 bool runLinesWatched(Run& r, std::string_view script, RunWatch& watch) {
-  struct Settle {
-    Canvas& canvas;
-    ~Settle() { canvas.settle(); }
-  } settle{r.canvas()};
+  SettledAtEnd settle{r.canvas()};
   r.lineno = 1;
   bool stopped = false;
   forEachLine(script, [&](std::string_view line) {
@@ -199,10 +202,7 @@ std::uint64_t countLines(std::string_view script) {
 // the line asks for, runs out.
 void runLinesShown(Run& r, std::string_view script, double delay) {
   ShownProgress progress(r.canvas(), delay, countLines(script));
-  struct Settle {
-    Canvas& canvas;
-    ~Settle() { canvas.settle(); }
-  } settle{r.canvas()};
+  SettledAtEnd settle{r.canvas()};
   r.lineno = 1;
   std::uint32_t countdown = progress.line.update(0);
   forEachLine(script, [&](std::string_view line) {

@@ -177,7 +177,14 @@ class Live {
 
   /// Waits at most 20 s until the server has a renderer child (a run under way: penrill-live itself,
   /// run as its renderer) and gives its pid; 0 for none. The checker's child, which may still be at
-  /// the text before, is not one.
+  /// the text before, is not one, nor is any child between fork and exec: it bears the server's
+  /// name until then, so the renderer is known by its argument.
+  static bool isRenderer(const std::string& cmdline) {
+    const std::string flag = std::string("--render-child") + '\0';
+    std::string::size_type first = cmdline.find('\0');
+    return first != std::string::npos && cmdline.compare(first + 1, flag.size(), flag) == 0;
+  }
+
   pid_t waitForChild() const {
     auto deadline = Clock::now() + std::chrono::seconds(20);
     while (Clock::now() < deadline) {
@@ -190,7 +197,8 @@ class Live {
         char state = 0;
         if (open != std::string::npos && close != std::string::npos && close > open &&
             stat.compare(open + 1, close - open - 1, "penrill-live") == 0 &&
-            std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == pid_ && state != 'Z')
+            std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == pid_ && state != 'Z' &&
+            isRenderer(readFile("/proc/" + entry + "/cmdline")))
           return static_cast<pid_t>(std::stol(entry));
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));

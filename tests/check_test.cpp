@@ -24,7 +24,8 @@ const std::string kSource = PENRILL_SOURCE_DIR;
 Outcome check(const std::string& script, const std::vector<std::string>& flags = {}) {
   static TempDir dir;
   writeFile(dir.file("s.pen"), script);
-  std::vector<std::string> args = flags;
+  std::vector<std::string> args = {"--one-line"};
+  args.insert(args.end(), flags.begin(), flags.end());
   args.push_back("s.pen");
   return runProgram(PENRILL_CHECK_BINARY, args, dir.path);
 }
@@ -41,21 +42,28 @@ struct FindingCase {
 const FindingCase kTraps[] = {
     {"rest of an item not read", "image(200,200)\nline(150,150,100,20O)\n",
      "s.pen:2:20: warning: '20O' is read as 20: the engine stops at 'O' and ignores the rest [-Wunread]\n", 0},
+    {"a comment silences the warnings it names on its line only",
+     "image(9,9)\n$x = 0x1F # penrill-check: ignore number-form\n$y = 20O # penrill-check: ignore alpha, bom\n"
+     "$z = 0x2 # penrill-check: ignore\n$w = 0x3\n",
+     "s.pen:3:8: warning: '20O' is read as 20: the engine stops at 'O' and ignores the rest [-Wunread]\n"
+     "s.pen:5:6: warning: '0x3' is read as 0 and the rest of the item, 'x3', is ignored: the engine reads no "
+     "hexadecimal numbers [-Wnumber-form]\ns.pen:5:6: note: write it in decimal: 3\n",
+     0},
     {"hexadecimal number", "image(9,9)\n$x = 0x1F + 3\n",
      "s.pen:2:6: warning: '0x1F' is read as 0 and the rest of the item, 'x1F+3', is ignored: the engine reads no "
-     "hexadecimal numbers [-Wnumber-form]\n  note: write it in decimal: 31\n",
+     "hexadecimal numbers [-Wnumber-form]\ns.pen:2:6: note: write it in decimal: 31\n",
      0},
     {"exponent", "image(9,9)\n$y = 1e-05*100000\n",
      "s.pen:2:6: warning: '1e-05' is read as 1 and the rest of the item, 'e-05*100000', is ignored: the engine reads "
-     "no exponents [-Wnumber-form]\n  note: write it without an exponent: 0.00001\n",
+     "no exponents [-Wnumber-form]\ns.pen:2:6: note: write it without an exponent: 0.00001\n",
      0},
     {"exponent in a coordinate", "image(9,9)\nline(0,0,2.5E3,1)\n",
      "s.pen:2:10: warning: '2.5E3' is read as 2.5 and the rest of the item, 'E3', is ignored: the engine reads no "
-     "exponents [-Wnumber-form]\n  note: write it without an exponent: 2500\n",
+     "exponents [-Wnumber-form]\ns.pen:2:10: note: write it without an exponent: 2500\n",
      0},
     {"stored value read back", "image(9,9)\n$big = 1000000\nline($big,0,10,10)\n",
      "s.pen:2:8: warning: '$big' is stored as '1e+06', which reads back as 1 [-Wstored-value]\n"
-     "  note: values are stored with six significant digits, and from 1000000 up and below 0.0001 with an exponent, "
+     "s.pen:2:8: note: values are stored with six significant digits, and from 1000000 up and below 0.0001 with an exponent, "
      "which the engine does not read\n"
      "s.pen:3:6: warning: '$big' holds '1e+06', of which only '1' is read [-Wunread]\n",
      0},
@@ -64,7 +72,7 @@ const FindingCase kTraps[] = {
     {"one third is no trap", "image(9,9)\n$t = 1/3\n$u = $t*3\n", "", 0},
     {"name never read", "image(9,9)\n$a_b = 2\n",
      "s.pen:2:1: warning: '$a_b' can never be read: a reference ends at '_', so '$a_b' in an expression is '$a' "
-     "followed by '_b' [-Wunreadable-name]\n  note: name variables with letters and digits only\n",
+     "followed by '_b' [-Wunreadable-name]\ns.pen:2:1: note: name variables with letters and digits only\n",
      0},
     {"extra item", "image(9,9)\nline(1,2,3,4,5)\n",
      "s.pen:2:14: warning: 'line' reads 4 items; the rest, '5', is never evaluated [-Wextra-items]\n", 0},
@@ -84,51 +92,51 @@ const FindingCase kTraps[] = {
      0},
     {"alpha bits", "image(9,9)\nlinecolor(0x7FFF0000)\nfillcolor(0x10FFFFFF)\nfillcolor(-1)\nlinecolor(0xFFFFFF)\n",
      "s.pen:2:11: warning: the colour '0x7FFF0000' sets bits above the 24 of red, green and blue: alpha 127 of 127 "
-     "makes it invisible [-Walpha]\n  note: alpha is the two hexadecimal digits before RRGGBB; the opaque colour is 0xFF0000\n"
+     "makes it invisible [-Walpha]\ns.pen:2:11: note: alpha is the two hexadecimal digits before RRGGBB; the opaque colour is 0xFF0000\n"
      "s.pen:3:11: warning: the colour '0x10FFFFFF' sets bits above the 24 of red, green and blue: alpha 16 of 127 "
      "makes it partly transparent [-Walpha]\n"
-     "  note: alpha is the two hexadecimal digits before RRGGBB; the opaque colour is 0xFFFFFF\n"
+     "s.pen:3:11: note: alpha is the two hexadecimal digits before RRGGBB; the opaque colour is 0xFFFFFF\n"
      "s.pen:4:11: warning: the colour '-1' sets bits above the 24 of red, green and blue: alpha 127 of 127 makes it "
-     "invisible [-Walpha]\n  note: alpha is the two hexadecimal digits before RRGGBB; the opaque colour is 0xFFFFFF\n",
+     "invisible [-Walpha]\ns.pen:4:11: note: alpha is the two hexadecimal digits before RRGGBB; the opaque colour is 0xFFFFFF\n",
      0},
     {"top bit of a colour", "image(9,9)\nlinecolor(-2147483648)\n",
      "s.pen:2:11: warning: the colour '-2147483648' sets bits above the 24 of red, green and blue: the top bit makes "
      "it a negative number, which libgd does not draw as a colour [-Walpha]\n"
-     "  note: alpha is the two hexadecimal digits before RRGGBB; the opaque colour is 0x000000\n",
+     "s.pen:2:11: note: alpha is the two hexadecimal digits before RRGGBB; the opaque colour is 0x000000\n",
      0},
     {"corners never drawn", "image(9,9)\npolypt(1,1)\npolypt(5,1)\npolypt(5,5)\n",
      "s.pen:2:1: warning: the polygon corners collected from here on are never drawn [-Wundrawn-polygon]\n"
-     "  note: draw them with polygon, filledpoly or filledlinepoly\n",
+     "s.pen:2:1: note: draw them with polygon, filledpoly or filledlinepoly\n",
      0},
     {"corners cleared before they are drawn",
      "image(9,9)\npolypt(1,1)\npolypt(5,1)\npolypt(5,5)\nfilledpoly\npolyclear\n  polypt(2,2)\npolyclear\n",
      "s.pen:7:3: warning: the polygon corners collected from here on are cleared on line 8 without being drawn "
-     "[-Wundrawn-polygon]\n  note: draw them with polygon, filledpoly or filledlinepoly before polyclear\n",
+     "[-Wundrawn-polygon]\ns.pen:7:3: note: draw them with polygon, filledpoly or filledlinepoly before polyclear\n",
      0},
     // The warning about corners comes at their line, before the findings of the lines after it.
     {"corners cleared after later findings", "image(9,9)\npolypt(1,1)\nline(1,2,3,4,5)\npolyclear\n",
      "s.pen:2:1: warning: the polygon corners collected from here on are cleared on line 4 without being drawn "
-     "[-Wundrawn-polygon]\n  note: draw them with polygon, filledpoly or filledlinepoly before polyclear\n"
+     "[-Wundrawn-polygon]\ns.pen:2:1: note: draw them with polygon, filledpoly or filledlinepoly before polyclear\n"
      "s.pen:3:14: warning: 'line' reads 4 items; the rest, '5', is never evaluated [-Wextra-items]\n",
      0},
     {"byte-order mark", "\xEF\xBB\xBFimage(9,9)\n",
      "s.pen:1:1: warning: the file begins with a byte-order mark, which penrill reads as the start of line 1's "
-     "statement [-Wbom]\n  note: save the file without a byte-order mark\n"
+     "statement [-Wbom]\ns.pen:1:1: note: save the file without a byte-order mark\n"
      "s.pen:1:1: error: syntax error: unknown keyword: \xEF\xBB\xBFimage.\n"
      "s.pen:1:1: error: Image not created for saving.\n"
-     "  note: penrill writes no picture when no image statement made a canvas\n",
+     "s.pen:1:1: note: penrill writes no picture when no image statement made a canvas\n",
      1},
     {"misspelt keyword", "image(9,9)\nlien(1,2,3,4)\n",
-     "s.pen:2:1: error: syntax error: unknown keyword: lien.\n  note: did you mean 'line'?\n", 1},
+     "s.pen:2:1: error: syntax error: unknown keyword: lien.\ns.pen:2:1: note: did you mean 'line'?\n", 1},
     {"keyword with a tab", "image(9,9)\n\tpolypt(1,2)\nPolygon\nfrobnicate(1)\n",
-     "s.pen:2:1: error: syntax error: unknown keyword: \tpolypt.\n  note: did you mean 'polypt'?\n"
-     "s.pen:3:1: error: syntax error: unknown keyword: Polygon.\n  note: did you mean 'polygon'?\n"
+     "s.pen:2:1: error: syntax error: unknown keyword: \tpolypt.\ns.pen:2:1: note: did you mean 'polypt'?\n"
+     "s.pen:3:1: error: syntax error: unknown keyword: Polygon.\ns.pen:3:1: note: did you mean 'polygon'?\n"
      "s.pen:4:1: error: syntax error: unknown keyword: frobnicate.\n",
      1},
     {"indented comment and blank statement", "image(9,9)\n  # note\n ; \n",
-     "s.pen:2:1: error: syntax error: unknown keyword: .\n  note: the spaces or ';' before '#' are a statement: start "
+     "s.pen:2:1: error: syntax error: unknown keyword: .\ns.pen:2:1: note: the spaces or ';' before '#' are a statement: start "
      "the comment at the beginning of the line\n"
-     "s.pen:3:1: error: syntax error: unknown keyword: .\n  note: a line of only spaces or ';' is a statement: "
+     "s.pen:3:1: error: syntax error: unknown keyword: .\ns.pen:3:1: note: a line of only spaces or ';' is a statement: "
      "leave it empty\n",
      1},
     {"warnings turned off",
@@ -158,7 +166,7 @@ const FindingCase kErrors[] = {
      "s.pen:1:1: error: 'image' syntax error: no parameters - 1\n"
      "s.pen:2:1: error: 'image' syntax error: not enough parameters - 1\n"
      "s.pen:4:1: error: 'pensize' error: 'image' not defined.\n"
-     "  note: the image statement on line 3 made no canvas: libgd makes none of a size of 0 or less, or too large\n"
+     "s.pen:3:1: note: the image statement on line 3 made no canvas: libgd makes none of a size of 0 or less, or too large\n"
      "s.pen:6:1: error: 'pensize' syntax error: not enough parameters - 0\n"
      "s.pen:7:1: error: 'fillcolor' syntax error: not enough parameters - 0\n"
      "s.pen:8:1: error: 'polygon' error: not enough polygon points - 0.\n"
@@ -178,12 +186,12 @@ const FindingCase kErrors[] = {
     // The error after the last line comes last, even before a column further right.
     {"a refused canvas is no canvas", "image(0,9)\n  backgroundfill\n",
      "s.pen:2:3: error: 'backgroundfill' error: 'image' not defined.\n"
-     "  note: the image statement on line 1 made no canvas: libgd makes none of a size of 0 or less, or too large\n"
+     "s.pen:1:1: note: the image statement on line 1 made no canvas: libgd makes none of a size of 0 or less, or too large\n"
      "s.pen:2:1: error: Image not created for saving.\n"
-     "  note: the image statement on line 1 made no canvas: libgd makes none of a size of 0 or less, or too large\n",
+     "s.pen:1:1: note: the image statement on line 1 made no canvas: libgd makes none of a size of 0 or less, or too large\n",
      1},
     {"empty script", "",
-     "s.pen:1:1: error: Image not created for saving.\n  note: penrill writes no picture when no image statement "
+     "s.pen:1:1: error: Image not created for saving.\ns.pen:1:1: note: penrill writes no picture when no image statement "
      "made a canvas\n",
      1},
     {"clean script", "image(9,9) # a comment\n\n# another\n$w = 4\nline(0,0,$w,$w);\nprint($w)\nprint_variables\n", "", 0},
@@ -254,7 +262,7 @@ TEST(PenrillCheck, SeveralScriptsAndUnreadableOnes) {
   writeFile(dir.file("good.pen"), "image(9,9)\n");
   writeFile(dir.file("bad.pen"), "image(9,9)\nlien\n");
   Outcome both = runProgram(PENRILL_CHECK_BINARY, {"good.pen", "bad.pen"}, dir.path);
-  EXPECT_EQ("bad.pen:2:1: error: syntax error: unknown keyword: lien.\n  note: did you mean 'line'?\n", both.out);
+  EXPECT_EQ("bad.pen:2:1: error: syntax error: unknown keyword: lien.\nbad.pen:2:1: note: did you mean 'line'?\n", both.out);
   EXPECT_EQ(1, both.status);
 
   // An unreadable script is a status of its own, and the others are still checked.

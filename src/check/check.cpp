@@ -61,6 +61,28 @@ std::string withoutExponent(const std::string& form) {
 
 }  // namespace
 
+bool ignoredByComment(std::string_view text, Warning w) {
+  std::size_t hash = text.find('#');
+  if (hash == std::string_view::npos) return false;
+  static constexpr std::string_view kMark = "penrill-check: ignore";
+  std::size_t at = text.find(kMark, hash);
+  if (at == std::string_view::npos) return false;
+  // The names follow, separated by commas or spaces; none at all silences every warning.
+  std::string_view rest = text.substr(at + kMark.size());
+  bool any = false;
+  std::size_t i = 0;
+  while (i < rest.size()) {
+    while (i < rest.size() && (rest[i] == ' ' || rest[i] == ',' || rest[i] == '\t')) ++i;
+    std::size_t end = i;
+    while (end < rest.size() && rest[end] != ' ' && rest[end] != ',' && rest[end] != '\t' && rest[end] != '\r') ++end;
+    if (end == i) break;
+    any = true;
+    if (rest.substr(i, end - i) == warningName(w)) return true;
+    i = end;
+  }
+  return !any;
+}
+
 const char* warningName(Warning w) { return w < kWarningCount ? kWarningNames[w] : "?"; }
 
 bool findWarning(std::string_view name, Warning& w) {
@@ -115,6 +137,7 @@ struct Checker final : RunObserver {
 
   // Across lines.
   std::uint32_t noCanvasLine = 0;  ///< line of the last image statement, when it made no canvas
+  std::uint32_t noCanvasColumn = 0;  ///< and the column of its keyword
   std::uint32_t undrawnLine = 0;   ///< line of the first corner not drawn yet; 0 when none
   std::string_view undrawnText;    ///< that line
   std::vector<std::string_view> keywords;
@@ -153,7 +176,7 @@ struct Checker final : RunObserver {
   /// After the last line: the corners never drawn.
   void endScript();
   /// The note under a missing canvas that an image statement failed to make.
-  std::string noCanvasNote() const;
+  Note noCanvasNote() const;
 
   void engineStopped(std::string_view piece, std::string_view text, std::size_t stop, float value) override;
   void pixelOutOfRange(std::string_view piece, float value) override;
@@ -161,9 +184,11 @@ struct Checker final : RunObserver {
 
   /// Records a warning, if it is enabled, at a line and column.
   void warnAt(Warning w, std::uint32_t lineNumber, std::uint32_t column, std::string message,
-              std::vector<std::string> notes = {});
+              std::vector<Note> notes = {});
   /// Records a warning, if it is enabled, at a byte of the statement text.
-  void warn(Warning w, std::size_t at, std::string message, std::vector<std::string> notes = {});
+  void warn(Warning w, std::size_t at, std::string message, std::vector<Note> notes = {});
+  /// Whether a comment on line `lineNumber` silences `w` there.
+  bool ignoredOn(Warning w, std::uint32_t lineNumber) const;
   /// The column, in `text` as written, of the byte at `offset` of its statement text.
   static std::uint32_t columnOf(std::string_view text, std::size_t offset);
   /// The same in the line being checked.
@@ -193,9 +218,14 @@ std::uint32_t Checker::columnOf(std::string_view text, std::size_t offset) {
   return offset == 0 ? 1 : static_cast<std::uint32_t>(part.size() + 1);
 }
 
+bool Checker::ignoredOn(Warning w, std::uint32_t lineNumber) const {
+  std::string_view text = lineNumber == r.lineno ? line : lineNumber == undrawnLine ? undrawnText : std::string_view();
+  return ignoredByComment(text, w);
+}
+
 void Checker::warnAt(Warning w, std::uint32_t lineNumber, std::uint32_t column, std::string message,
-                     std::vector<std::string> notes) {
-  if (!options.enabled[w]) return;
+                     std::vector<Note> notes) {
+  if (!options.enabled[w] || ignoredOn(w, lineNumber)) return;
   Finding f;
   f.line = lineNumber;
   f.column = column;
@@ -205,7 +235,7 @@ void Checker::warnAt(Warning w, std::uint32_t lineNumber, std::uint32_t column, 
   findings.push_back(std::move(f));
 }
 
-void Checker::warn(Warning w, std::size_t at, std::string message, std::vector<std::string> notes) {
+void Checker::warn(Warning w, std::size_t at, std::string message, std::vector<Note> notes) {
   if (options.enabled[w]) warnAt(w, r.lineno, columnOf(at), std::move(message), std::move(notes));
 }
 
@@ -236,7 +266,10 @@ void Checker::endStatement() {
     }
   }
 
-  if (k == CommandKind::kImage) noCanvasLine = r.canvas().exists() ? 0 : r.lineno;
+  if (k == CommandKind::kImage) {
+    noCanvasLine = r.canvas().exists() ? 0 : r.lineno;
+    noCanvasColumn = columnOf(0);
+  }
 
   if (k == CommandKind::kDrawsPolygon) {
     undrawnLine = 0;
@@ -323,9 +356,9 @@ void Checker::failed(const ScriptError& e) {
   findings.push_back(std::move(f));
 }
 
-std::string Checker::noCanvasNote() const {
-  return "the image statement on line " + std::to_string(noCanvasLine) +
-         " made no canvas: libgd makes none of a size of 0 or less, or too large";
+Note Checker::noCanvasNote() const {
+  return Note(Span{noCanvasLine, noCanvasColumn, noCanvasColumn}, "the image statement on line " + std::to_string(noCanvasLine) +
+         " made no canvas: libgd makes none of a size of 0 or less, or too large");
 }
 
 void Checker::endScript() {
@@ -396,7 +429,7 @@ void Checker::engineStopped(std::string_view piece, std::string_view text, std::
       while (end < rest.size() && isDigit(rest[end])) ++end;
       std::string form = std::string(number) + std::string(rest.substr(0, end));
       std::string plain = withoutExponent(form);
-      std::vector<std::string> notes;
+      std::vector<Note> notes;
       if (!plain.empty()) notes.push_back("write it without an exponent: " + plain);
       c.warn(kWarnNumberForm, base + begin,
              quoted(form) + " is read as " + std::string(number) + " and the rest of the item, " + quoted(rest) +
@@ -499,7 +532,7 @@ void checkScript(std::string_view script, const CheckOptions& options, const std
     f.error = true;
     f.message = "Image not created for saving.";
     f.notes.push_back(c.noCanvasLine != 0 ? c.noCanvasNote()
-                                          : "penrill writes no picture when no image statement made a canvas");
+                                          : Note("penrill writes no picture when no image statement made a canvas"));
     sink(f);
   }
 }
@@ -520,7 +553,11 @@ std::string formatGcc(std::string_view file, const Finding& f) {
   out += f.message;
   if (!f.error) out += std::string(" [-W") + warningName(f.warning) + "]";
   out += '\n';
-  for (const std::string& note : f.notes) out += "  note: " + note + "\n";
+  for (const Note& note : f.notes) {
+    Span at = f.where(note);
+    out += std::string(file) + ':' + std::to_string(at.line) + ':' + std::to_string(at.column) + ": note: " +
+           note.message + "\n";
+  }
   return out;
 }
 
@@ -530,7 +567,7 @@ std::string formatJson(std::string_view file, const Finding& f) {
   out += f.error ? ", \"severity\": \"error\", \"warning\": null"
                  : std::string(", \"severity\": \"warning\", \"warning\": \"") + warningName(f.warning) + "\"";
   out += ", \"message\": " + jsonString(f.message) + ", \"notes\": [";
-  for (std::size_t i = 0; i < f.notes.size(); ++i) out += (i ? ", " : "") + jsonString(f.notes[i]);
+  for (std::size_t i = 0; i < f.notes.size(); ++i) out += (i ? ", " : "") + jsonString(f.notes[i].message);
   return out + "]}";
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 
@@ -32,14 +33,47 @@ const char* warningName(Warning w);
 /// The warning called `name`; false when there is none.
 bool findWarning(std::string_view name, Warning& w);
 
+/// A stretch of one line: the 1-based byte columns from `column` up to, not including, `endColumn`
+/// (a tab is one column). `endColumn` at or before `column` marks the one byte at `column`.
+struct Span {
+  std::uint32_t line = 0;
+  std::uint32_t column = 0;
+  std::uint32_t endColumn = 0;
+};
+
+/// A change a finding proposes: the bytes of `span` replaced by `text` (inserted where the span
+/// is empty, `endColumn` equal to `column`).
+struct FixIt {
+  Span span;
+  std::string text;
+};
+
+/// A hint under a finding, or a fact it rests on elsewhere in the script. A note whose span has
+/// line 0 stands at its finding's place.
+struct Note {
+  Note() = default;
+  Note(std::string text) : message(std::move(text)) {}  // NOLINT: a hint at the finding's place
+  Note(const char* text) : message(text) {}             // NOLINT
+  Note(Span where, std::string text) : span(where), message(std::move(text)) {}
+  Span span;
+  std::string message;
+};
+
 /// One finding: an error (a statement at which penrill would stop) or a warning.
 struct Finding {
   std::uint32_t line = 0;
   std::uint32_t column = 0;         ///< 1-based byte column in the line as written
+  std::uint32_t endColumn = 0;      ///< the end of the piece it is about, as in `Span`
   bool error = false;
   Warning warning = kWarningCount;  ///< which warning; kWarningCount for an error
   std::string message;
-  std::vector<std::string> notes;  ///< fixes and hints, printed under the finding
+  std::vector<Note> notes;     ///< hints and related places, printed under the finding
+  std::vector<FixIt> fixits;   ///< changes that mend what it reports
+
+  /// Where the finding stands, as a span.
+  Span span() const { return Span{line, column, endColumn}; }
+  /// Where `n` stands: its own span, or the finding's.
+  Span where(const Note& n) const { return n.span.line != 0 ? n.span : span(); }
 };
 
 /// Which warnings are reported, and the run's canvas memory limit (`Run::canvasMemoryLimit`).
@@ -56,8 +90,11 @@ void checkScript(std::string_view script, const CheckOptions& options, const std
 /// The same, all findings at once.
 std::vector<Finding> checkScript(std::string_view script, const CheckOptions& options);
 
-/// `f` as compilers write a diagnostic: "FILE:LINE:COL: error|warning: MESSAGE [-WNAME]", then
-/// one indented line per note; every line ends with a line end.
+/// Whether the comment of the line `text` silences `w`: "# penrill-check: ignore NAME", several
+/// names separated by commas, or none for every warning of the line.
+bool ignoredByComment(std::string_view text, Warning w);
+/// `f` as compilers write a diagnostic on one line, "FILE:LINE:COL: error|warning: MESSAGE [-WNAME]",
+/// then one "FILE:LINE:COL: note: MESSAGE" line per note; every line ends with a line end.
 std::string formatGcc(std::string_view file, const Finding& f);
 /// `f` as one JSON object (no line end).
 std::string formatJson(std::string_view file, const Finding& f);

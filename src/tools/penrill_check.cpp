@@ -20,12 +20,13 @@ constexpr int kExitErrors = 1;
 constexpr int kExitUsage = 2;
 
 const char kUsage[] =
-    "Usage: penrill-check [--format=gcc|json] [-Wno-NAME]... [--] SCRIPT...\n"
+    "Usage: penrill-check [--format=gcc|json] [--one-line] [-Wno-NAME]... [--] SCRIPT...\n"
     "Runs each penrill SCRIPT without drawing and reports, as FILE:LINE:COL: error|warning: MESSAGE,\n"
     "every statement at which penrill would stop and every place where it would quietly read\n"
     "something other than what is written.\n"
     "\n"
-    "  --format=gcc   one line per finding, notes indented under it (the default)\n"
+    "  --format=gcc   FILE:LINE:COL: error|warning|note: MESSAGE lines (the default)\n"
+    "  --one-line     each finding and note on its one line, without the source line\n"
     "  --format=json  the findings as one JSON array\n"
     "  -Wno-NAME      do not report the warning NAME; -WNAME reports it again\n"
     "  --             end of options\n"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--version") {
       std::printf("penrill-check %s\n", PENRILL_VERSION);
       return std::fflush(stdout) == 0 ? kExitClean : kExitErrors;
+    } else if (arg == "--one-line") {
+      // The only form so far.
     } else if (arg == "--format=gcc" || arg == "--format=json") {
       json = arg == "--format=json";
     } else if (arg.compare(0, 2, "-W") == 0) {

@@ -384,3 +384,30 @@ TEST(CheckText, EditDistance) {
 }
 
 }  // namespace
+
+TEST(CheckText, FindingsCarryTheirRangeAndFixIts) {
+  struct Case {
+    const char* script;
+    penrill::Span at;
+    penrill::Span fix;
+    const char* text;
+  } cases[] = {
+      {"image(9,9)\n lien(1,2,3,4)\n", {2, 2, 6}, {2, 2, 6}, "line"},
+      {"image(9,9)\n$x = 0x1F + 3\n", {2, 6, 10}, {2, 6, 10}, "31"},
+      {"image(9,9)\nline(0, 0, 2.5E3, 1)\n", {2, 12, 17}, {2, 12, 17}, "2500"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::vector<penrill::Finding> all = penrill::checkScript(c.script, penrill::CheckOptions());
+    ASSERT_EQ(1u, all.size());
+    const penrill::Finding& f = all[0];
+    EXPECT_EQ(c.at.line, f.line);
+    EXPECT_EQ(c.at.column, f.column);
+    EXPECT_EQ(c.at.endColumn, f.endColumn);
+    ASSERT_EQ(1u, f.fixits.size());
+    EXPECT_EQ(c.fix.line, f.fixits[0].span.line);
+    EXPECT_EQ(c.fix.column, f.fixits[0].span.column);
+    EXPECT_EQ(c.fix.endColumn, f.fixits[0].span.endColumn);
+    EXPECT_EQ(c.text, f.fixits[0].text);
+  }
+}

@@ -22,9 +22,33 @@ namespace penrill {
 
 namespace {
 
-const char* const kWarningNames[kWarningCount] = {
-    "unread", "number-form", "stored-value", "unreadable-name", "extra-items",
-    "pixel-range", "alpha", "undrawn-polygon", "bom", "suggest",
+struct WarningInfo {
+  const char* name;
+  const char* description;
+};
+
+// In the order of the Warning enumeration.
+const WarningInfo kWarnings[kWarningCount] = {
+    {"unread", "The engine stops before the end of an item and ignores the rest of it."},
+    {"number-form", "A hexadecimal number or an exponent, which the engine reads only up to the letter."},
+    {"stored-value", "A value stored with six significant digits whose text reads back as another number."},
+    {"unreadable-name", "A variable name that no reference can name, because a reference ends at its first "
+                        "byte that is not a letter or a digit."},
+    {"extra-items", "Parameter text beyond the items a command reads, which is never evaluated."},
+    {"pixel-range", "A coordinate or size that is not finite or lies outside the range of an int."},
+    {"alpha", "A colour that sets bits above its 24 of red, green and blue: alpha, or the top bit."},
+    {"undrawn-polygon", "Polygon corners collected but cleared or left at the end without being drawn."},
+    {"bom", "A byte-order mark at the start of the file, which becomes part of line 1's statement."},
+    {"suggest", "Hints under an error: the keyword meant, the items a command takes, a form that reads."},
+    {"grouping", "A chain of one level that groups from the right where grouping from the left would "
+                 "give other arithmetic, such as 8-3-2."},
+    {"colour-rest", "A colour item of which only the start is read, such as 0xFF00GG or 255+256."},
+    {"joining-space", "A space between two digits or letters in an evaluated item, which joins them "
+                      "when spaces are removed."},
+    {"polygon-path", "A polygon command whose path holds corners an earlier polygon command drew and "
+                     "corners added since, without polyclear between the two shapes."},
+    {"fractional-offset", "A polyoffset item with a fractional part, which is cut to an integer so that "
+                          "repeated offsets drift."},
 };
 
 // Keywords this close to an unknown one are offered in its place.
@@ -83,11 +107,13 @@ bool ignoredByComment(std::string_view text, Warning w) {
   return !any;
 }
 
-const char* warningName(Warning w) { return w < kWarningCount ? kWarningNames[w] : "?"; }
+const char* warningName(Warning w) { return w < kWarningCount ? kWarnings[w].name : "?"; }
+
+const char* warningDescription(Warning w) { return w < kWarningCount ? kWarnings[w].description : ""; }
 
 bool findWarning(std::string_view name, Warning& w) {
   for (unsigned i = 0; i < kWarningCount; ++i) {
-    if (name == kWarningNames[i]) {
+    if (name == kWarnings[i].name) {
       w = static_cast<Warning>(i);
       return true;
     }
@@ -183,10 +209,14 @@ struct Checker final : RunObserver {
   void assigned(std::string_view name, std::string_view rhs, const std::string& value) override;
 
   /// Records a warning, if it is enabled, at a line and column.
-  void warnAt(Warning w, std::uint32_t lineNumber, std::uint32_t column, std::string message,
-              std::vector<Note> notes = {});
-  /// Records a warning, if it is enabled, at a byte of the statement text.
-  void warn(Warning w, std::size_t at, std::string message, std::vector<Note> notes = {});
+  /// Records a warning, if it is enabled, at a line and column; gives it, or null when it is not
+  /// reported, so that a caller can add its range and fix-its.
+  Finding* warnAt(Warning w, std::uint32_t lineNumber, std::uint32_t column, std::string message,
+                  std::vector<Note> notes = {});
+  /// Records a warning, if it is enabled, at a byte of the statement text, as `warnAt`.
+  Finding* warn(Warning w, std::size_t at, std::string message, std::vector<Note> notes = {});
+  /// The span, in the line being checked, of the `length` bytes of statement text at `offset`.
+  Span spanOf(std::size_t offset, std::size_t length) const;
   /// Whether a comment on line `lineNumber` silences `w` there.
   bool ignoredOn(Warning w, std::uint32_t lineNumber) const;
   /// The column, in `text` as written, of the byte at `offset` of its statement text.
@@ -223,9 +253,15 @@ bool Checker::ignoredOn(Warning w, std::uint32_t lineNumber) const {
   return ignoredByComment(text, w);
 }
 
-void Checker::warnAt(Warning w, std::uint32_t lineNumber, std::uint32_t column, std::string message,
-                     std::vector<Note> notes) {
-  if (!options.enabled[w] || ignoredOn(w, lineNumber)) return;
+Span Checker::spanOf(std::size_t offset, std::size_t length) const {
+  Span s{r.lineno, columnOf(offset), 0};
+  s.endColumn = length == 0 ? s.column : columnOf(offset + length - 1) + 1;
+  return s;
+}
+
+Finding* Checker::warnAt(Warning w, std::uint32_t lineNumber, std::uint32_t column, std::string message,
+                         std::vector<Note> notes) {
+  if (!options.enabled[w] || ignoredOn(w, lineNumber)) return nullptr;
   Finding f;
   f.line = lineNumber;
   f.column = column;
@@ -233,10 +269,11 @@ void Checker::warnAt(Warning w, std::uint32_t lineNumber, std::uint32_t column, 
   f.message = std::move(message);
   f.notes = std::move(notes);
   findings.push_back(std::move(f));
+  return &findings.back();
 }
 
-void Checker::warn(Warning w, std::size_t at, std::string message, std::vector<Note> notes) {
-  if (options.enabled[w]) warnAt(w, r.lineno, columnOf(at), std::move(message), std::move(notes));
+Finding* Checker::warn(Warning w, std::size_t at, std::string message, std::vector<Note> notes) {
+  return options.enabled[w] ? warnAt(w, r.lineno, columnOf(at), std::move(message), std::move(notes)) : nullptr;
 }
 
 void Checker::endStatement() {
@@ -330,6 +367,10 @@ void Checker::failed(const ScriptError& e) {
     }
   }
   f.column = columnOf(at);
+  if (e.piece.data() && at >= offsetOf(e.piece)) {
+    const std::size_t left = e.piece.size() - (at - offsetOf(e.piece));
+    f.endColumn = spanOf(at, left).endColumn;
+  }
 
   if (noCanvasLine != 0 && e.code == ErrorCode::kNoCanvas) f.notes.push_back(noCanvasNote());
 
@@ -350,7 +391,10 @@ void Checker::failed(const ScriptError& e) {
           match = k;
         }
       }
-      if (!match.empty()) f.notes.push_back("did you mean " + quoted(match) + "?");
+      if (!match.empty()) {
+        f.notes.push_back("did you mean " + quoted(match) + "?");
+        f.fixits.push_back(FixIt{spanOf(offsetOf(keyword), keyword.size()), std::string(match)});
+      }
     }
   }
   findings.push_back(std::move(f));
@@ -417,10 +461,15 @@ void Checker::engineStopped(std::string_view piece, std::string_view text, std::
       while (end < rest.size() && isHexDigit(rest[end])) ++end;
       std::string form = "0" + std::string(rest.substr(0, end));
       std::string decimal = std::to_string(std::strtoull(form.c_str(), nullptr, 16));
-      c.warn(kWarnNumberForm, base + begin,
-             quoted(form) + " is read as 0 and the rest of the item, " + quoted(rest) +
-                 ", is ignored: the engine reads no hexadecimal numbers",
-             {"write it in decimal: " + decimal});
+      Finding* f = c.warn(kWarnNumberForm, base + begin,
+                          quoted(form) + " is read as 0 and the rest of the item, " + quoted(rest) +
+                              ", is ignored: the engine reads no hexadecimal numbers",
+                          {"write it in decimal: " + decimal});
+      if (f) {
+        const Span written = c.spanOf(base + begin, form.size());
+        f->endColumn = written.endColumn;
+        f->fixits.push_back(FixIt{written, decimal});
+      }
       return;
     }
     std::size_t digit = rest.size() > 1 && (rest[1] == '+' || rest[1] == '-') ? 2 : 1;
@@ -431,10 +480,15 @@ void Checker::engineStopped(std::string_view piece, std::string_view text, std::
       std::string plain = withoutExponent(form);
       std::vector<Note> notes;
       if (!plain.empty()) notes.push_back("write it without an exponent: " + plain);
-      c.warn(kWarnNumberForm, base + begin,
-             quoted(form) + " is read as " + std::string(number) + " and the rest of the item, " + quoted(rest) +
-                 ", is ignored: the engine reads no exponents",
-             std::move(notes));
+      Finding* f = c.warn(kWarnNumberForm, base + begin,
+                          quoted(form) + " is read as " + std::string(number) + " and the rest of the item, " +
+                              quoted(rest) + ", is ignored: the engine reads no exponents",
+                          std::move(notes));
+      if (f) {
+        const Span written = c.spanOf(base + begin, form.size());
+        f->endColumn = written.endColumn;
+        if (!plain.empty()) f->fixits.push_back(FixIt{written, plain});
+      }
       return;
     }
   }

@@ -24,12 +24,19 @@ enum Warning : unsigned {
   kWarnAlpha,           ///< a colour literal that sets the alpha bits (or the top bit)
   kWarnUndrawnPolygon,  ///< polygon corners collected but never drawn
   kWarnBom,             ///< a byte-order mark at the start of the file
-  kWarnSuggest,         ///< the hint under an unknown keyword
+  kWarnSuggest,         ///< the hints under an error: a keyword meant, a count of items, a form that reads
+  kWarnGrouping,        ///< a chain of one level whose grouping from the right changes its arithmetic
+  kWarnColourRest,      ///< a colour item of which only the start is read
+  kWarnJoiningSpace,    ///< a space between two digits or letters, which removing spaces joins
+  kWarnPolygonPath,     ///< a polygon command drawing corners an earlier one drew and new ones together
+  kWarnFractionalOffset,  ///< a polyoffset item with a fractional part, which is cut to an integer
   kWarningCount
 };
 
 /// The name of `w` as -W and -Wno- take it ("unread", "number-form", ...).
 const char* warningName(Warning w);
+/// What `w` reports, in one sentence (for the help, the manual and SARIF's rules).
+const char* warningDescription(Warning w);
 /// The warning called `name`; false when there is none.
 bool findWarning(std::string_view name, Warning& w);
 

@@ -327,6 +327,24 @@ TEST(LspServer, ChangesWithinTheDebounceMakeOneCheck) {
   EXPECT_TRUE(between.empty());
 }
 
+// A check runs beside the reading of messages: a request sent after a large script is answered
+// while the script is still being checked, so its answer comes before the script's diagnostics.
+TEST(LspServer, ALargeCheckDoesNotHoldUpTheNextMessage) {
+  Client client;
+  client.initialize();
+  client.open(kUri, "image(100,100)\n" + penrill_test::repeat("$x = $x0 + 1\nline(0,0,1,1)\n", 50000));
+  client.request(2, "shutdown", "null");
+  std::vector<JsonValue> before;
+  JsonValue r = client.reply(2, &before);
+  EXPECT_NE(nullptr, r.member("result"));
+  EXPECT_TRUE(before.empty()) << "the diagnostics came first";
+  JsonValue d = client.diagnostics();
+  // Each of the 50,000 lines that reads $x0 names a variable that does not exist.
+  EXPECT_EQ(50000u, items(d, "diagnostics").items.size());
+  client.notify("exit", "null");
+  EXPECT_EQ(0, client.status());
+}
+
 // ---- the requests ----
 
 const char kScript[] =

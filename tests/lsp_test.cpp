@@ -402,6 +402,14 @@ TEST(LspServer, HoverTellsTheValueAtTheLine) {
     EXPECT_EQ(c.shown, text(*result, {"contents", "value"}));
     EXPECT_EQ(c.range, range(*result->member("range")));
   }
+  // print reads its text whole, commas and all, without its spaces.
+  const std::string other = "file:///work/print.pen";
+  client.open(other, "$w = 3\nprint(w, is $w)\n");
+  client.diagnostics();
+  client.request(id, "textDocument/hover",
+                 "{\"textDocument\":{\"uri\":\"" + other + "\"},\"position\":{\"line\":1,\"character\":7}}");
+  JsonValue r = client.reply(id);
+  EXPECT_EQ("`text` of `print(text)`: `w, is $w` = `w,is3`", text(r, {"result", "contents", "value"}));
 }
 
 TEST(LspServer, DefinitionIsTheAssignmentThatSetTheVariable) {

@@ -106,10 +106,12 @@ Piece pieceAt(std::string_view line, std::size_t at) {
     return p;
   }
   if (at <= paren) return p;
-  // The items are cut at ',' after the '('; the last loses the one ')' that closes the list.
+  // print reads its whole parameter text as one; the other commands' items are cut at ',' after
+  // the '(', and the last loses the one ')' that closes the list.
+  const bool whole = p.keyword == "print";
   std::size_t from = paren + 1;
   for (;;) {
-    std::size_t comma = part.find(',', from);
+    std::size_t comma = whole ? std::string_view::npos : part.find(',', from);
     std::size_t to = comma == std::string_view::npos ? part.size() : comma;
     if (at < to || comma == std::string_view::npos) {
       if (comma == std::string_view::npos) {

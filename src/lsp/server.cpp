@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <set>
 #include <string>
 #include <thread>
@@ -27,8 +28,9 @@ namespace penrill {
 
 namespace {
 
-// The largest message read; a document this large would take seconds to check anyway.
-constexpr std::size_t kMaxMessage = std::size_t{256} << 20;
+// The largest message read: a script of a million lines is about 20 MiB, and a message is held
+// three times over (its bytes, what is read of it, the document).
+constexpr std::size_t kMaxMessage = std::size_t{64} << 20;
 // How long a change waits for the next before it is checked, unless the client says otherwise.
 constexpr int kDefaultDebounceMs = 150;
 constexpr int kMaxDebounceMs = 10000;
@@ -172,9 +174,14 @@ int Server::run() {
                  "a message of " + std::to_string(length) + " bytes is larger than " + std::to_string(kMaxMessage));
       continue;
     }
-    if (handle(body)) {
-      status = shutdown_ ? 0 : 1;
-      break;
+    try {
+      if (handle(body)) {
+        status = shutdown_ ? 0 : 1;
+        break;
+      }
+    } catch (const std::bad_alloc&) {
+      // What the message would have done is undone; the server goes on with less.
+      std::fprintf(stderr, "penrill-check: out of memory for a message of %zu bytes\n", body.size());
     }
     std::lock_guard<std::mutex> lock(outMutex_);
     if (outGone_) break;

@@ -3,6 +3,7 @@
 
 #include <signal.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -138,8 +139,9 @@ class Server {
   PositionEncoding encoding_ = PositionEncoding::kUtf16;
   int debounceMs_ = kDefaultDebounceMs;
 
+  // The output, whole messages at a time; taken before `mutex_` where both are.
   std::mutex outMutex_;
-  bool outGone_ = false;
+  std::atomic<bool> outGone_{false};
 
   // What both threads share, under `mutex_`.
   std::mutex mutex_;
@@ -183,7 +185,6 @@ int Server::run() {
       // What the message would have done is undone; the server goes on with less.
       std::fprintf(stderr, "penrill-check: out of memory for a message of %zu bytes\n", body.size());
     }
-    std::lock_guard<std::mutex> lock(outMutex_);
     if (outGone_) break;
   }
   {
@@ -417,6 +418,9 @@ void Server::check(const std::string& uri, const std::shared_ptr<const std::stri
   std::string body = "{\"jsonrpc\": \"2.0\", \"method\": \"textDocument/publishDiagnostics\", \"params\": {\"uri\": " +
                      jsonString(uri) + ", \"version\": " + version + ", \"diagnostics\": " +
                      diagnosticsJson(view, *findings) + "}}";
+  // The output is taken first, so that a close that follows the look below publishes its empty
+  // diagnostics after these.
+  std::lock_guard<std::mutex> out(outMutex_);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     auto found = docs_.find(uri);
@@ -425,7 +429,7 @@ void Server::check(const std::string& uri, const std::shared_ptr<const std::stri
     found->second.findings = findings;
     found->second.findingsRevision = revision;
   }
-  send(body);
+  if (!outGone_ && !writeAll(out_, frame(body))) outGone_ = true;
 }
 
 std::shared_ptr<const std::vector<Finding>> Server::findingsOf(const Job& job) {

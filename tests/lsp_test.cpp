@@ -297,6 +297,10 @@ TEST(LspServer, ChangeReplacesTheDiagnostics) {
   d = client.diagnostics();
   EXPECT_EQ(4, number(d, {"version"}));
   EXPECT_EQ(0u, items(d, "diagnostics").items.size());
+  // Saving checks again, and publishes the same version.
+  client.notify("textDocument/didSave", std::string("{\"textDocument\":{\"uri\":\"") + kUri + "\"}}");
+  d = client.diagnostics();
+  EXPECT_EQ(4, number(d, {"version"}));
   // Closing clears them.
   client.notify("textDocument/didClose", std::string("{\"textDocument\":{\"uri\":\"") + kUri + "\"}}");
   d = client.diagnostics();

@@ -182,7 +182,7 @@ int Server::run() {
         break;
       }
     } catch (const std::bad_alloc&) {
-      // What the message would have done is undone; the server goes on with less.
+      // The message is dropped (a document keeps the text it had) and the server goes on.
       std::fprintf(stderr, "penrill-check: out of memory for a message of %zu bytes\n", body.size());
     }
     if (outGone_) break;
@@ -320,10 +320,12 @@ void Server::notification(const std::string& method, const JsonValue* params) {
   if (method == "textDocument/didOpen") {
     const std::string* text = stringAt(params, {"textDocument", "text"});
     if (!uri || !text) return;
+    // Made before the document is, so that a text memory cannot hold leaves no document without one.
+    auto copy = std::make_shared<const std::string>(*text);
     {
       std::lock_guard<std::mutex> lock(mutex_);
       Document& doc = docs_[*uri];
-      doc.text = std::make_shared<const std::string>(*text);
+      doc.text = std::move(copy);
       const JsonValue* version = path(params, {"textDocument", "version"});
       doc.version = version ? idText(*version) : std::string();
       if (doc.version.empty()) doc.version = "null";

@@ -8,12 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What penrill itself needs (libgd-dev's archive is linked, with the libpng and zlib it calls), and
-# what its tests (the golden corpora are gzipped), benchmarks (parallel: bench/batch.sh), sanitizer
-# build and package checks add.
+# what its tests (the golden corpora are gzipped; Neovim is the language server's real client, node
+# loads the VS Code extension's bundle), benchmarks (parallel: bench/batch.sh), sanitizer build and
+# package checks add.
 user_packages=(build-essential cmake pkg-config libgd-dev libpng-dev zlib1g-dev)
 dev_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev graphviz groff-base
               file dpkg-dev lintian parallel
-              libmicrohttpd-dev libcpp-httplib-dev chromium chromium-driver python3-selenium)
+              libmicrohttpd-dev libcpp-httplib-dev chromium chromium-driver python3-selenium
+              neovim nodejs)
 
 install_missing() {
   local missing=()

@@ -107,6 +107,11 @@ status=0
 /usr/bin/penrill-check "$work/bad.pen" >"$work/bad.txt" || status=$?
 [ "$status" = 1 ] && grep -qx "$work/bad.pen:2:1: error: syntax error: unknown keyword: lien." "$work/bad.txt" ||
   fail "penrill-check does not report the unknown keyword"
+# The installed checker is a language server: it answers initialize (and ends with 1 at the end of
+# its input, which no shutdown preceded).
+body='{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}}'
+answer=$(printf 'Content-Length: %d\r\n\r\n%s' "${#body}" "$body" | /usr/bin/penrill-check --lsp || true)
+[[ $answer == *'"positionEncoding": "utf-16"'* ]] || fail "penrill-check --lsp does not answer initialize: $answer"
 for page in man/*.1; do
   name=$(basename "$page" .1)
   [ -f "/usr/share/man/man1/$name.1.gz" ] || fail "no /usr/share/man/man1/$name.1.gz"
@@ -116,4 +121,6 @@ for page in man/*.1; do
 done
 [ -f /usr/share/vim/vimfiles/syntax/penrill.vim ] || fail "no Vim syntax file"
 [ -f /usr/share/penrill/vscode/package.json ] || fail "no VS Code extension"
+[ -f /usr/share/penrill/vscode/dist/extension.js ] || fail "no bundle of the VS Code extension's client"
+[ ! -e /usr/share/penrill/vscode/node_modules ] || fail "the VS Code extension's node_modules are packaged"
 echo "Package installs, renders examples/house.pen, serves its picture live, and is removed again."

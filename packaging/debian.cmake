@@ -92,6 +92,35 @@ ${penrill_gd_license}
 ")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PENRILL_GD_COPYRIGHT})
 endif()
+# The VS Code extension's bundle holds its language client from the npm registry; the texts of its
+# licences are beside it, in dist/THIRD-PARTY-LICENSES.txt.
+set(penrill_vscode_copyright_paragraph "
+Files: editor/vscode/dist/extension.js
+Copyright: Microsoft Corporation
+ 2011-2023 Isaac Z. Schlueter and Contributors
+ 2013 Julian Gruber <julian@juliangruber.com>
+License: Expat and ISC
+Comment: Installed as /usr/share/penrill/vscode/dist/extension.js: penrill's
+ editor/vscode/src/extension.js with vscode-languageclient,
+ vscode-languageserver-protocol, vscode-jsonrpc, vscode-languageserver-types
+ (Microsoft Corporation, Expat), brace-expansion and balanced-match (Julian
+ Gruber, Expat), minimatch and semver (Isaac Z. Schlueter and Contributors,
+ ISC), bundled by esbuild. Each package's own licence text is in
+ /usr/share/penrill/vscode/dist/THIRD-PARTY-LICENSES.txt.
+
+License: ISC
+ Permission to use, copy, modify, and/or distribute this software for any
+ purpose with or without fee is hereby granted, provided that the above
+ copyright notice and this permission notice appear in all copies.
+ .
+ THE SOFTWARE IS PROVIDED \"AS IS\" AND THE AUTHOR DISCLAIMS ALL WARRANTIES
+ WITH REGARD TO THIS SOFTWARE INCLUDING ALL IMPLIED WARRANTIES OF
+ MERCHANTABILITY AND FITNESS. IN NO EVENT SHALL THE AUTHOR BE LIABLE FOR
+ ANY SPECIAL, DIRECT, INDIRECT, OR CONSEQUENTIAL DAMAGES OR ANY DAMAGES
+ WHATSOEVER RESULTING FROM LOSS OF USE, DATA OR PROFITS, WHETHER IN AN
+ ACTION OF CONTRACT, NEGLIGENCE OR OTHER TORTIOUS ACTION, ARISING OUT OF OR
+ IN CONNECTION WITH THE USE OR PERFORMANCE OF THIS SOFTWARE.
+")
 file(WRITE ${PROJECT_BINARY_DIR}/copyright
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: penrill
@@ -101,7 +130,7 @@ Files: *
 Copyright: ${penrill_license_copyright}
 License: Expat
 ${penrill_license_body}
-${penrill_gd_copyright_paragraphs}")
+${penrill_vscode_copyright_paragraph}${penrill_gd_copyright_paragraphs}")
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/changelog.Debian

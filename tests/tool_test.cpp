@@ -390,7 +390,9 @@ TEST(EditorGrammar, ProblemMatcherFindsTheLine) {
 
 // Vim's quickfix list, filled from penrill-check's output through the compiler file's errorformat.
 TEST(EditorGrammar, VimErrorformatJumpsToTheLine) {
-  if (!haveProgram("vim")) GTEST_SKIP() << "vim is not installed";
+  // Debian's neovim, which the language server's test installs, makes itself `vim` where Vim is absent.
+  if (std::system("vim --version 2>/dev/null | head -n 1 | grep -q '^VIM - Vi IMproved'") != 0)
+    GTEST_SKIP() << "Vim is not installed (`vim` is missing or another editor)";
   TempDir dir;
   writeFile(dir.file("bad.pen"), "image(10,10)\nprint(hello)\n\nline(0,0,$x,9)\nlien\n");
   Outcome run = runProgram(PENRILL_CHECK_BINARY, {"bad.pen", "missing.pen"}, dir.path);

@@ -6,10 +6,8 @@
 
 namespace penrill {
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at the start of `s`, or 0 when there is none.
 std::size_t utf8Length(std::string_view s) {
+  if (s.empty()) return 0;
   auto b = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   auto cont = [&](std::size_t i) { return i < s.size() && (b(i) & 0xC0) == 0x80; };
   unsigned char c = b(0);
@@ -28,6 +26,8 @@ std::size_t utf8Length(std::string_view s) {
   }
   return 0;
 }
+
+namespace {
 
 void appendUtf8(std::string& out, unsigned long cp) {
   if (cp < 0x80) {

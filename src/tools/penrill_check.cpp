@@ -11,6 +11,7 @@
 #include "check.h"
 #include "progress_line.h"
 #include "run.h"
+#include "server.h"
 #include "textutil.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr int kExitUsage = 2;
 
 const char kUsage[] =
     "Usage: penrill-check [--format=gcc|json] [--one-line] [-Wno-NAME]... [--] SCRIPT...\n"
+    "       penrill-check --lsp [-Wno-NAME]...\n"
     "Runs each penrill SCRIPT without drawing and reports, as FILE:LINE:COL: error|warning: MESSAGE,\n"
     "every statement at which penrill would stop and every place where it would quietly read\n"
     "something other than what is written.\n"
@@ -29,6 +31,7 @@ const char kUsage[] =
     "  --one-line     each finding and note on its one line, without the source line\n"
     "  --format=json  the findings as one JSON array\n"
     "  -Wno-NAME      do not report the warning NAME; -WNAME reports it again\n"
+    "  --lsp          serve the Language Server Protocol on standard input and output\n"
     "  --             end of options\n"
     "  -h, --help     print this help and exit\n"
     "  --version      print the version and exit\n"
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
   bool json = false;
   std::vector<const char*> scripts;
   bool optionsEnd = false;
+  bool lsp = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (optionsEnd || arg.empty() || arg[0] != '-' || arg == "-") {
@@ -72,6 +76,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--version") {
       std::printf("penrill-check %s\n", PENRILL_VERSION);
       return std::fflush(stdout) == 0 ? kExitClean : kExitErrors;
+    } else if (arg == "--lsp") {
+      lsp = true;
     } else if (arg == "--one-line") {
       // The only form so far.
     } else if (arg == "--format=gcc" || arg == "--format=json") {
@@ -85,6 +91,10 @@ int main(int argc, char** argv) {
     } else {
       return usageError("unknown option '" + arg + "'");
     }
+  }
+  if (lsp) {
+    if (!scripts.empty()) return usageError("--lsp reads no script names: the client sends the documents");
+    return penrill::serveLanguageServer(STDIN_FILENO, STDOUT_FILENO, options);
   }
   if (scripts.empty()) return usageError("no script given");
 

@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 # build and package checks add.
 user_packages=(build-essential cmake pkg-config libgd-dev libpng-dev zlib1g-dev)
 dev_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev graphviz groff-base
-              file dpkg-dev lintian parallel
+              file dpkg-dev lintian parallel vim
               libmicrohttpd-dev libcpp-httplib-dev chromium chromium-driver python3-selenium)
 
 install_missing() {

@@ -99,24 +99,6 @@ Reply jsonReply(const std::string& json) {
 
 std::string versionJson(std::uint64_t v) { return "{\"version\":" + std::to_string(v) + "}"; }
 
-// A file name as a header may carry it: bytes outside a few safe ones percent-encoded, as the page's
-// decodeURIComponent reads them.
-std::string percentEncoded(const std::string& s) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (char ch : s) {
-    auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("-_.~/", ch)) {
-      out += ch;
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-
 std::string findingsJson(const std::vector<Finding>& findings) {
   std::string out = "[";
   for (const Finding& f : findings) {

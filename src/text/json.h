@@ -1,6 +1,7 @@
 // json.h: JSON as the tools write and read it: strings always valid UTF-8, and a small reader.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,8 @@
 
 namespace penrill {
 
+/// The length of the well-formed UTF-8 sequence at the start of `s`, or 0 when there is none.
+std::size_t utf8Length(std::string_view s);
 /// True when `text` is well-formed UTF-8 throughout.
 bool isUtf8(std::string_view text);
 

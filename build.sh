@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 user_packages=(build-essential cmake pkg-config libgd-dev libpng-dev zlib1g-dev)
 dev_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev graphviz groff-base
               file dpkg-dev lintian parallel vim
-              libmicrohttpd-dev libcpp-httplib-dev chromium chromium-driver python3-selenium)
+              libmicrohttpd-dev libcpp-httplib-dev chromium chromium-driver python3-selenium python3-jsonschema)
 
 install_missing() {
   local missing=()

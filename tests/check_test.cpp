@@ -534,6 +534,109 @@ TEST(PenrillCheck, JsonIsValidUtf8ForAnyBytes) {
   EXPECT_EQ(2u, v.items.size());
 }
 
+// The member `key` of `v`, failing the test where there is none.
+const penrill::JsonValue& at(const penrill::JsonValue& v, const char* key) {
+  static const penrill::JsonValue none;
+  const penrill::JsonValue* m = v.member(key);
+  EXPECT_NE(nullptr, m) << key;
+  return m ? *m : none;
+}
+
+// SARIF's columns are UTF-16 code units: a two-byte character is one, a four-byte one two.
+TEST(PenrillCheck, SarifGivesRulesResultsFixesAndRelatedPlaces) {
+  Outcome o = check("image(0,9)\n$a\xf0\x9f\x98\x80 = 0x1F\n  backgroundfill\n", {"--format=sarif"});
+  EXPECT_EQ(1, o.status);
+  penrill::JsonValue log;
+  ASSERT_TRUE(penrill::parseJson(o.out, log)) << o.out;
+  EXPECT_EQ("2.1.0", at(log, "version").text);
+  ASSERT_EQ(1u, at(log, "runs").items.size());
+  const penrill::JsonValue& run = at(log, "runs").items[0];
+  EXPECT_EQ("utf16CodeUnits", at(run, "columnKind").text);
+  const penrill::JsonValue& driver = at(at(run, "tool"), "driver");
+  EXPECT_EQ("penrill-check", at(driver, "name").text);
+  const std::vector<penrill::JsonValue>& rules = at(driver, "rules").items;
+  ASSERT_EQ(penrill::kWarningCount + 1u, rules.size());
+  for (unsigned w = 0; w < penrill::kWarningCount; ++w) {
+    EXPECT_EQ(penrill::warningName(static_cast<penrill::Warning>(w)), at(rules[w], "id").text);
+    EXPECT_EQ(penrill::warningDescription(static_cast<penrill::Warning>(w)),
+              at(at(rules[w], "shortDescription"), "text").text);
+  }
+  EXPECT_EQ("error", at(rules.back(), "id").text);
+
+  const std::vector<penrill::JsonValue>& results = at(run, "results").items;
+  ASSERT_EQ(4u, results.size()) << o.out;  // the name, the number, the missing canvas twice
+  auto region = [](const penrill::JsonValue& location) {
+    const penrill::JsonValue& physical = at(location, "physicalLocation");
+    const penrill::JsonValue& r = at(physical, "region");
+    auto n = [&r](const char* key) { return std::to_string(static_cast<long>(at(r, key).number)); };
+    return at(at(physical, "artifactLocation"), "uri").text + ":" + n("startLine") + ":" + n("startColumn") + "-" +
+           n("endColumn");
+  };
+  const penrill::JsonValue& number = results[1];
+  EXPECT_EQ("number-form", at(number, "ruleId").text);
+  EXPECT_EQ(penrill::kWarnNumberForm, at(number, "ruleIndex").number);
+  EXPECT_EQ("warning", at(number, "level").text);
+  ASSERT_EQ(1u, at(number, "locations").items.size());
+  // "$a" and the four-byte character before " = ": byte column 10 is code unit 8.
+  EXPECT_EQ("s.pen:2:8-12", region(at(number, "locations").items[0]));
+  const penrill::JsonValue& change = at(at(number, "fixes").items.at(0), "artifactChanges").items.at(0);
+  EXPECT_EQ("s.pen", at(at(change, "artifactLocation"), "uri").text);
+  const penrill::JsonValue& replacement = at(change, "replacements").items.at(0);
+  EXPECT_EQ("31", at(at(replacement, "insertedContent"), "text").text);
+  const penrill::JsonValue& deleted = at(replacement, "deletedRegion");
+  EXPECT_EQ(8, at(deleted, "startColumn").number);
+  EXPECT_EQ(12, at(deleted, "endColumn").number);
+  // The note at the finding's place stands there; the note about the image statement at line 1.
+  EXPECT_EQ("s.pen:2:8-12", region(at(number, "relatedLocations").items.at(0)));
+  const penrill::JsonValue& noCanvas = results[2];
+  EXPECT_EQ("error", at(noCanvas, "ruleId").text);
+  EXPECT_EQ("error", at(noCanvas, "level").text);
+  EXPECT_EQ("s.pen:1:1-2", region(at(noCanvas, "relatedLocations").items.at(0)));
+  EXPECT_EQ(nullptr, noCanvas.member("fixes"));
+}
+
+// Every log validates against the published SARIF 2.1.0 schema, kept beside the tests.
+TEST(PenrillCheck, SarifValidatesAgainstTheSchema) {
+  const std::string python = PENRILL_PYTHON3;
+  if (python.empty() || python.find("NOTFOUND") != std::string::npos) GTEST_SKIP() << "python3 is not installed";
+  TempDir dir;
+  std::vector<std::string> scripts;
+  for (const FindingCase& c : kQuoted) scripts.push_back(c.script);
+  for (const FindingCase& c : kTraps) scripts.push_back(c.script);
+  for (const FindingCase& c : kErrors) scripts.push_back(c.script);
+  // Fix-its, notes at their own place and odd bytes in one script.
+  scripts.push_back("image(0,9)\n$x\x1b\xff = 0x1F + 1e-05\n\tlien(1,2,3,4)\n$w = \"\xed\xa0\x80\" ; 20O\nbackgroundfill\n");
+  std::vector<std::string> args = {kSource + "/tests/sarif_validate.py", kSource + "/tests/data/sarif-schema-2.1.0.json"};
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    names.push_back(dir.file("s" + std::to_string(i) + ": odd name.pen"));
+    writeFile(names.back(), scripts[i]);
+  }
+  // One log of several scripts, one that cannot be read among them, and one log per script.
+  std::vector<std::string> all = {"--format=sarif", "missing.pen"};
+  all.insert(all.end(), names.begin(), names.end());
+  Outcome together = runProgram(PENRILL_CHECK_BINARY, all, dir.path);
+  EXPECT_EQ(2, together.status);
+  writeFile(dir.file("all.sarif"), together.out);
+  args.push_back("all.sarif");
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    Outcome o = runProgram(PENRILL_CHECK_BINARY, {"--format=sarif", names[i]}, dir.path);
+    ASSERT_NE(2, o.status) << scripts[i];
+    std::string log = "log" + std::to_string(i) + ".sarif";
+    writeFile(dir.file(log), o.out);
+    args.push_back(log);
+  }
+  Outcome validated = runProgram(python, args, dir.path);
+  if (validated.status == 77) GTEST_SKIP() << validated.out;
+  EXPECT_EQ(0, validated.status) << validated.out << validated.errText;
+  EXPECT_EQ("", validated.out);
+  // The validator does find what breaks the schema.
+  writeFile(dir.file("broken.sarif"), "{\"version\": \"2.1.0\", \"runs\": [{\"results\": []}]}");
+  Outcome broken = runProgram(python, {args[0], args[1], "broken.sarif"}, dir.path);
+  EXPECT_EQ(1, broken.status);
+  EXPECT_NE(std::string::npos, broken.out.find("'tool' is a required property")) << broken.out;
+}
+
 TEST(PenrillCheck, FailedWriteIsReported) {
   if (!penrill_test::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   TempDir dir;

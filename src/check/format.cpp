@@ -180,6 +180,10 @@ std::uint32_t utf16Column(ScriptLines& lines, std::uint32_t n, std::uint32_t col
 }
 
 std::string sarifRegion(ScriptLines& lines, std::uint32_t line, std::uint32_t column, std::uint32_t end) {
+  // SARIF counts both from 1; a place before the first column is the first.
+  line = std::max<std::uint32_t>(line, 1);
+  column = std::max<std::uint32_t>(column, 1);
+  end = std::max(end, column);
   return "{\"startLine\": " + std::to_string(line) + ", \"startColumn\": " +
          std::to_string(utf16Column(lines, line, column)) + ", \"endColumn\": " +
          std::to_string(utf16Column(lines, line, end)) + "}";

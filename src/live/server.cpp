@@ -104,7 +104,19 @@ std::string findingsJson(const std::vector<Finding>& findings) {
   for (const Finding& f : findings) {
     if (out.size() > 1) out += ',';
     out += "{\"line\":" + std::to_string(f.line) + ",\"column\":" + std::to_string(f.column) +
-           ",\"severity\":" + jsonString(f.severity) + ",\"message\":" + jsonString(f.message) + "}";
+           ",\"endColumn\":" + std::to_string(f.endColumn) + ",\"severity\":" + jsonString(f.severity) +
+           ",\"message\":" + jsonString(f.message) + ",\"notes\":[";
+    for (std::size_t i = 0; i < f.notes.size(); ++i)
+      out += std::string(i ? "," : "") + "{\"line\":" + std::to_string(f.notes[i].line) +
+             ",\"column\":" + std::to_string(f.notes[i].column) + ",\"message\":" + jsonString(f.notes[i].message) +
+             "}";
+    out += "],\"fixits\":[";
+    for (std::size_t i = 0; i < f.fixits.size(); ++i)
+      out += std::string(i ? "," : "") + "{\"line\":" + std::to_string(f.fixits[i].line) +
+             ",\"column\":" + std::to_string(f.fixits[i].column) +
+             ",\"endColumn\":" + std::to_string(f.fixits[i].endColumn) + ",\"text\":" + jsonString(f.fixits[i].text) +
+             "}";
+    out += "]}";
   }
   return out + "]";
 }

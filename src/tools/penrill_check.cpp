@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,25 @@ void emit(std::FILE* to, const std::string& text) {
   penrill::releaseProgress(!text.empty() && text.back() == '\n');
 }
 
-// The help: the usage, then every warning with what it reports.
+// The help: the usage, then every warning with what it reports, wrapped within 100 columns.
 std::string help() {
+  constexpr std::size_t kIndent = 20, kWidth = 100;
   std::string out = std::string(kUsage) + "\nWarnings (-Wno-NAME turns one off):\n";
   for (unsigned w = 0; w < penrill::kWarningCount; ++w) {
-    std::string name = penrill::warningName(static_cast<penrill::Warning>(w));
-    out += "  " + name + std::string(name.size() < 18 ? 18 - name.size() : 1, ' ') +
-           penrill::warningDescription(static_cast<penrill::Warning>(w)) + "\n";
+    std::string line = "  " + std::string(penrill::warningName(static_cast<penrill::Warning>(w)));
+    std::string word;
+    std::istringstream words(penrill::warningDescription(static_cast<penrill::Warning>(w)));
+    bool first = true;
+    while (words >> word) {
+      if (first || line.size() + 1 + word.size() > kWidth) {
+        if (!first) out += line + "\n", line.clear();
+        line += std::string(line.size() < kIndent ? kIndent - line.size() : 1, ' ') + word;
+        first = false;
+      } else {
+        line += " " + word;
+      }
+    }
+    out += line + "\n";
   }
   return out;
 }

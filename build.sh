@@ -13,8 +13,8 @@ cd "$(dirname "$0")"
 # package checks add.
 user_packages=(build-essential cmake pkg-config libgd-dev libpng-dev zlib1g-dev)
 dev_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev graphviz groff-base
-              file dpkg-dev lintian parallel
-              libmicrohttpd-dev libcpp-httplib-dev chromium chromium-driver python3-selenium
+              file dpkg-dev lintian parallel vim
+              libmicrohttpd-dev libcpp-httplib-dev chromium chromium-driver python3-selenium python3-jsonschema
               neovim nodejs)
 
 install_missing() {

@@ -20,11 +20,13 @@ using penrill_test::writeFile;
 
 const std::string kSource = PENRILL_SOURCE_DIR;
 
-// Checks `script`, written as s.pen, with the options `flags` in front.
-Outcome check(const std::string& script, const std::vector<std::string>& flags = {}) {
+// Checks `script`, written as s.pen, with the options `flags` in front (after --one-line unless
+// `quoted`, which gives the default form with the source quoted).
+Outcome check(const std::string& script, const std::vector<std::string>& flags = {}, bool quoted = false) {
   static TempDir dir;
   writeFile(dir.file("s.pen"), script);
-  std::vector<std::string> args = {"--one-line"};
+  std::vector<std::string> args;
+  if (!quoted) args.push_back("--one-line");
   args.insert(args.end(), flags.begin(), flags.end());
   args.push_back("s.pen");
   return runProgram(PENRILL_CHECK_BINARY, args, dir.path);
@@ -213,6 +215,142 @@ TEST(PenrillCheck, ReportsEveryErrorWithPenrillsMessage) {
   for (const FindingCase& c : kErrors) expectFindings(c);
 }
 
+// The default form: each finding with its source line, a caret and range under the piece and the
+// fix-its' texts under those; a note elsewhere with its own line and caret.
+const FindingCase kQuoted[] = {
+    {"a warning with a range and a fix-it", "image(9,9)\n$x = 0x1F + 3\n",
+     "s.pen:2:6: warning: '0x1F' is read as 0 and the rest of the item, 'x1F+3', is ignored: the engine reads no "
+     "hexadecimal numbers [-Wnumber-form]\n"
+     "    2 | $x = 0x1F + 3\n"
+     "      |      ^~~~\n"
+     "      |      31\n"
+     "s.pen:2:6: note: write it in decimal: 31\n",
+     0},
+    {"a tab before the piece", "image(9,9)\nline(0,0,\t20O,1)\n",
+     "s.pen:2:13: warning: '\t20O' is read as 20: the engine stops at 'O' and ignores the rest [-Wunread]\n"
+     "    2 | line(0,0,       20O,1)\n"
+     "      |                   ^\n",
+     0},
+    {"a tab in the piece, replaced by the fix-it", "image(9,9)\n\tpolypt(1,2)\n",
+     "s.pen:2:1: error: syntax error: unknown keyword: \tpolypt.\n"
+     "    2 |         polypt(1,2)\n"
+     "      | ^~~~~~~~~~~~~~\n"
+     "      | polypt\n"
+     "s.pen:2:1: note: did you mean 'polypt'?\n",
+     1},
+    {"a note on another line", "image(0,9)\n  backgroundfill\n",
+     "s.pen:2:3: error: 'backgroundfill' error: 'image' not defined.\n"
+     "    2 |   backgroundfill\n"
+     "      |   ^\n"
+     "s.pen:1:1: note: the image statement on line 1 made no canvas: libgd makes none of a size of 0 or less, or too large\n"
+     "    1 | image(0,9)\n"
+     "      | ^\n"
+     "s.pen:2:1: error: Image not created for saving.\n"
+     "    2 |   backgroundfill\n"
+     "      | ^\n"
+     "s.pen:1:1: note: the image statement on line 1 made no canvas: libgd makes none of a size of 0 or less, or too large\n"
+     "    1 | image(0,9)\n"
+     "      | ^\n",
+     1},
+    {"an error at its item", "image(9,9)\nline(0, 0, 3&4, 1)\n",
+     "s.pen:2:12: error: Compile error: unknown token: &\n"
+     "    2 | line(0, 0, 3&4, 1)\n"
+     "      |            ^~~\n",
+     1},
+    // Control characters and bytes that are no UTF-8 never reach the terminal as they are; the
+    // caret still stands under the piece after them.
+    {"odd bytes in the source line and the message", "image(9,9)\n$a\x1b\xff = 20O\nline(1,2,3,4,\x1b[2J\xff)\n",
+     "s.pen:2:1: warning: '$a<U+001B><ff>' can never be read: a reference ends at '<U+001B>', so '$a<U+001B><ff>' in "
+     "an expression is '$a' followed by '<U+001B><ff>' [-Wunreadable-name]\n"
+     "    2 | $a<U+001B><ff> = 20O\n"
+     "      | ^\n"
+     "s.pen:2:1: note: name variables with letters and digits only\n"
+     "s.pen:2:10: warning: '20O' is read as 20: the engine stops at 'O' and ignores the rest [-Wunread]\n"
+     "    2 | $a<U+001B><ff> = 20O\n"
+     "      |                    ^\n"
+     "s.pen:3:14: warning: 'line' reads 4 items; the rest, '<U+001B>[2J<ff>', is never evaluated [-Wextra-items]\n"
+     "    3 | line(1,2,3,4,<U+001B>[2J<ff>)\n"
+     "      |              ^~~~~~~~\n",
+     0},
+    {"no line to quote in an empty script", "",
+     "s.pen:1:1: error: Image not created for saving.\ns.pen:1:1: note: penrill writes no picture when no image "
+     "statement made a canvas\n",
+     1},
+};
+
+TEST(PenrillCheck, QuotesTheSourceUnderEachFinding) {
+  for (const FindingCase& c : kQuoted) {
+    SCOPED_TRACE(c.name);
+    Outcome o = check(c.script, c.flags, true);
+    EXPECT_EQ(c.findings, o.out);
+    EXPECT_EQ(c.status, o.status);
+  }
+}
+
+// Colours as compilers give them: bold place, magenta warning, red error, cyan note, green caret and fix-it.
+TEST(PenrillCheck, ColoursOnlyWhereAskedOrOnATerminal) {
+  const std::string script = "image(9,9)\nlien\n$x = 0x1\n";
+  const std::string plain = check(script, {"--color=never"}, true).out;
+  const std::string coloured =
+      "\33[01m\33[Ks.pen:2:1:\33[m\33[K \33[01;31m\33[Kerror: \33[m\33[Ksyntax error: unknown keyword: lien.\n"
+      "    2 | lien\n"
+      "      | \33[01;32m\33[K^~~~\33[m\33[K\n"
+      "      | \33[32m\33[Kline\33[m\33[K\n"
+      "\33[01m\33[Ks.pen:2:1:\33[m\33[K \33[01;36m\33[Knote: \33[m\33[Kdid you mean 'line'?\n"
+      "\33[01m\33[Ks.pen:3:6:\33[m\33[K \33[01;35m\33[Kwarning: \33[m\33[K'0x1' is read as 0 and the rest of the item, "
+      "'x1', is ignored: the engine reads no hexadecimal numbers [\33[01;35m\33[K-Wnumber-form\33[m\33[K]\n"
+      "    3 | $x = 0x1\n"
+      "      |      \33[01;32m\33[K^~~\33[m\33[K\n"
+      "      |      \33[32m\33[K1\33[m\33[K\n"
+      "\33[01m\33[Ks.pen:3:6:\33[m\33[K \33[01;36m\33[Knote: \33[m\33[Kwrite it in decimal: 1\n";
+  EXPECT_EQ(coloured, check(script, {"--color=always"}, true).out);
+  EXPECT_EQ(std::string::npos, plain.find('\33')) << plain;
+  EXPECT_EQ(plain, check(script, {}, true).out);  // auto, into a pipe
+  EXPECT_EQ(plain, check(script, {"--color=always", "--color=never"}, true).out);
+
+  // On a terminal, auto colours unless NO_COLOR is set to something.
+  TempDir dir;
+  writeFile(dir.file("s.pen"), script);
+  struct Case {
+    std::vector<std::string> env;
+    std::vector<std::string> flags;
+    bool colours;
+  } const cases[] = {
+      {{"NO_COLOR"}, {}, true},
+      {{"NO_COLOR="}, {"--color=auto"}, true},
+      {{"NO_COLOR=1"}, {}, false},
+      {{"NO_COLOR=1"}, {"--color=always"}, true},
+      {{"NO_COLOR"}, {"--color=never"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.env[0] + (c.flags.empty() ? "" : " " + c.flags[0]));
+    std::vector<std::string> env = c.env;
+    env.push_back("PENRILL_PROGRESS=0");
+    std::vector<std::string> args = c.flags;
+    args.push_back("s.pen");
+    Outcome o = penrill_test::runOnTerminal(PENRILL_CHECK_BINARY, args, dir.path, env);
+    EXPECT_EQ(c.colours ? coloured : plain, o.out);
+    EXPECT_EQ(1, o.status);
+  }
+}
+
+// -Werror: a warning fails the check as an error does, and the warning says why.
+TEST(PenrillCheck, WerrorMakesWarningsFail) {
+  const std::string warned = "image(9,9)\nline(1,2,3,4,5)\n";
+  Outcome o = check(warned, {"-Werror"});
+  EXPECT_EQ("s.pen:2:14: warning: 'line' reads 4 items; the rest, '5', is never evaluated [-Werror=extra-items]\n",
+            o.out);
+  EXPECT_EQ(1, o.status);
+  EXPECT_EQ(0, check(warned).status);
+  // What is turned off or silenced by its comment fails nothing.
+  EXPECT_EQ(0, check(warned, {"-Werror", "-Wno-extra-items"}).status);
+  EXPECT_EQ(0, check("image(9,9)\nline(1,2,3,4,5) # penrill-check: ignore extra-items\n", {"-Werror"}).status);
+  EXPECT_EQ(0, check("image(9,9)\n", {"-Werror"}).status);
+  Outcome json = check(warned, {"-Werror", "--format=json"});
+  EXPECT_EQ(1, json.status);
+  EXPECT_NE(std::string::npos, json.out.find("\"severity\": \"warning\"")) << json.out;
+}
+
 // The checker runs the interpreter's own code, so its first error is exactly what penrill stops with.
 TEST(PenrillCheck, FirstErrorIsPenrills) {
   const std::vector<std::string> scripts = {
@@ -262,7 +400,12 @@ TEST(PenrillCheck, SeveralScriptsAndUnreadableOnes) {
   writeFile(dir.file("good.pen"), "image(9,9)\n");
   writeFile(dir.file("bad.pen"), "image(9,9)\nlien\n");
   Outcome both = runProgram(PENRILL_CHECK_BINARY, {"good.pen", "bad.pen"}, dir.path);
-  EXPECT_EQ("bad.pen:2:1: error: syntax error: unknown keyword: lien.\nbad.pen:2:1: note: did you mean 'line'?\n", both.out);
+  EXPECT_EQ("bad.pen:2:1: error: syntax error: unknown keyword: lien.\n"
+            "    2 | lien\n"
+            "      | ^~~~\n"
+            "      | line\n"
+            "bad.pen:2:1: note: did you mean 'line'?\n",
+            both.out);
   EXPECT_EQ(1, both.status);
 
   // An unreadable script is a status of its own, and the others are still checked.
@@ -288,7 +431,9 @@ TEST(PenrillCheck, ScriptTooLargeForMemoryIsNotCheckedAndTheOthersAre) {
   }
   writeFile(dir.file("warn.pen"), "image(200,200)\nline(150,150,100,20O)\n");
   const std::string warning =
-      "warn.pen:2:20: warning: '20O' is read as 20: the engine stops at 'O' and ignores the rest [-Wunread]\n";
+      "warn.pen:2:20: warning: '20O' is read as 20: the engine stops at 'O' and ignores the rest [-Wunread]\n"
+      "    2 | line(150,150,100,20O)\n"
+      "      |                    ^\n";
   for (const char* big : {"unheld.pen", "unchecked.pen"}) {
     SCOPED_TRACE(big);
     Outcome o = runProgram(PENRILL_CHECK_BINARY, {big, "warn.pen"}, dir.path, limit);
@@ -301,8 +446,9 @@ TEST(PenrillCheck, ScriptTooLargeForMemoryIsNotCheckedAndTheOthersAre) {
                             dir.path, limit);
   EXPECT_EQ("Error: cannot check script 'unchecked.pen': out of memory.\n", json.errText);
   const std::string finding =
-      "{\"file\": \"warn.pen\", \"line\": 2, \"column\": 20, \"severity\": \"warning\", \"warning\": \"unread\", "
-      "\"message\": \"'20O' is read as 20: the engine stops at 'O' and ignores the rest\", \"notes\": []}";
+      "{\"file\": \"warn.pen\", \"line\": 2, \"column\": 20, \"endColumn\": 21, \"severity\": \"warning\", "
+      "\"warning\": \"unread\", \"message\": \"'20O' is read as 20: the engine stops at 'O' and ignores the rest\", "
+      "\"notes\": [], \"related\": [], \"fixits\": []}";
   EXPECT_EQ("[\n  " + finding + ",\n  " + finding + "\n]\n", json.out);
   EXPECT_EQ(2, json.status);
 #endif
@@ -333,16 +479,46 @@ TEST(PenrillCheck, JsonGivesTheSameFindings) {
   Outcome o = check("image(9,9)\nline(1,2,3,4,\"5\\\x01\xff)\nlien\n", {"--format=json"});
   EXPECT_EQ(1, o.status);
   EXPECT_EQ("[\n"
-            "  {\"file\": \"s.pen\", \"line\": 2, \"column\": 14, \"severity\": \"warning\", \"warning\": "
-            "\"extra-items\", \"message\": \"'line' reads 4 items; the rest, '\\\"5\\\\\\u0001\\ufffd', is never "
-            "evaluated\", \"notes\": []},\n"
-            "  {\"file\": \"s.pen\", \"line\": 3, \"column\": 1, \"severity\": \"error\", \"warning\": null, "
-            "\"message\": \"syntax error: unknown keyword: lien.\", \"notes\": [\"did you mean 'line'?\"]}\n"
+            "  {\"file\": \"s.pen\", \"line\": 2, \"column\": 14, \"endColumn\": 15, \"severity\": \"warning\", "
+            "\"warning\": \"extra-items\", \"message\": \"'line' reads 4 items; the rest, '\\\"5\\\\\\u0001\\ufffd', is never "
+            "evaluated\", \"notes\": [], \"related\": [], \"fixits\": []},\n"
+            "  {\"file\": \"s.pen\", \"line\": 3, \"column\": 1, \"endColumn\": 5, \"severity\": \"error\", \"warning\": null, "
+            "\"message\": \"syntax error: unknown keyword: lien.\", \"notes\": [\"did you mean 'line'?\"], \"related\": [], "
+            "\"fixits\": [{\"line\": 3, \"column\": 1, \"endColumn\": 5, \"text\": \"line\"}]}\n"
             "]\n",
             o.out);
   Outcome clean = check("image(9,9)\n", {"--format=json"});
   EXPECT_EQ("[]\n", clean.out);
   EXPECT_EQ(0, clean.status);
+}
+
+// A note with a place of its own is also in "related", at that place; the notes' texts stay in "notes".
+TEST(PenrillCheck, JsonGivesLocatedNotesAndFixIts) {
+  Outcome o = check("image(0,9)\n  backgroundfill\n", {"--format=json"});
+  penrill::JsonValue v;
+  ASSERT_TRUE(penrill::parseJson(o.out, v)) << o.out;
+  ASSERT_EQ(2u, v.items.size());
+  const penrill::JsonValue& first = v.items[0];
+  ASSERT_NE(nullptr, first.member("related"));
+  ASSERT_EQ(1u, first.member("related")->items.size());
+  const penrill::JsonValue& related = first.member("related")->items[0];
+  EXPECT_EQ(1, related.member("line")->number);
+  EXPECT_EQ(1, related.member("column")->number);
+  EXPECT_EQ(2, related.member("endColumn")->number);
+  EXPECT_EQ(first.member("notes")->items[0].text, related.member("message")->text);
+  EXPECT_EQ(0u, first.member("fixits")->items.size());
+
+  Outcome fixed = check("image(9,9)\n$x = 0x1F + 3\n", {"--format=json"});
+  ASSERT_TRUE(penrill::parseJson(fixed.out, v)) << fixed.out;
+  ASSERT_EQ(1u, v.items.size());
+  EXPECT_EQ(10, v.items[0].member("endColumn")->number);
+  EXPECT_EQ(0u, v.items[0].member("related")->items.size());
+  ASSERT_EQ(1u, v.items[0].member("fixits")->items.size());
+  const penrill::JsonValue& fix = v.items[0].member("fixits")->items[0];
+  EXPECT_EQ(2, fix.member("line")->number);
+  EXPECT_EQ(6, fix.member("column")->number);
+  EXPECT_EQ(10, fix.member("endColumn")->number);
+  EXPECT_EQ("31", fix.member("text")->text);
 }
 
 // The output is UTF-8 that a strict decoder takes, whatever bytes the script holds: here an encoded
@@ -356,6 +532,109 @@ TEST(PenrillCheck, JsonIsValidUtf8ForAnyBytes) {
   ASSERT_TRUE(penrill::parseJson(o.out, v)) << o.out;
   ASSERT_EQ(penrill::JsonValue::Kind::kArray, v.kind);
   EXPECT_EQ(2u, v.items.size());
+}
+
+// The member `key` of `v`, failing the test where there is none.
+const penrill::JsonValue& at(const penrill::JsonValue& v, const char* key) {
+  static const penrill::JsonValue none;
+  const penrill::JsonValue* m = v.member(key);
+  EXPECT_NE(nullptr, m) << key;
+  return m ? *m : none;
+}
+
+// SARIF's columns are UTF-16 code units: a two-byte character is one, a four-byte one two.
+TEST(PenrillCheck, SarifGivesRulesResultsFixesAndRelatedPlaces) {
+  Outcome o = check("image(0,9)\n$a\xf0\x9f\x98\x80 = 0x1F\n  backgroundfill\n", {"--format=sarif"});
+  EXPECT_EQ(1, o.status);
+  penrill::JsonValue log;
+  ASSERT_TRUE(penrill::parseJson(o.out, log)) << o.out;
+  EXPECT_EQ("2.1.0", at(log, "version").text);
+  ASSERT_EQ(1u, at(log, "runs").items.size());
+  const penrill::JsonValue& run = at(log, "runs").items[0];
+  EXPECT_EQ("utf16CodeUnits", at(run, "columnKind").text);
+  const penrill::JsonValue& driver = at(at(run, "tool"), "driver");
+  EXPECT_EQ("penrill-check", at(driver, "name").text);
+  const std::vector<penrill::JsonValue>& rules = at(driver, "rules").items;
+  ASSERT_EQ(penrill::kWarningCount + 1u, rules.size());
+  for (unsigned w = 0; w < penrill::kWarningCount; ++w) {
+    EXPECT_EQ(penrill::warningName(static_cast<penrill::Warning>(w)), at(rules[w], "id").text);
+    EXPECT_EQ(penrill::warningDescription(static_cast<penrill::Warning>(w)),
+              at(at(rules[w], "shortDescription"), "text").text);
+  }
+  EXPECT_EQ("error", at(rules.back(), "id").text);
+
+  const std::vector<penrill::JsonValue>& results = at(run, "results").items;
+  ASSERT_EQ(4u, results.size()) << o.out;  // the name, the number, the missing canvas twice
+  auto region = [](const penrill::JsonValue& location) {
+    const penrill::JsonValue& physical = at(location, "physicalLocation");
+    const penrill::JsonValue& r = at(physical, "region");
+    auto n = [&r](const char* key) { return std::to_string(static_cast<long>(at(r, key).number)); };
+    return at(at(physical, "artifactLocation"), "uri").text + ":" + n("startLine") + ":" + n("startColumn") + "-" +
+           n("endColumn");
+  };
+  const penrill::JsonValue& number = results[1];
+  EXPECT_EQ("number-form", at(number, "ruleId").text);
+  EXPECT_EQ(penrill::kWarnNumberForm, at(number, "ruleIndex").number);
+  EXPECT_EQ("warning", at(number, "level").text);
+  ASSERT_EQ(1u, at(number, "locations").items.size());
+  // "$a" and the four-byte character before " = ": byte column 10 is code unit 8.
+  EXPECT_EQ("s.pen:2:8-12", region(at(number, "locations").items[0]));
+  const penrill::JsonValue& change = at(at(number, "fixes").items.at(0), "artifactChanges").items.at(0);
+  EXPECT_EQ("s.pen", at(at(change, "artifactLocation"), "uri").text);
+  const penrill::JsonValue& replacement = at(change, "replacements").items.at(0);
+  EXPECT_EQ("31", at(at(replacement, "insertedContent"), "text").text);
+  const penrill::JsonValue& deleted = at(replacement, "deletedRegion");
+  EXPECT_EQ(8, at(deleted, "startColumn").number);
+  EXPECT_EQ(12, at(deleted, "endColumn").number);
+  // The note at the finding's place stands there; the note about the image statement at line 1.
+  EXPECT_EQ("s.pen:2:8-12", region(at(number, "relatedLocations").items.at(0)));
+  const penrill::JsonValue& noCanvas = results[2];
+  EXPECT_EQ("error", at(noCanvas, "ruleId").text);
+  EXPECT_EQ("error", at(noCanvas, "level").text);
+  EXPECT_EQ("s.pen:1:1-2", region(at(noCanvas, "relatedLocations").items.at(0)));
+  EXPECT_EQ(nullptr, noCanvas.member("fixes"));
+}
+
+// Every log validates against the published SARIF 2.1.0 schema, kept beside the tests.
+TEST(PenrillCheck, SarifValidatesAgainstTheSchema) {
+  const std::string python = PENRILL_PYTHON3;
+  if (python.empty() || python.find("NOTFOUND") != std::string::npos) GTEST_SKIP() << "python3 is not installed";
+  TempDir dir;
+  std::vector<std::string> scripts;
+  for (const FindingCase& c : kQuoted) scripts.push_back(c.script);
+  for (const FindingCase& c : kTraps) scripts.push_back(c.script);
+  for (const FindingCase& c : kErrors) scripts.push_back(c.script);
+  // Fix-its, notes at their own place and odd bytes in one script.
+  scripts.push_back("image(0,9)\n$x\x1b\xff = 0x1F + 1e-05\n\tlien(1,2,3,4)\n$w = \"\xed\xa0\x80\" ; 20O\nbackgroundfill\n");
+  std::vector<std::string> args = {kSource + "/tests/sarif_validate.py", kSource + "/tests/data/sarif-schema-2.1.0.json"};
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    names.push_back(dir.file("s" + std::to_string(i) + ": odd name.pen"));
+    writeFile(names.back(), scripts[i]);
+  }
+  // One log of several scripts, one that cannot be read among them, and one log per script.
+  std::vector<std::string> all = {"--format=sarif", "missing.pen"};
+  all.insert(all.end(), names.begin(), names.end());
+  Outcome together = runProgram(PENRILL_CHECK_BINARY, all, dir.path);
+  EXPECT_EQ(2, together.status);
+  writeFile(dir.file("all.sarif"), together.out);
+  args.push_back("all.sarif");
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    Outcome o = runProgram(PENRILL_CHECK_BINARY, {"--format=sarif", names[i]}, dir.path);
+    ASSERT_NE(2, o.status) << scripts[i];
+    std::string log = "log" + std::to_string(i) + ".sarif";
+    writeFile(dir.file(log), o.out);
+    args.push_back(log);
+  }
+  Outcome validated = runProgram(python, args, dir.path);
+  if (validated.status == 77) GTEST_SKIP() << validated.out;
+  EXPECT_EQ(0, validated.status) << validated.out << validated.errText;
+  EXPECT_EQ("", validated.out);
+  // The validator does find what breaks the schema.
+  writeFile(dir.file("broken.sarif"), "{\"version\": \"2.1.0\", \"runs\": [{\"results\": []}]}");
+  Outcome broken = runProgram(python, {args[0], args[1], "broken.sarif"}, dir.path);
+  EXPECT_EQ(1, broken.status);
+  EXPECT_NE(std::string::npos, broken.out.find("'tool' is a required property")) << broken.out;
 }
 
 TEST(PenrillCheck, FailedWriteIsReported) {

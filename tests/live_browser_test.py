@@ -214,10 +214,14 @@ def check_findings(binary, work):
         shutil.copy2(src, os.path.join(bindir, name))
     checker = os.path.join(bindir, "penrill-check")
     with open(checker, "w") as f:
-        # penrill-check's JSON: an array of findings.
+        # penrill-check's JSON: an array of findings, with a note at the finding's place, one
+        # elsewhere and a fix-it.
         f.write('#!/bin/sh\nprintf "["\nsep=\ngrep -n TODO "$2" | while IFS=: read -r n rest; do\n'
-                '  printf \'%s{"file": "%s", "line": %s, "column": 1, "severity": "warning", "warning": null, '
-                '"message": "a TODO is left", "notes": []}\' "$sep" "$2" "$n"; sep=,\ndone\nprintf "]\\n"\n')
+                '  printf \'%s{"file": "%s", "line": %s, "column": 1, "endColumn": 2, "severity": "warning", '
+                '"warning": null, "message": "a TODO is left", "notes": ["say what is left", "the roof is on line 1"], '
+                '"related": [{"line": 1, "column": 1, "endColumn": 2, "message": "the roof is on line 1"}], '
+                '"fixits": [{"line": %s, "column": 3, "endColumn": 7, "text": "DONE"}]}\' "$sep" "$2" "$n" "$n"; '
+                'sep=,\ndone\nprintf "]\\n"\n')
     os.chmod(checker, 0o755)
     script = os.path.join(work, "todo.pen")
     with open(script, "w") as f:
@@ -227,8 +231,14 @@ def check_findings(binary, work):
     try:
         driver.get(url)
         until(driver, "the finding on line 2", lambda d: [(e.text, e.get_attribute("title")) for e in
-              d.find_elements(By.CSS_SELECTOR, "#gutter .finding")] == [("2", "1: warning: a TODO is left")])
-        assert driver.find_element(By.ID, "findings").text == "2:1: warning: a TODO is left"
+              d.find_elements(By.CSS_SELECTOR, "#gutter .finding")] == [("2", "1: warning: a TODO is left\n"
+                                                                              "  2:1: note: say what is left\n"
+                                                                              "  1:1: note: the roof is on line 1\n"
+                                                                              "  2:3: fix-it: replace columns 3-6 "
+                                                                              "with 'DONE'")])
+        listed = [e.get_attribute("textContent") for e in driver.find_elements(By.CSS_SELECTOR, "#findings div")]
+        assert listed == ["2:1: warning: a TODO is left", "  2:1: note: say what is left",
+                          "  1:1: note: the roof is on line 1", "  2:3: fix-it: replace columns 3-6 with 'DONE'"], listed
     finally:
         driver.quit()
         proc.terminate()

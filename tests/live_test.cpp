@@ -877,7 +877,8 @@ TEST(LiveHttp, AScriptPastTheMemoryLimitFails) {
   EXPECT_EQ(0, live.stop());
 }
 
-// A stand-in for the checker, found beside a copy of penrill-live: it reports each line holding TODO.
+// A stand-in for the checker, found beside a copy of penrill-live: it reports a finding on line 2 of
+// a script holding TODO.
 TEST(LiveHttp, ShowsTheCheckersFindingsWhenItIsThere) {
   TempDir bin;
   for (const char* name : {"penrill-live", "penrill"}) {
@@ -886,22 +887,30 @@ TEST(LiveHttp, ShowsTheCheckersFindingsWhenItIsThere) {
     ASSERT_EQ(0, ::chmod(bin.file(name).c_str(), 0755));
   }
   // It answers in JSON, as penrill-check does when asked; a finding without a line is none, and a
-  // warning's name goes after its message as the checker's own lines give it.
-  writeFile(bin.file("penrill-check"),
-            "#!/bin/sh\n"
-            "[ \"$1\" = --format=json ] || exit 9\n"
-            "printf '[{\"file\": \"%s\", \"severity\": \"error\", \"message\": \"no line\"}' \"$2\"\n"
-            "grep -n TODO \"$2\" | while IFS=: read -r n rest; do printf ',\\n{\"file\": \"%s\", \"line\": %s, "
-            "\"column\": 3, \"severity\": \"warning\", \"warning\": \"todo\", \"message\": \"a TODO is \\\\u006ceft\", "
-            "\"notes\": []}' \"$2\" \"$n\"; done\n"
-            "printf ']\\n'\n");
+  // warning's name goes after its message as the checker's own lines give it. Its notes come with
+  // the place of the one that has its own, and a fix-it without a place is none.
+  writeFile(bin.file("penrill-check"), R"(#!/bin/sh
+[ "$1" = --format=json ] || exit 9
+grep -q TODO "$2" || { echo '[]'; exit 0; }
+cat <<EOF
+[{"file": "$2", "severity": "error", "message": "no line"},
+ {"file": "$2", "line": 2, "column": 3, "endColumn": 7, "severity": "warning", "warning": "todo",
+  "message": "a TODO is \u006ceft", "notes": ["say what is left", "the roof is drawn on line 1"],
+  "related": [{"line": 1, "column": 1, "endColumn": 2, "message": "the roof is drawn on line 1"}],
+  "fixits": [{"line": 2, "column": 3, "endColumn": 7, "text": "DONE"}, {"text": "nowhere"}]}]
+EOF
+)");
   ASSERT_EQ(0, ::chmod(bin.file("penrill-check").c_str(), 0755));
   TempDir dir;
   writeFile(dir.file("a.pen"), "image(10,10)\n# TODO: a roof\n");
   Live live({dir.file("a.pen")}, bin.file("penrill-live"));
   EventStream events(live);
   ASSERT_TRUE(events.open());
-  const char* finding = R"({"line":2,"column":3,"severity":"warning","message":"a TODO is left [-Wtodo]"})";
+  const char* finding =
+      R"({"line":2,"column":3,"endColumn":7,"severity":"warning","message":"a TODO is left [-Wtodo]",)"
+      R"("notes":[{"line":0,"column":0,"message":"say what is left"},)"
+      R"({"line":1,"column":1,"message":"the roof is drawn on line 1"}],)"
+      R"("fixits":[{"line":2,"column":3,"endColumn":7,"text":"DONE"}]})";
   auto run = live.client().Get("/run");
   ASSERT_TRUE(run);
   // The check follows the run; it may have ended before the stream opened.
@@ -912,6 +921,34 @@ TEST(LiveHttp, ShowsTheCheckersFindingsWhenItIsThere) {
   EXPECT_NE(std::string::npos, run->body.find(std::string("\"findings\":[") + finding + "]")) << run->body;
   ASSERT_TRUE(live.post("/text", "image(10,10)\n"));
   EXPECT_TRUE(events.waitFor(R"({"version":2,"findings":[]})", std::chrono::seconds(20)));
+  EXPECT_EQ(0, live.stop());
+}
+
+// The real checker beside penrill-live: the margin gets the notes under a finding, the hint at its
+// place and the fact elsewhere, and its fix-its.
+TEST(LiveHttp, TheCheckersNotesAndFixItsReachThePage) {
+  TempDir dir;
+  writeFile(dir.file("a.pen"), "image(0,9)\nlien(1,2,3,4)\n  backgroundfill\n");
+  Live live({dir.file("a.pen")});
+  EventStream events(live);
+  ASSERT_TRUE(events.open());
+  auto run = live.client().Get("/run");
+  ASSERT_TRUE(run);
+  if (run->body.find("findings") == std::string::npos) {
+    EXPECT_TRUE(events.waitFor("event: check", std::chrono::seconds(20)));
+  }
+  run = live.client().Get("/run");
+  ASSERT_TRUE(run);
+  EXPECT_NE(std::string::npos,
+            run->body.find(R"({"line":2,"column":1,"endColumn":5,"severity":"error","message":)"
+                           R"("syntax error: unknown keyword: lien.","notes":[{"line":0,"column":0,)"
+                           R"("message":"did you mean 'line'?"}],"fixits":[{"line":2,"column":1,"endColumn":5,)"
+                           R"("text":"line"}]})"))
+      << run->body;
+  EXPECT_NE(std::string::npos,
+            run->body.find(R"("message":"'backgroundfill' error: 'image' not defined.","notes":[{"line":1,)"
+                           R"("column":1,"message":"the image statement on line 1 made no canvas)"))
+      << run->body;
   EXPECT_EQ(0, live.stop());
 }
 

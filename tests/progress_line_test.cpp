@@ -114,10 +114,12 @@ TEST(ProgressLine, PenrillCheckCountsTheFilesAndStepsAsideForFindings) {
   TempDir dir;
   const std::string work = repeat("line(1,2,30,40)\n", 100000);
   writeFile(dir.file("s.pen"), "image(64,64)\n" + work + "line(1)\n" + work);
-  const std::vector<std::string> args = {"s.pen", "s.pen", "s.pen", "missing.pen"};
+  // Colours aside, the terminal gets what the pipe gets.
+  const std::vector<std::string> args = {"--color=never", "s.pen", "s.pen", "s.pen", "missing.pen"};
   Outcome piped = runProgram(PENRILL_CHECK_BINARY, args, dir.path, "TERM=xterm PENRILL_PROGRESS=0.001");
   EXPECT_EQ(piped.status, 2);
-  const std::string finding = "s.pen:100002:1: error: 'line' syntax error: not enough parameters - 1\n";
+  const std::string finding =
+      "s.pen:100002:1: error: 'line' syntax error: not enough parameters - 1\n100002 | line(1)\n       | ^\n";
   EXPECT_EQ(piped.out, finding + finding + finding);
   EXPECT_EQ(piped.errText, "Error: cannot open script 'missing.pen': No such file or directory.\n");
   for (const Setting& s : kSettings) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "json.h"
 #include "statement.h"
 #include "test_support.h"
 
@@ -362,39 +363,72 @@ TEST(EditorGrammar, EveryDispatchKeywordIsHighlightedByTextMate) {
   }
 }
 
-// The VS Code matcher reads what penrill-check prints, as the task in editor/vscode/tasks.json runs it.
-TEST(EditorGrammar, ProblemMatcherFindsTheLine) {
+// A script whose findings have notes at their place and elsewhere, fix-its, and a source line that
+// looks like a finding itself.
+const char kEditorScript[] =
+    "image(0,9)\n  backgroundfill\n$x = 0x1F\nlien\nprint(b.pen:1:2: error: x) # s.pen:9:9: warning: y\n";
+
+// The entries an error list must hold for `file`: one per finding and one per note, as
+// "LINE:COL:TYPE:TEXT" with TYPE e, w or n, from the JSON form of the same check.
+std::vector<std::string> expectedEntries(const std::string& dir, const std::string& file) {
+  Outcome json = runProgram(PENRILL_CHECK_BINARY, {"--format=json", file}, dir);
+  penrill::JsonValue all;
+  EXPECT_TRUE(penrill::parseJson(json.out, all)) << json.out;
+  std::vector<std::string> entries;
+  for (const penrill::JsonValue& f : all.items) {
+    auto num = [](const penrill::JsonValue* v) { return std::to_string(static_cast<long>(v->number)); };
+    const std::string place = num(f.member("line")) + ":" + num(f.member("column")) + ":";
+    const penrill::JsonValue* warning = f.member("warning");
+    bool error = f.member("severity")->text == "error";
+    entries.push_back(place + (error ? "e:" : "w:") + f.member("message")->text +
+                      (error ? "" : " [-W" + warning->text + "]"));
+    // A note stands at its own place when it is among the related ones, else at the finding's.
+    const std::vector<penrill::JsonValue>& related = f.member("related")->items;
+    std::size_t r = 0;
+    for (const penrill::JsonValue& note : f.member("notes")->items) {
+      std::string at = place;
+      if (r < related.size() && related[r].member("message")->text == note.text) {
+        at = num(related[r].member("line")) + ":" + num(related[r].member("column")) + ":";
+        ++r;
+      }
+      entries.push_back(at + "n:" + note.text);
+    }
+  }
+  return entries;
+}
+
+// The VS Code matcher reads what penrill-check prints, as the task in editor/vscode/tasks.json runs
+// it: one problem per finding and per note, none from the quoted lines under them.
+TEST(EditorGrammar, ProblemMatcherFindsEachFindingAndNote) {
   std::string pkg = readFile(kSource + "/editor/vscode/package.json");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(pkg, m, std::regex("\"regexp\"\\s*:\\s*\"((?:[^\"\\\\]|\\\\.)*)\"")));
   std::regex matcher(jsonUnescape(m[1]));
 
   TempDir dir;
-  writeFile(dir.file("bad.pen"), "image(10,10)\n# note\nline(0,0,$x,9)\nline(0,0,9,9,9)\n");
+  writeFile(dir.file("bad.pen"), kEditorScript);
   Outcome run = runProgram(PENRILL_CHECK_BINARY, {dir.file("bad.pen")}, dir.path);
   ASSERT_EQ(1, run.status);
   std::istringstream lines(run.out);
-  std::string error, warning;
-  ASSERT_TRUE(std::getline(lines, error) && std::getline(lines, warning)) << run.out;
-  std::smatch found;
-  ASSERT_TRUE(std::regex_match(error, found, matcher)) << error;
-  EXPECT_EQ(dir.file("bad.pen"), found.str(1));
-  EXPECT_EQ("3", found.str(2));
-  EXPECT_EQ("10", found.str(3));
-  EXPECT_EQ("error", found.str(4));
-  EXPECT_EQ("Compile error: variable '$x' doesn't exist.", found.str(5));
-  ASSERT_TRUE(std::regex_match(warning, found, matcher)) << warning;
-  EXPECT_EQ("4", found.str(2));
-  EXPECT_EQ("warning", found.str(4));
+  std::string line;
+  std::vector<std::string> problems;
+  while (std::getline(lines, line)) {
+    std::smatch found;
+    if (!std::regex_match(line, found, matcher)) continue;
+    EXPECT_EQ(dir.file("bad.pen"), found.str(1));
+    problems.push_back(found.str(2) + ":" + found.str(3) + ":" + found.str(4).substr(0, 1) + ":" + found.str(5));
+  }
+  EXPECT_EQ(expectedEntries(dir.path, dir.file("bad.pen")), problems);
 }
 
-// Vim's quickfix list, filled from penrill-check's output through the compiler file's errorformat.
-TEST(EditorGrammar, VimErrorformatJumpsToTheLine) {
+// Vim's quickfix list, filled from penrill-check's output through the compiler file's errorformat:
+// one entry per finding and per note, at its line and column, and nothing from the quoted lines.
+TEST(EditorGrammar, VimQuickfixHoldsEachFindingAndNote) {
   // Debian's neovim, which the language server's test installs, makes itself `vim` where Vim is absent.
   if (std::system("vim --version 2>/dev/null | head -n 1 | grep -q '^VIM - Vi IMproved'") != 0)
     GTEST_SKIP() << "Vim is not installed (`vim` is missing or another editor)";
   TempDir dir;
-  writeFile(dir.file("bad.pen"), "image(10,10)\nprint(hello)\n\nline(0,0,$x,9)\nlien\n");
+  writeFile(dir.file("bad.pen"), kEditorScript);
   Outcome run = runProgram(PENRILL_CHECK_BINARY, {"bad.pen", "missing.pen"}, dir.path);
   ASSERT_EQ(2, run.status);
   writeFile(dir.file("out.txt"), run.out + run.errText);
@@ -402,16 +436,20 @@ TEST(EditorGrammar, VimErrorformatJumpsToTheLine) {
       "vim -Es -u NONE -i NONE -N --cmd " + shellQuoted("set rtp^=" + kSource + "/editor/vim") +
       " -c 'compiler penrill' -c 'cgetfile out.txt'" +
       " -c " +
-      shellQuoted("call writefile(map(getqflist(), {_, e -> e.valid . ':' . e.lnum . ':' . e.col . ':' . e.type . "
-                  "':' . e.text}), 'qf.txt')") +
+      shellQuoted("call writefile(map(getqflist(), {_, e -> e.valid . ':' . bufname(e.bufnr) . ':' . e.lnum . ':' . "
+                  "e.col . ':' . e.type . ':' . e.text}), 'qf.txt')") +
       " -c 'qa!' bad.pen";
   Outcome o = runProgram("/bin/sh", {"-c", vimCmd}, dir.path);
   ASSERT_EQ(0, o.status) << o.errText;
-  EXPECT_EQ("1:4:10:e:Compile error: variable '$x' doesn't exist.\n"
-            "1:5:1:e:syntax error: unknown keyword: lien.\n"
-            "1:0:0::  note: did you mean 'line'?\n"
-            "1:0:0::Error: cannot open script 'missing.pen': No such file or directory.\n",
-            readFile(dir.file("qf.txt")));
+  std::vector<std::string> expected;
+  for (const std::string& e : expectedEntries(dir.path, "bad.pen")) expected.push_back("1:bad.pen:" + e);
+  // The reason a script cannot be read is kept as a line of text.
+  expected.push_back("1::0:0::Error: cannot open script 'missing.pen': No such file or directory.");
+  std::vector<std::string> entries;
+  std::istringstream qf(readFile(dir.file("qf.txt")));
+  for (std::string line; std::getline(qf, line);) entries.push_back(line);
+  EXPECT_EQ(expected, entries);
+  EXPECT_EQ(9u, expected.size());  // 4 findings with 4 notes, and the unreadable script
 }
 
 // ---- manuals ----

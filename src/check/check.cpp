@@ -14,7 +14,6 @@
 
 #include "check_canvas.h"
 #include "commands.h"
-#include "json.h"
 #include "textutil.h"
 #include "variables.h"
 
@@ -595,34 +594,6 @@ std::vector<Finding> checkScript(std::string_view script, const CheckOptions& op
   std::vector<Finding> all;
   checkScript(script, options, [&all](const Finding& f) { all.push_back(f); });
   return all;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Output
-
-std::string formatGcc(std::string_view file, const Finding& f) {
-  std::string out(file);
-  out += ':' + std::to_string(f.line) + ':' + std::to_string(f.column) + ": ";
-  out += f.error ? "error: " : "warning: ";
-  out += f.message;
-  if (!f.error) out += std::string(" [-W") + warningName(f.warning) + "]";
-  out += '\n';
-  for (const Note& note : f.notes) {
-    Span at = f.where(note);
-    out += std::string(file) + ':' + std::to_string(at.line) + ':' + std::to_string(at.column) + ": note: " +
-           note.message + "\n";
-  }
-  return out;
-}
-
-std::string formatJson(std::string_view file, const Finding& f) {
-  std::string out = "{\"file\": " + jsonString(file);
-  out += ", \"line\": " + std::to_string(f.line) + ", \"column\": " + std::to_string(f.column);
-  out += f.error ? ", \"severity\": \"error\", \"warning\": null"
-                 : std::string(", \"severity\": \"warning\", \"warning\": \"") + warningName(f.warning) + "\"";
-  out += ", \"message\": " + jsonString(f.message) + ", \"notes\": [";
-  for (std::size_t i = 0; i < f.notes.size(); ++i) out += (i ? ", " : "") + jsonString(f.notes[i].message);
-  return out + "]}";
 }
 
 }  // namespace penrill

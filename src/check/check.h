@@ -100,11 +100,6 @@ std::vector<Finding> checkScript(std::string_view script, const CheckOptions& op
 /// Whether the comment of the line `text` silences `w`: "# penrill-check: ignore NAME", several
 /// names separated by commas, or none for every warning of the line.
 bool ignoredByComment(std::string_view text, Warning w);
-/// `f` as compilers write a diagnostic on one line, "FILE:LINE:COL: error|warning: MESSAGE [-WNAME]",
-/// then one "FILE:LINE:COL: note: MESSAGE" line per note; every line ends with a line end.
-std::string formatGcc(std::string_view file, const Finding& f);
-/// `f` as one JSON object (no line end).
-std::string formatJson(std::string_view file, const Finding& f);
 /// The number of single-byte insertions, deletions and substitutions that turn `a` into `b`,
 /// or `limit` + 1 when it is more than `limit`.
 std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit);

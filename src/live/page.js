@@ -109,7 +109,8 @@ function drawGutter() {
     else if (findings.has(n)) {
       const here = findings.get(n);
       d.className = here.some((f) => f.severity === "error") ? "finding error-finding" : "finding";
-      d.title = here.map((f) => f.column + ": " + f.severity + ": " + f.message).join("\n");
+      d.title = here.map((f) => [f.column + ": " + f.severity + ": " + f.message]
+        .concat(findingDetails(f).map((x) => "  " + x.text)).join("\n")).join("\n");
     }
     frag.appendChild(d);
   }
@@ -203,20 +204,46 @@ function sendText() {
 
 // ---- results: the picture, the messages, the time ----
 
-// The checker's findings for the version on screen: marks in the gutter and lines under the messages.
+// What is said under a finding, each as { line, text }: its notes (a note with no place of its own
+// stands at the finding's) and the changes it proposes.
+function findingDetails(f) {
+  const out = [];
+  for (const n of f.notes || []) {
+    const line = n.line || f.line, column = n.line ? n.column : f.column;
+    out.push({ line, text: line + ":" + column + ": note: " + n.message });
+  }
+  for (const x of f.fixits || []) {
+    const where = x.line + ":" + x.column + ": fix-it: ";
+    const columns = x.endColumn - x.column === 1 ? "column " + x.column
+      : "columns " + x.column + "-" + (x.endColumn - 1);
+    let what;
+    if (x.endColumn === x.column) what = "insert '" + x.text + "'";
+    else if (x.text === "") what = "delete " + columns;
+    else what = "replace " + columns + " with '" + x.text + "'";
+    out.push({ line: x.line, text: where + what });
+  }
+  return out;
+}
+
+// The checker's findings for the version on screen: marks in the gutter and lines under the
+// messages, each finding with its notes and fix-its under it.
 function showFindings(ev) {
   if (ev.version !== shownVersion) return;
   findings = new Map();
   const list = $("findings");
   list.replaceChildren();
+  const add = (className, line, content) => {
+    const item = document.createElement("div");
+    item.className = className;
+    item.textContent = content;
+    item.addEventListener("click", () => goToLine(line));
+    list.appendChild(item);
+  };
   for (const f of ev.findings) {
     if (!findings.has(f.line)) findings.set(f.line, []);
     findings.get(f.line).push(f);
-    const item = document.createElement("div");
-    item.className = f.severity;
-    item.textContent = f.line + ":" + f.column + ": " + f.severity + ": " + f.message;
-    item.addEventListener("click", () => goToLine(f.line));
-    list.appendChild(item);
+    add(f.severity, f.line, f.line + ":" + f.column + ": " + f.severity + ": " + f.message);
+    for (const d of findingDetails(f)) add("detail", d.line, "  " + d.text);
   }
   list.hidden = ev.findings.length === 0;
   drawGutter();

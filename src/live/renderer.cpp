@@ -322,6 +322,18 @@ int Renderer::step(const std::string& text, std::uint32_t line, std::string& png
   return status;
 }
 
+namespace {
+
+// A 1-based line or column the checker gave, or -1 when `v` is none.
+int position(const JsonValue* v) {
+  return v && v->kind == JsonValue::Kind::kNumber && v->number >= 0 && v->number <= INT_MAX ? static_cast<int>(v->number)
+                                                                                              : -1;
+}
+
+const std::string* textOf(const JsonValue* v) { return v && v->kind == JsonValue::Kind::kString ? &v->text : nullptr; }
+
+}  // namespace
+
 bool Renderer::check(const std::string& checker, std::vector<Finding>& findings) {
   findings.clear();
   const char* argv[] = {checker.c_str(), "--format=json", script_.c_str(), nullptr};
@@ -331,23 +343,49 @@ bool Renderer::check(const std::string& checker, std::vector<Finding>& findings)
   JsonValue all;
   if (end.dropped != 0 || !parseJson(end.output, all) || all.kind != JsonValue::Kind::kArray) return false;
   for (const JsonValue& item : all.items) {
-    const JsonValue* line = item.member("line");
-    const JsonValue* column = item.member("column");
-    const JsonValue* severity = item.member("severity");
-    const JsonValue* message = item.member("message");
-    if (!line || !column || !severity || !message || line->kind != JsonValue::Kind::kNumber ||
-        column->kind != JsonValue::Kind::kNumber || severity->kind != JsonValue::Kind::kString ||
-        message->kind != JsonValue::Kind::kString || !(line->number >= 1 && line->number <= INT_MAX) ||
-        !(column->number >= 0 && column->number <= INT_MAX))
-      continue;
+    int line = position(item.member("line")), column = position(item.member("column"));
+    const std::string* severity = textOf(item.member("severity"));
+    const std::string* message = textOf(item.member("message"));
+    if (line < 1 || column < 0 || !severity || !message) continue;
     Finding f;
-    f.line = static_cast<int>(line->number);
-    f.column = static_cast<int>(column->number);
-    f.severity = severity->text;
-    f.message = shown(message->text);
+    f.line = line;
+    f.column = column;
+    f.endColumn = std::max(0, position(item.member("endColumn")));
+    f.severity = *severity;
+    f.message = shown(*message);
     // As the checker's own lines name it, so the page can tell which -Wno- silences it.
-    const JsonValue* warning = item.member("warning");
-    if (warning && warning->kind == JsonValue::Kind::kString) f.message += " [-W" + warning->text + "]";
+    if (const std::string* warning = textOf(item.member("warning"))) f.message += " [-W" + *warning + "]";
+    // The notes with a place of their own come again, in their order, among the related ones.
+    const JsonValue* notes = item.member("notes");
+    const JsonValue* related = item.member("related");
+    static const std::vector<JsonValue> kNone;
+    const std::vector<JsonValue>& texts = notes && notes->kind == JsonValue::Kind::kArray ? notes->items : kNone;
+    std::size_t next = 0;
+    for (const JsonValue& text : texts) {
+      if (text.kind != JsonValue::Kind::kString) continue;
+      FindingNote note;
+      note.message = shown(text.text);
+      if (related && related->kind == JsonValue::Kind::kArray && next < related->items.size()) {
+        const JsonValue& r = related->items[next];
+        const std::string* said = textOf(r.member("message"));
+        if (said && *said == text.text && position(r.member("line")) >= 1) {
+          note.line = position(r.member("line"));
+          note.column = std::max(0, position(r.member("column")));
+          ++next;
+        }
+      }
+      f.notes.push_back(std::move(note));
+    }
+    const JsonValue* fixits = item.member("fixits");
+    if (fixits && fixits->kind == JsonValue::Kind::kArray) {
+      for (const JsonValue& x : fixits->items) {
+        FindingFix fix{position(x.member("line")), position(x.member("column")), position(x.member("endColumn")), ""};
+        const std::string* text = textOf(x.member("text"));
+        if (fix.line < 1 || fix.column < 1 || fix.endColumn < fix.column || !text) continue;
+        fix.text = *text;
+        f.fixits.push_back(std::move(fix));
+      }
+    }
     findings.push_back(std::move(f));
   }
   return true;

@@ -38,12 +38,31 @@ struct RenderResult {
   std::shared_ptr<const std::string> text;  ///< the text that was run, when the caller keeps it here
 };
 
+/// A note under a finding: a hint, or a fact it rests on elsewhere in the script.
+struct FindingNote {
+  int line = 0;  ///< where it stands; 0 at its finding's place
+  int column = 0;
+  std::string message;
+};
+
+/// A change a finding proposes: columns `column` up to `endColumn` of `line` replaced by `text`
+/// (an insertion where the two are equal).
+struct FindingFix {
+  int line = 0;
+  int column = 0;
+  int endColumn = 0;
+  std::string text;
+};
+
 /// One finding of the checker, as it reported it.
 struct Finding {
   int line = 0;
   int column = 0;
+  int endColumn = 0;  ///< the end of the piece it is about, exclusive; 0 when the checker gave none
   std::string severity;  ///< "error" or "warning"
   std::string message;
+  std::vector<FindingNote> notes;
+  std::vector<FindingFix> fixits;
 };
 
 /// Limits of every child.

@@ -99,30 +99,24 @@ Reply jsonReply(const std::string& json) {
 
 std::string versionJson(std::uint64_t v) { return "{\"version\":" + std::to_string(v) + "}"; }
 
-// A file name as a header may carry it: bytes outside a few safe ones percent-encoded, as the page's
-// decodeURIComponent reads them.
-std::string percentEncoded(const std::string& s) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (char ch : s) {
-    auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("-_.~/", ch)) {
-      out += ch;
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-
 std::string findingsJson(const std::vector<Finding>& findings) {
   std::string out = "[";
   for (const Finding& f : findings) {
     if (out.size() > 1) out += ',';
     out += "{\"line\":" + std::to_string(f.line) + ",\"column\":" + std::to_string(f.column) +
-           ",\"severity\":" + jsonString(f.severity) + ",\"message\":" + jsonString(f.message) + "}";
+           ",\"endColumn\":" + std::to_string(f.endColumn) + ",\"severity\":" + jsonString(f.severity) +
+           ",\"message\":" + jsonString(f.message) + ",\"notes\":[";
+    for (std::size_t i = 0; i < f.notes.size(); ++i)
+      out += std::string(i ? "," : "") + "{\"line\":" + std::to_string(f.notes[i].line) +
+             ",\"column\":" + std::to_string(f.notes[i].column) + ",\"message\":" + jsonString(f.notes[i].message) +
+             "}";
+    out += "],\"fixits\":[";
+    for (std::size_t i = 0; i < f.fixits.size(); ++i)
+      out += std::string(i ? "," : "") + "{\"line\":" + std::to_string(f.fixits[i].line) +
+             ",\"column\":" + std::to_string(f.fixits[i].column) +
+             ",\"endColumn\":" + std::to_string(f.fixits[i].endColumn) + ",\"text\":" + jsonString(f.fixits[i].text) +
+             "}";
+    out += "]}";
   }
   return out + "]";
 }

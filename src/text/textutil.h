@@ -61,5 +61,8 @@ std::string tostr(double t);
 std::string string_format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 /// `string_format` with the arguments in `ap`.
 std::string string_vformat(const char* fmt, std::va_list ap) __attribute__((format(printf, 1, 0)));
+/// `s` with every byte but ASCII letters, digits and "-_.~/" percent-encoded, as a URI path and
+/// decodeURIComponent read it.
+std::string percentEncoded(std::string_view s);
 
 }  // namespace penrill

@@ -2,13 +2,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "check.h"
+#include "format.h"
 #include "progress_line.h"
 #include "run.h"
 #include "server.h"
@@ -21,25 +24,30 @@ constexpr int kExitErrors = 1;
 constexpr int kExitUsage = 2;
 
 const char kUsage[] =
-    "Usage: penrill-check [--format=gcc|json] [--one-line] [-Wno-NAME]... [--] SCRIPT...\n"
+    "Usage: penrill-check [--format=gcc|json|sarif] [--one-line] [--color=auto|always|never]\n"
+    "                     [-Werror] [-Wno-NAME]... [--] SCRIPT...\n"
     "       penrill-check --lsp [-Wno-NAME]...\n"
     "Runs each penrill SCRIPT without drawing and reports, as FILE:LINE:COL: error|warning: MESSAGE,\n"
     "every statement at which penrill would stop and every place where it would quietly read\n"
     "something other than what is written.\n"
     "\n"
-    "  --format=gcc   FILE:LINE:COL: error|warning|note: MESSAGE lines (the default)\n"
-    "  --one-line     each finding and note on its one line, without the source line\n"
-    "  --format=json  the findings as one JSON array\n"
-    "  -Wno-NAME      do not report the warning NAME; -WNAME reports it again\n"
-    "  --lsp          serve the Language Server Protocol on standard input and output\n"
-    "  --             end of options\n"
-    "  -h, --help     print this help and exit\n"
-    "  --version      print the version and exit\n"
+    "  --format=gcc     each finding with its source line, a caret under the piece and the fix-its,\n"
+    "                   then its notes as FILE:LINE:COL: note: MESSAGE lines (the default)\n"
+    "  --one-line       each finding and note on its one line, without the source line\n"
+    "  --format=json    the findings as one JSON array\n"
+    "  --format=sarif   the findings as a SARIF 2.1.0 log\n"
+    "  --color=WHEN     colour the gcc form: auto (on a terminal, unless NO_COLOR is set), always, never\n"
+    "  -Werror          warnings count as errors for the exit status\n"
+    "  -Wno-NAME        do not report the warning NAME; -WNAME reports it again\n"
+    "  --lsp            serve the Language Server Protocol on standard input and output\n"
+    "  --               end of options\n"
+    "  -h, --help       print this help and exit\n"
+    "  --version        print the version and exit\n"
     "\n"
-    "Warnings: unread, number-form, stored-value, unreadable-name, extra-items, pixel-range,\n"
-    "alpha, undrawn-polygon, bom, suggest.\n"
-    "Exit status: 0 no error (warnings allowed), 1 an error, 2 usage error or a script that cannot\n"
-    "be read, or checked for want of memory.\n";
+    "A comment \"# penrill-check: ignore NAME[,NAME]...\" silences those warnings on its line, and\n"
+    "\"# penrill-check: ignore\" every warning of its line.\n"
+    "Exit status: 0 no error (warnings allowed, unless -Werror), 1 an error, 2 usage error or a script\n"
+    "that cannot be read, or checked for want of memory.\n";
 
 // Writes `text` to `to`; a progress line on the same terminal steps aside for it.
 void emit(std::FILE* to, const std::string& text) {
@@ -51,6 +59,29 @@ void emit(std::FILE* to, const std::string& text) {
   penrill::releaseProgress(!text.empty() && text.back() == '\n');
 }
 
+// The help: the usage, then every warning with what it reports, wrapped within 100 columns.
+std::string help() {
+  constexpr std::size_t kIndent = 20, kWidth = 100;
+  std::string out = std::string(kUsage) + "\nWarnings (-Wno-NAME turns one off):\n";
+  for (unsigned w = 0; w < penrill::kWarningCount; ++w) {
+    std::string line = "  " + std::string(penrill::warningName(static_cast<penrill::Warning>(w)));
+    std::string word;
+    std::istringstream words(penrill::warningDescription(static_cast<penrill::Warning>(w)));
+    bool first = true;
+    while (words >> word) {
+      if (first || line.size() + 1 + word.size() > kWidth) {
+        if (!first) out += line + "\n", line.clear();
+        line += std::string(line.size() < kIndent ? kIndent - line.size() : 1, ' ') + word;
+        first = false;
+      } else {
+        line += " " + word;
+      }
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
 int usageError(const std::string& why) {
   std::fprintf(stderr, "penrill-check: %s\n%s", why.c_str(), kUsage);
   return kExitUsage;
@@ -60,7 +91,10 @@ int usageError(const std::string& why) {
 
 int main(int argc, char** argv) {
   penrill::CheckOptions options;
-  bool json = false;
+  enum class Format { kGcc, kJson, kSarif } format = Format::kGcc;
+  enum class Colour { kAuto, kAlways, kNever } colour = Colour::kAuto;
+  penrill::GccStyle style;
+  style.quote = true;
   std::vector<const char*> scripts;
   bool optionsEnd = false;
   bool lsp = false;
@@ -71,7 +105,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--") {
       optionsEnd = true;
     } else if (arg == "-h" || arg == "--help") {
-      std::fputs(kUsage, stdout);
+      std::fputs(help().c_str(), stdout);
       return std::fflush(stdout) == 0 ? kExitClean : kExitErrors;
     } else if (arg == "--version") {
       std::printf("penrill-check %s\n", PENRILL_VERSION);
@@ -79,9 +113,13 @@ int main(int argc, char** argv) {
     } else if (arg == "--lsp") {
       lsp = true;
     } else if (arg == "--one-line") {
-      // The only form so far.
-    } else if (arg == "--format=gcc" || arg == "--format=json") {
-      json = arg == "--format=json";
+      style.quote = false;
+    } else if (arg == "--format=gcc" || arg == "--format=json" || arg == "--format=sarif") {
+      format = arg == "--format=gcc" ? Format::kGcc : arg == "--format=json" ? Format::kJson : Format::kSarif;
+    } else if (arg == "--color=auto" || arg == "--color=always" || arg == "--color=never") {
+      colour = arg == "--color=auto" ? Colour::kAuto : arg == "--color=always" ? Colour::kAlways : Colour::kNever;
+    } else if (arg == "-Werror") {
+      style.werror = true;
     } else if (arg.compare(0, 2, "-W") == 0) {
       bool off = arg.compare(0, 5, "-Wno-") == 0;
       penrill::Warning w;
@@ -97,6 +135,9 @@ int main(int argc, char** argv) {
     return penrill::serveLanguageServer(STDIN_FILENO, STDOUT_FILENO, options);
   }
   if (scripts.empty()) return usageError("no script given");
+  const char* noColour = std::getenv("NO_COLOR");
+  style.color = colour == Colour::kAlways ||
+                (colour == Colour::kAuto && isatty(STDOUT_FILENO) && (!noColour || !*noColour));
 
   int status = kExitClean;
   bool first = true;
@@ -104,7 +145,8 @@ int main(int argc, char** argv) {
   const double delay = penrill::ProgressLine::delayWanted();
   penrill::ProgressLine progress("penrill-check", "files", delay);
   if (delay > 0) progress.start(scripts.size());
-  if (json) emit(stdout, "[");
+  if (format == Format::kJson) emit(stdout, "[");
+  if (format == Format::kSarif) emit(stdout, penrill::sarifBegin(PENRILL_VERSION));
   for (std::size_t done = 0; done < scripts.size(); ++done) {
     const char* path = scripts[done];
     progress.update(done, path);
@@ -118,10 +160,16 @@ int main(int argc, char** argv) {
         status = kExitUsage;
         continue;
       }
+      penrill::ScriptLines lines(script);
       penrill::checkScript(script, options, [&](const penrill::Finding& f) {
-        if (f.error && status == kExitClean) status = kExitErrors;
-        std::string text =
-            json ? (first ? "\n  " : ",\n  ") + penrill::formatJson(path, f) : penrill::formatGcc(path, f);
+        if ((f.error || style.werror) && status == kExitClean) status = kExitErrors;
+        std::string text;
+        if (format == Format::kJson)
+          text = (first ? "\n  " : ",\n  ") + penrill::formatJson(path, f);
+        else if (format == Format::kSarif)
+          text = penrill::formatSarif(path, f, lines, first);
+        else
+          text = penrill::formatGcc(path, f, style, &lines);
         emit(stdout, text);
         first = false;
       });
@@ -135,7 +183,8 @@ int main(int argc, char** argv) {
     }
   }
   progress.end();
-  if (json) std::fputs(first ? "]\n" : "\n]\n", stdout);
+  if (format == Format::kJson) std::fputs(first ? "]\n" : "\n]\n", stdout);
+  if (format == Format::kSarif) std::fputs(penrill::sarifEnd().c_str(), stdout);
   // A full disk or a closed pipe must not pass for a clean script.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "penrill-check: cannot write to standard output: %s\n", std::strerror(errno));

@@ -1,5 +1,5 @@
 " :make for penrill scripts: checks the current file with penrill-check and turns its
-" FILE:LINE:COL: error|warning: findings into quickfix entries at their line and column.
+" FILE:LINE:COL: error|warning|note: lines into quickfix entries at their line and column.
 if exists("current_compiler")
   finish
 endif
@@ -9,12 +9,14 @@ if exists(":CompilerSet") != 2
   command -nargs=* CompilerSet setlocal <args>
 endif
 
-" The notes under a finding (a fix, "did you mean ...?") are kept as text after it; the reason
-" for a script that cannot be read is kept too; anything else is dropped.
-CompilerSet makeprg=penrill-check\ %:S
-CompilerSet errorformat=%f:%l:%c:\ %trror:\ %m,
+" Each finding and each note is an entry of its own. The quoted source lines under them
+" ("   12 | line(1,2)"), their caret and fix-it lines ("      |  ^~~") are dropped first, so that
+" no script text can pass for a finding; the reason for a script that cannot be read is kept.
+CompilerSet makeprg=penrill-check\ --color=never\ %:S
+CompilerSet errorformat=%-G\ %#%\\d%#\ \|%.%#,
+                       \%f:%l:%c:\ %trror:\ %m,
                        \%f:%l:%c:\ %tarning:\ %m,
-                       \%+G\ \ note:\ %.%#,
+                       \%f:%l:%c:\ %tote:\ %m,
                        \%+GError:\ %.%#,
                        \%+Gpenrill-check:\ %.%#,
                        \%-G%.%#

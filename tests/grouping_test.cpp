@@ -1,4 +1,6 @@
 // grouping_test.cpp: how an expression groups, against a table of readings and against the engine on its golden corpus.
+#include "grouping.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "expr_golden.h"
-#include "grouping.h"
 #include "mathparser.h"
 #include "textutil.h"
 
@@ -45,8 +46,7 @@ const ReadingCase kReadings[] = {
     {"100/2/2", "100/(2/2)", "100", 7, {{5, "100/(2/2)", "100", "(100/2)/2", "25"}}},
     {"3*3%4", "3*(3%4)", "9", 5, {{3, "3*(3%4)", "9", "(3*3)%4", "1"}}},
     {"2*3%4", "2*(3%4)", "6", 5, {{3, "2*(3%4)", "6", "(2*3)%4", "2"}}},
-    {"30+7*50-50-10", "30+(7*50-(50-10))", "340", 13,
-     {{10, "30+(7*50-(50-10))", "340", "((30+7*50)-50)-10", "320"}}},
+    {"30+7*50-50-10", "30+(7*50-(50-10))", "340", 13, {{10, "30+(7*50-(50-10))", "340", "((30+7*50)-50)-10", "320"}}},
     // the first '-' followed by another operator of its level is where the chain goes on
     {"1-2-3-4", "1-(2-(3-4))", "-2", 7, {{3, "1-(2-(3-4))", "-2", "((1-2)-3)-4", "-8"}}},
     {"1+2+3-4-5", "1+(2+(3-(4-5)))", "7", 9, {{7, "1+(2+(3-(4-5)))", "7", "(((1+2)+3)-4)-5", "-3"}}},
@@ -65,7 +65,10 @@ const ReadingCase kReadings[] = {
     // chains inside parentheses and under another level are chains of their own
     {"2*(8-3-2)", "2*(8-(3-2))", "14", 9, {{6, "8-(3-2)", "7", "(8-3)-2", "3"}}},
     {"8-3*2-1", "8-(3*2-1)", "3", 7, {{5, "8-(3*2-1)", "3", "(8-3*2)-1", "1"}}},
-    {"1-8/4/2-1", "1-(8/(4/2)-1)", "-2", 9,
+    {"1-8/4/2-1",
+     "1-(8/(4/2)-1)",
+     "-2",
+     9,
      {{5, "8/(4/2)", "4", "(8/4)/2", "1"}, {7, "1-(8/4/2-1)", "-2", "(1-8/4/2)-1", "-4"}}},
     // signs belong to numbers, and the text the engine stops at is not read
     {"5--2-1", "5-(-2-1)", "8", 6, {{4, "5-(-2-1)", "8", "(5--2)-1", "6"}}},
@@ -102,8 +105,10 @@ TEST(Grouping, ReadingsOfTheTable) {
 }
 
 TEST(Grouping, FailuresGiveTheEnginesReason) {
-  const std::pair<std::string, std::string> kFailures[] = {
-      {"8-3-", "invalid number: "}, {"(1-2-3", "missing ')'"}, {"6%4%2", "remainder by zero"}, {"1&2", "unknown token: &"}};
+  const std::pair<std::string, std::string> kFailures[] = {{"8-3-", "invalid number: "},
+                                                           {"(1-2-3", "missing ')'"},
+                                                           {"6%4%2", "remainder by zero"},
+                                                           {"1&2", "unknown token: &"}};
   for (const auto& [text, reason] : kFailures) {
     SCOPED_TRACE(text);
     const ExprReading x = readExpression(text);
@@ -115,9 +120,9 @@ TEST(Grouping, FailuresGiveTheEnginesReason) {
 
 // The parentheses `opens` names, put into the text, leave its value as it is and its chain gone.
 TEST(Grouping, OpensSayWhatTheEngineDoes) {
-  const std::pair<std::string, std::string> kTexts[] = {
-      {"8-3-2", "8-(3-2)"}, {"1-2-3-4", "1-(2-(3-4))"}, {"1+2-3-4", "1+2-(3-4)"},
-      {"2-3+4-5", "2-(3+4-5)"}, {"3*3%4", "3*(3%4)"}, {"30+7*50-50-10", "30+7*50-(50-10)"}};
+  const std::pair<std::string, std::string> kTexts[] = {{"8-3-2", "8-(3-2)"},     {"1-2-3-4", "1-(2-(3-4))"},
+                                                        {"1+2-3-4", "1+2-(3-4)"}, {"2-3+4-5", "2-(3+4-5)"},
+                                                        {"3*3%4", "3*(3%4)"},     {"30+7*50-50-10", "30+7*50-(50-10)"}};
   for (const auto& [text, written] : kTexts) {
     SCOPED_TRACE(text);
     const ExprReading x = readExpression(text);
@@ -190,7 +195,8 @@ TEST(Grouping, AgreesWithTheEngineOnItsCorpus) {
       std::uint32_t bits = 0;
       std::memcpy(&bits, &x.value, sizeof bits);
       const Parsed again = parse(x.reading);
-      if (bits != std::strtoul(result, nullptr, 16) || x.read != pos) diff = "value or position";
+      if (bits != std::strtoul(result, nullptr, 16) || x.read != pos)
+        diff = "value or position";
       else if (!again.ok || !sameBits(again.value, x.value) || again.pos != x.reading.size())
         diff = "reading " + x.reading + " gives another value";
       else if (!readExpression(x.reading).chains.empty())

@@ -25,13 +25,20 @@ struct Tree {
   const std::vector<Parser::TreeNode>& nodes;
   std::string_view text;
   std::vector<std::uint32_t> first, next, last;  // first child, next sibling, last child
-  std::vector<float> value;    // an E, T, F or U: its value; an Ep or Tp link: the value right of its operator
+  std::vector<float> value;  // an E, T, F or U: its value; an Ep or Tp link: the value right of its operator
   std::vector<std::uint8_t> valued;
   std::vector<std::uint32_t> start, end;  // the bytes a node spans (start > end for an empty production)
 
   Tree(const std::vector<Parser::TreeNode>& n, std::string_view t)
-      : nodes(n), text(t), first(n.size(), kNoNode), next(n.size(), kNoNode), last(n.size(), kNoNode),
-        value(n.size(), 0.0f), valued(n.size(), 0), start(n.size(), kNoNode), end(n.size(), 0) {
+      : nodes(n),
+        text(t),
+        first(n.size(), kNoNode),
+        next(n.size(), kNoNode),
+        last(n.size(), kNoNode),
+        value(n.size(), 0.0f),
+        valued(n.size(), 0),
+        start(n.size(), kNoNode),
+        end(n.size(), 0) {
     for (std::uint32_t i = 0; i < nodes.size(); ++i) {
       const std::uint32_t p = nodes[i].parent;
       if (p == kNoNode) continue;
@@ -160,7 +167,9 @@ struct Tree {
 
 }  // namespace
 
-bool regroups(char first, char next) { return first == '-' || first == '/' || first == '%' || (first == '*' && next == '%'); }
+bool regroups(char first, char next) {
+  return first == '-' || first == '/' || first == '%' || (first == '*' && next == '%');
+}
 
 std::string groupedText(const GroupingChain& c, bool fromLeft, const std::function<std::string(std::size_t)>& spell) {
   const std::size_t n = c.operators.size();

@@ -24,9 +24,10 @@ struct GroupingChain {
   std::vector<Operand> operands;          ///< in the order of the text
   std::string operators;                  ///< operators[i] joins operands i and i + 1
   std::vector<std::uint32_t> operatorAt;  ///< where each operator is in the text
-  std::size_t continues = 0;  ///< the operator that continues the chain after the first '-', '/' or '%' (or '*' before '%')
-  std::uint32_t at = 0;       ///< where that operator is in the text
-  float value = 0;            ///< the chain's value as the engine computes it
+  std::size_t continues =
+      0;                 ///< the operator that continues the chain after the first '-', '/' or '%' (or '*' before '%')
+  std::uint32_t at = 0;  ///< where that operator is in the text
+  float value = 0;       ///< the chain's value as the engine computes it
   bool leftHasValue = false;  ///< whether every operation grouped from the left has a value (a % may have none)
   float leftValue = 0;        ///< and that value
   std::string leftFailure;    ///< otherwise why not ("remainder by zero", ...)
@@ -39,11 +40,11 @@ struct GroupingChain {
 
 /// What the engine reads of an expression.
 struct ExprReading {
-  bool ok = false;       ///< the engine gave a value
-  std::string reason;    ///< otherwise why not, as `failureReason` gives it
-  float value = 0;       ///< the value
-  std::uint32_t read = 0;    ///< the bytes read: the rest of the text is ignored
-  std::string reading;   ///< what was read, with every chain's grouping written out: 8-(3-2)
+  bool ok = false;                    ///< the engine gave a value
+  std::string reason;                 ///< otherwise why not, as `failureReason` gives it
+  float value = 0;                    ///< the value
+  std::uint32_t read = 0;             ///< the bytes read: the rest of the text is ignored
+  std::string reading;                ///< what was read, with every chain's grouping written out: 8-(3-2)
   std::vector<GroupingChain> chains;  ///< the chains whose grouping matters, in the order of `at`
 };
 

@@ -34,7 +34,7 @@ const char kUsage[] =
     "  --version      print the version and exit\n"
     "\n"
     "Warnings: unread, number-form, stored-value, unreadable-name, extra-items, pixel-range,\n"
-    "alpha, undrawn-polygon, bom, suggest.\n"
+    "alpha, undrawn-polygon, bom, suggest, grouping.\n"
     "Exit status: 0 no error (warnings allowed), 1 an error, 2 usage error or a script that cannot\n"
     "be read, or checked for want of memory.\n";
 

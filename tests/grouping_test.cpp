@@ -222,12 +222,13 @@ TEST(Grouping, AgreesWithTheEngineOnItsCorpus) {
   EXPECT_GT(chains, 10000u);
 }
 
-// A text in which no '-', '/' or '%' is followed by another operator (nor a '*' by a '%') holds
-// no chain to report, which lets a caller skip most texts without reading them.
+// The texts mayRegroup passes over hold no chain to report, so a caller can skip reading them.
 TEST(Grouping, MayRegroupMissesNoChain) {
-  for (const char* text : {"8-3-2", "1+2-3-4", "3*3%4", "2/3*4", "(1-2)-3", "1%2+3%4%5"})
+  for (const char* text : {"8-3-2", "1+2-3-4", "3*3%4", "2/3*4", "1%2+3%4%5", "8/-2*2", "8\t-3 - 2", "2--3-1",
+                           "(1-2)-3-4", "$a/($b)*$c", "8-3*2-1"})
     EXPECT_TRUE(penrill::mayRegroup(text)) << text;
-  for (const char* text : {"1+2+3", "2*3*4", "1+2-3", "-5", "2*3/4", "12", "1+2*3-4"}) {
+  for (const char* text : {"1+2+3", "2*3*4", "1+2-3", "-5", "2*3/4", "12", "1+2*3-4", "(8-3)-2", "$w-($a-$b)",
+                           "(1-2)+(3+4)", "8/2+3*4", "2*-3-1", "$x%3+$y/2"}) {
     EXPECT_FALSE(penrill::mayRegroup(text)) << text;
     EXPECT_TRUE(readExpression(text).chains.empty()) << text;
   }

@@ -167,6 +167,49 @@ struct Tree {
 
 }  // namespace
 
+bool mayRegroup(std::string_view text) {
+  // What the chains of each open parenthesis have had so far: a '-' of its sum, and a '/' or '%'
+  // or a '*' of its term at hand. Deeper than kDepth, the text is let through.
+  constexpr std::size_t kDepth = 64;
+  struct Seen {
+    bool minus, divides, times;
+  };
+  Seen seen[kDepth] = {};
+  std::size_t depth = 0;
+  // The last byte that is no white space: after an operator or a '(' a '+' or '-' is a sign.
+  char before = '(';
+  for (char c : text) {
+    if (c == ' ' || (c >= '\t' && c <= '\r')) continue;
+    Seen& s = seen[depth];
+    switch (c) {
+      case '(':
+        if (++depth == kDepth) return true;
+        seen[depth] = Seen{};
+        break;
+      case ')':
+        if (depth > 0) --depth;
+        break;
+      case '+':
+      case '-':
+        if (before == '(' || before == '+' || before == '-' || before == '*' || before == '/' || before == '%') break;
+        if (s.minus) return true;
+        s.minus = c == '-';
+        s.divides = s.times = false;
+        break;
+      case '*':
+      case '/':
+      case '%':
+        if (s.divides || (s.times && c == '%')) return true;
+        (c == '*' ? s.times : s.divides) = true;
+        break;
+      default:
+        break;
+    }
+    before = c;
+  }
+  return false;
+}
+
 bool regroups(char first, char next) {
   return first == '-' || first == '/' || first == '%' || (first == '*' && next == '%');
 }

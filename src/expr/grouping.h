@@ -55,19 +55,11 @@ ExprReading readExpression(std::string_view text);
 /// arithmetic than grouping from the left.
 bool regroups(char first, char next);
 
-/// Whether `text` may hold a chain `readExpression` reports: an operator byte after a '-', '/' or
-/// '%', or a '%' after a '*'. A text without one holds none, so most texts are told apart here.
-inline bool mayRegroup(std::string_view text) {
-  bool afterMinus = false;  // after a '-', '/' or '%'
-  bool afterTimes = false;
-  for (char c : text) {
-    const bool minus = c == '-' || c == '/' || c == '%';
-    if ((afterMinus && (minus || c == '+' || c == '*')) || (afterTimes && c == '%')) return true;
-    afterMinus = afterMinus || minus;
-    afterTimes = afterTimes || c == '*';
-  }
-  return false;
-}
+/// Whether `text` may hold a chain `readExpression` reports: within one pair of parentheses, a '-'
+/// of a sum followed by another '+' or '-', or within one term a '/' or '%' followed by another
+/// '*', '/' or '%', or a '*' by a '%'. It never misses a chain and decides nothing else, so a
+/// caller reads only the texts it lets through.
+bool mayRegroup(std::string_view text);
 
 /// The chain `c` grouped as the engine groups it, from the right, or from the left, each operand
 /// spelled by `spell(i)`.

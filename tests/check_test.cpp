@@ -193,6 +193,17 @@ const FindingCase kGrouping[] = {
      "with every value\n"
      "s.pen:4:14: note: to group from the left, write '($a - $z) - $z'\n",
      0},
+    // a negative value reads as a signed number, and a tab stays in the line
+    {"a negative value and a tab", "image(9,9)\n$a = 10\n$b = 0-3\n$c = $a-$b-1\n$d = 8\t-\t3 - 2\n",
+     "s.pen:4:11: warning: '-' applies before the '-' to its left: the chain '$a-$b-1' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:4:11: note: $a-$b-1 is read as $a-($b-1) = 14, not ($a-$b)-1 = 12\n"
+     "s.pen:4:11: note: to group from the left, write '($a-$b)-1'\n"
+     "s.pen:5:12: warning: '-' applies before the '-' to its left: the chain '8\t-\t3-2' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:5:12: note: 8\t-\t3-2 is read as 8-(3-2) = 7, not (8-3)-2 = 3\n"
+     "s.pen:5:12: note: to group from the left, write '(8\t-\t3) - 2'\n",
+     0},
     {"grouped from the left, no value", "image(9,9)\npolyoffset(7%0.5*4,0)\n",
      "s.pen:2:17: warning: '*' applies before the '%' to its left: the chain '7%0.5*4' groups from the right "
      "[-Wgrouping]\n"

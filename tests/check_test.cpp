@@ -157,6 +157,91 @@ const FindingCase kTraps[] = {
      {"-Wno-extra-items", "-Wextra-items"}},
 };
 
+// Chains of one level that group from the right where grouping from the left is other arithmetic:
+// at the operator that continues the chain, with both readings and their values for the run's
+// variables at that statement; and the chains whose grouping changes nothing, which stay silent.
+const FindingCase kGrouping[] = {
+    {"a door placed by a chain", "image(400,300)\n$ox = 30\n$m = 50\n$doorend = $ox + 7*$m - $m - 10\n",
+     "s.pen:4:28: warning: '-' applies before the '-' to its left: the chain '$ox+7*$m-$m-10' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:4:28: note: $ox+7*$m-$m-10 is read as $ox+(7*$m-($m-10)) = 340, not (($ox+7*$m)-$m)-10 = 320\n"
+     "s.pen:4:28: note: to group from the left, write '(($ox + 7*$m) - $m) - 10'\n",
+     0},
+    {"coordinates and a half", "image(100,100)\n$w = 100\nline(0,50,$w-10-10,50)\n$half = 100/2/2\n",
+     "s.pen:3:16: warning: '-' applies before the '-' to its left: the chain '$w-10-10' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:3:16: note: $w-10-10 is read as $w-(10-10) = 100, not ($w-10)-10 = 80\n"
+     "s.pen:3:16: note: to group from the left, write '($w-10)-10'\n"
+     "s.pen:4:14: warning: '/' applies before the '/' to its left: the chain '100/2/2' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:4:14: note: 100/2/2 is read as 100/(2/2) = 100, not (100/2)/2 = 25\n"
+     "s.pen:4:14: note: to group from the left, write '(100/2)/2'\n",
+     0},
+    {"a remainder after a product, and a sum after a difference", "image(9,9)\n$k = 3*3%4\n$d = 8 - 3 + 4\n",
+     "s.pen:2:9: warning: '%' applies before the '*' to its left: the chain '3*3%4' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:2:9: note: 3*3%4 is read as 3*(3%4) = 9, not (3*3)%4 = 1\n"
+     "s.pen:2:9: note: to group from the left, write '(3*3)%4'\n"
+     "s.pen:3:12: warning: '+' applies before the '-' to its left: the chain '8-3+4' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:3:12: note: 8-3+4 is read as 8-(3+4) = 1, not (8-3)+4 = 9\n"
+     "s.pen:3:12: note: to group from the left, write '(8 - 3) + 4'\n",
+     0},
+    // the values of the variables when the statement runs: $a is still 5 on its right side
+    {"values that happen to agree", "image(9,9)\n$a = 5\n$z = 0\n$a = $a - $z - $z\n",
+     "s.pen:4:14: warning: '-' applies before the '-' to its left: the chain '$a-$z-$z' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:4:14: note: $a-$z-$z is read as $a-($z-$z) = 5; ($a-$z)-$z gives 5 too with this run's values, but not "
+     "with every value\n"
+     "s.pen:4:14: note: to group from the left, write '($a - $z) - $z'\n",
+     0},
+    // a negative value reads as a signed number, and a tab stays in the line
+    {"a negative value and a tab", "image(9,9)\n$a = 10\n$b = 0-3\n$c = $a-$b-1\n$d = 8\t-\t3 - 2\n",
+     "s.pen:4:11: warning: '-' applies before the '-' to its left: the chain '$a-$b-1' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:4:11: note: $a-$b-1 is read as $a-($b-1) = 14, not ($a-$b)-1 = 12\n"
+     "s.pen:4:11: note: to group from the left, write '($a-$b)-1'\n"
+     "s.pen:5:12: warning: '-' applies before the '-' to its left: the chain '8\t-\t3-2' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:5:12: note: 8\t-\t3-2 is read as 8-(3-2) = 7, not (8-3)-2 = 3\n"
+     "s.pen:5:12: note: to group from the left, write '(8\t-\t3) - 2'\n",
+     0},
+    {"grouped from the left, no value", "image(9,9)\npolyoffset(7%0.5*4,0)\n",
+     "s.pen:2:17: warning: '*' applies before the '%' to its left: the chain '7%0.5*4' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:2:17: note: 7%0.5*4 is read as 7%(0.5*4) = 1, not (7%0.5)*4, which has no value: remainder by zero\n"
+     "s.pen:2:17: note: to group from the left, write '(7%0.5)*4'\n",
+     0},
+    // each level is a chain of its own; the items of a line come in the order of their columns
+    {"a chain inside a chain", "image(9,9)\nrectangle(0, 1-8/4/2-1, 9, 9)\n",
+     "s.pen:2:19: warning: '/' applies before the '/' to its left: the chain '8/4/2' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:2:19: note: 8/4/2 is read as 8/(4/2) = 4, not (8/4)/2 = 1\n"
+     "s.pen:2:19: note: to group from the left, write '(8/4)/2'\n"
+     "s.pen:2:21: warning: '-' applies before the '-' to its left: the chain '1-8/4/2-1' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:2:21: note: 1-8/4/2-1 is read as 1-(8/4/2-1) = -2, not (1-8/4/2)-1 = -4\n"
+     "s.pen:2:21: note: to group from the left, write '(1-8/4/2)-1'\n",
+     0},
+    {"chains whose grouping changes nothing",
+     "image(90-(3-2),9)\n$a = 1\n$b = $a+2+3\n$c = $a*2*3\n$d = (8-3)-2\n$e = ($a-1)-(2-1)\n$f = -5-3\n$g = 2*3/4\n"
+     "$h = 1+2*3-4\n$i = 8-3*2\nprint(8-3-2)\npolyoffset(-1-1,2)\n",
+     "", 0},
+    {"a long chain is named by its count",
+     "image(9,9)\n$a = 100" + std::string("-1-1-1-1-1-1-1-1-1-1") + "-1-1-1-1-1-1-1-1-1-1" + "-1-1-1-1-1-1-1-1-1-1\n",
+     "s.pen:2:11: warning: '-' applies before the '-' to its left: the chain "
+     "'100-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-...' groups from the right [-Wgrouping]\n"
+     "s.pen:2:11: note: the chain of 30 operators gives 100 from the right, not 70 as from the left\n",
+     0},
+    {"turned off", "image(9,9)\n$b = 8-3-2\nline(0,0,9-1-1,9)\n", "", 0, {"-Wno-grouping"}},
+    {"silenced on its line", "image(9,9)\n$a = 8-3-2 # penrill-check: ignore grouping\n$b = 8-3-2\n",
+     "s.pen:3:9: warning: '-' applies before the '-' to its left: the chain '8-3-2' groups from the right "
+     "[-Wgrouping]\n"
+     "s.pen:3:9: note: 8-3-2 is read as 8-(3-2) = 7, not (8-3)-2 = 3\n"
+     "s.pen:3:9: note: to group from the left, write '(8-3)-2'\n",
+     0},
+};
+
 // Every statement at which penrill would stop, with its message; the check goes on as if the
 // statement had had no effect, so later errors come in the same pass.
 const FindingCase kErrors[] = {
@@ -209,6 +294,10 @@ void expectFindings(const FindingCase& c) {
 
 TEST(PenrillCheck, FindsEachTrapAtItsLineAndColumn) {
   for (const FindingCase& c : kTraps) expectFindings(c);
+}
+
+TEST(PenrillCheck, FindsEachChainThatGroupsOtherwise) {
+  for (const FindingCase& c : kGrouping) expectFindings(c);
 }
 
 TEST(PenrillCheck, ReportsEveryErrorWithPenrillsMessage) {
@@ -674,6 +763,12 @@ TEST(CheckText, FindingsCarryTheirRangeAndFixIts) {
       {"image(9,9)\n lien(1,2,3,4)\n", {2, 2, 6}, {2, 2, 6}, "line"},
       {"image(9,9)\n$x = 0x1F + 3\n", {2, 6, 10}, {2, 6, 10}, "31"},
       {"image(9,9)\nline(0, 0, 2.5E3, 1)\n", {2, 12, 17}, {2, 12, 17}, "2500"},
+      // a chain: the fix-it writes the fewest parentheses for the reading penrill takes, spaces kept
+      {"image(9,9)\n$ox = 30\n$m = 50\n$d = $ox + 7*$m - $m - 10\n", {4, 22, 26}, {4, 6, 26}, "$ox + 7*$m - ($m - 10)"},
+      {"image(9,9)\n$w = 100\nline(0,50,$w-10-10,50)\n", {3, 16, 19}, {3, 11, 19}, "$w-(10-10)"},
+      {"image(9,9)\n$k = 1 - 2 - 3 - 4\n", {2, 12, 19}, {2, 6, 19}, "1 - (2 - (3 - 4))"},
+      {"image(9,9)\n$k = 2-3+4-5 # why\n", {2, 9, 13}, {2, 6, 13}, "2-(3+4-5)"},
+      {"image(9,9)\n$k = 3*3%4\n", {2, 9, 11}, {2, 6, 11}, "3*(3%4)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

@@ -1,11 +1,11 @@
 // mathparser_golden_test.cpp: the engine reproduces its golden corpus (tests/data/expr_golden.txt.gz) exactly.
 //
-// Every text is parsed three ways: by a parser that records the graph, by one that does not, and by
-// one reused parser that records nothing, as the interpreter uses it (renewed after a failure).
-// Each must give the recorded outcome, value bits, error text, position, last token length and
-// leftover values; the recording one also the recorded graph, the others none. The corpus was
-// recorded without a nesting limit: a text that opens more than Parser::kMaxNesting parentheses
-// at once must instead stop as too deep.
+// Every text is parsed four ways: by a parser that records the graph, by one that does not, by one
+// that records the tree as data, and by one reused parser that records nothing, as the interpreter
+// uses it (renewed after a failure). Each must give the recorded outcome, value bits, error text,
+// position, last token length and leftover values; the recording one also the recorded graph, the
+// others none. The corpus was recorded without a nesting limit: a text that opens more than
+// Parser::kMaxNesting parentheses at once must instead stop as too deep.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +50,10 @@ TEST(Golden, EngineReproducesCorpus) {
     }
     std::string diff = golden::compare(want, true);
     if (diff.empty()) diff = golden::compare(want, false);
+    if (diff.empty()) {
+      Parser tree(Parser::kTree);
+      diff = golden::compare(want, tree, false);
+    }
     if (diff.empty()) diff = golden::compare(want, reused);
     if (!diff.empty()) {
       ADD_FAILURE() << "text " << golden::escape(want.text.substr(0, 200)) << ": " << diff;

@@ -45,6 +45,7 @@ std::string joined(const std::vector<std::string>& args) {
 struct ValueCase {
   std::vector<std::string> args;
   std::string printed;
+  std::string note = "";  // standard error: the text the engine did not read
 };
 
 // Values as a script variable holds them: six significant digits, right grouping, no exponent input.
@@ -55,7 +56,7 @@ const ValueCase kValues[] = {
     {{"2*3%4"}, "6"},
     {{"7.9%2.5"}, "1"},
     {{"-7%3"}, "-1"},
-    {{"1e+06"}, "1"},
+    {{"1e+06"}, "1", "penrill-expr: note: only '1' is read; the engine stops at 'e+06' and ignores the rest\n"},
     {{"1000000"}, "1e+06"},
     {{"999999"}, "999999"},
     {{"16777217"}, "1.67772e+07"},
@@ -66,8 +67,8 @@ const ValueCase kValues[] = {
     {{"-1/0"}, "-inf"},
     {{"0/0"}, "nan"},
     {{"2--5"}, "7"},
-    {{"3)"}, "3"},
-    {{"2abc"}, "2"},
+    {{"3)"}, "3", "penrill-expr: note: only '3' is read; the engine stops at ')' and ignores the rest\n"},
+    {{"2abc"}, "2", "penrill-expr: note: only '2' is read; the engine stops at 'abc' and ignores the rest\n"},
     {{"-5+2"}, "-3"},          // an argument that is no option is the expression
     {{"--", "-5+2"}, "-3"},    // "--" ends the options
     {{"1", "+", "2"}, "3"},    // arguments are joined
@@ -81,9 +82,46 @@ TEST(PenrillExpr, PrintsTheStoredValue) {
     SCOPED_TRACE(joined(c.args));
     Outcome o = runExpr(c.args);
     EXPECT_EQ(c.printed + "\n", o.out);
-    EXPECT_EQ("", o.errText);
+    EXPECT_EQ(c.note, o.errText);
     EXPECT_EQ(0, o.status);
   }
+}
+
+struct ExplainCase {
+  std::string expr;
+  std::string out;
+  std::string errText;
+  int status;
+};
+
+// --explain: the grouping written out, the value with the float behind it, the chains that group
+// otherwise from the left, the text not read.
+const ExplainCase kExplained[] = {
+    {"8-3-2", "8-(3-2) = 7\n  8-3-2 is read as 8-(3-2) = 7; from the left, (8-3)-2 = 3\n", "", 0},
+    {"0.1+0.2", "0.1+0.2 = 0.3 (the float 0.300000012)\n", "", 0},
+    {"1/3", "1/3 = 0.333333 (the float 0.333333343)\n", "", 0},
+    {"16777217", "16777217 = 1.67772e+07 (the float 16777216)\n", "", 0},
+    {"3*3%4", "3*(3%4) = 9\n  3*3%4 is read as 3*(3%4) = 9; from the left, (3*3)%4 = 1\n", "", 0},
+    {"1+2+3*4*5", "1+(2+3*(4*5)) = 63\n", "", 0},
+    {"2*(10 - 4 - 2)", "2*(10-(4-2)) = 16\n  10-4-2 is read as 10-(4-2) = 8; from the left, (10-4)-2 = 4\n", "", 0},
+    {"7%0.5*4", "7%(0.5*4) = 1\n  7%0.5*4 is read as 7%(0.5*4) = 1; from the left, (7%0.5)*4 has no value: remainder by zero\n",
+     "", 0},
+    {"2abc", "2 = 2\n", "penrill-expr: note: only '2' is read; the engine stops at 'abc' and ignores the rest\n", 0},
+    {"8-3-", "", "penrill-expr: invalid number: \n", 1},
+    {"(1", "", "penrill-expr: missing ')'\n", 1},
+};
+
+TEST(PenrillExpr, ExplainWritesTheGroupingOut) {
+  for (const ExplainCase& c : kExplained) {
+    SCOPED_TRACE(c.expr);
+    Outcome o = runExpr({"--explain", c.expr});
+    EXPECT_EQ(c.out, o.out);
+    EXPECT_EQ(c.errText, o.errText);
+    EXPECT_EQ(c.status, o.status);
+  }
+  Outcome both = runExpr({"--graph", "--explain", "1"});
+  EXPECT_EQ(2, both.status);
+  EXPECT_EQ(0u, both.errText.rfind("penrill-expr: --graph and --explain cannot be combined\n", 0)) << both.errText;
 }
 
 // penrill-expr must print what the interpreter itself stores, so both are asked.
@@ -108,6 +146,9 @@ TEST(PenrillExpr, AgreesWithTheInterpreter) {
     Outcome o = runExpr({exprs[i]});
     EXPECT_EQ(stored[i] + "\n", o.out);
     EXPECT_EQ(0, o.status);
+    // --explain gives the same value, after the reading.
+    Outcome e = runExpr({"--explain", exprs[i]});
+    EXPECT_NE(std::string::npos, e.out.find(" = " + stored[i])) << e.out;
   }
 }
 
@@ -194,6 +235,12 @@ TEST(PenrillExpr, NestingIsTheSameAtAnyStackSize) {
   EXPECT_EQ(0, o.status);
   EXPECT_EQ(0u, o.out.rfind("digraph G {\n", 0));
   EXPECT_NE(std::string::npos, o.out.find("\tE1000[label=\"E\"];\n"));
+  // And so is the reading.
+  std::vector<std::string> deep = nestedPieces(40000);
+  deep.insert(deep.begin(), "--explain");
+  o = runExprPieces(deep, "ulimit -s 128;");
+  EXPECT_EQ(0, o.status);
+  EXPECT_EQ(std::string(40000, '(') + "1" + std::string(40000, ')') + " = 1\n", o.out);
 }
 
 // Without --graph nothing is recorded: 15 arguments of a 65,000-operator chain cost a few

@@ -14,6 +14,8 @@
 
 #include "check_canvas.h"
 #include "commands.h"
+#include "grouping.h"
+#include "grouping_check.h"
 #include "textutil.h"
 #include "variables.h"
 
@@ -204,6 +206,7 @@ struct Checker final : RunObserver {
   Note noCanvasNote() const;
 
   void engineStopped(std::string_view piece, std::string_view text, std::size_t stop, float value) override;
+  void evaluated(std::string_view piece, std::string_view text, float value) override;
   void pixelOutOfRange(std::string_view piece, float value) override;
   void assigned(std::string_view name, std::string_view rhs, const std::string& value) override;
 
@@ -494,6 +497,17 @@ void Checker::engineStopped(std::string_view piece, std::string_view text, std::
   c.warn(kWarnUnread, base + at,
          quoted(piece) + " is read as " + tostr(static_cast<double>(value)) + ": the engine stops at " +
              quoted(rest) + " and ignores the rest");
+}
+
+void Checker::evaluated(std::string_view piece, std::string_view text, float) {
+  // Most items hold no operator after a '-', '/' or '%', and so no chain to read.
+  if (!options.enabled[kWarnGrouping] || !mayRegroup(piece)) return;
+  for (Finding& g : groupingFindings(r, piece, text, line, spanOf(offsetOf(piece), piece.size()))) {
+    if (Finding* f = warnAt(kWarnGrouping, g.line, g.column, std::move(g.message), std::move(g.notes))) {
+      f->endColumn = g.endColumn;
+      f->fixits = std::move(g.fixits);
+    }
+  }
 }
 
 void Checker::pixelOutOfRange(std::string_view piece, float value) {

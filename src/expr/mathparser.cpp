@@ -124,6 +124,11 @@ std::string tokType(ttype t) {
   return "T_unknown";
 }
 
+ttype tokenKind(char c) {
+  const std::uint8_t k = classOf(c);
+  return k == kSpace ? T_unknown : static_cast<ttype>(k);
+}
+
 Lexer::Lexer() = default;
 
 Lexer::Lexer(const std::string& expression) { setExpression(expression); }
@@ -313,10 +318,13 @@ Parser::Parser() : Parser(true) {}
 
 Parser::Parser(bool recordGraph) : recording(recordGraph) {}
 
+Parser::Parser(Records what) : recording(what != kValueOnly), tree(what == kTree) {}
+
 bool Parser::parse(const std::string& expression, float& answer) {
   if (&expression != &expr) expr = expression;
   l.setExpression(expression);
   nesting = 0;
+  if (tree) ptree.clear();
   if (work.empty()) work.resize(kInitialStack);
   if (s.s.capacity() == 0) s.s.reserve(kInitialStack);
   const bool ok = recording ? evaluate<true>() : evaluate<false>();
@@ -578,6 +586,11 @@ std::string Parser::nodeName(Node node) {
 }
 
 Parser::Node Parser::graphEnter(Symbol base, Node parent) {
+  if (tree) {
+    const auto index = static_cast<std::uint32_t>(ptree.size());
+    ptree.push_back(TreeNode{base, baseOf(parent) != kNone ? static_cast<std::uint32_t>(parent) : kNoParent, 0, 0});
+    return makeNode(base, index);
+  }
   std::uint32_t& count = pnames[kBaseNames[base]];
   const Node node = makeNode(base, count);
   const std::string name = graphNextPName(kBaseNames[base]);
@@ -587,6 +600,10 @@ Parser::Node Parser::graphEnter(Symbol base, Node parent) {
 }
 
 void Parser::graphToken(Node parent, std::uint32_t start, std::uint32_t end) {
+  if (tree) {
+    ptree.push_back(TreeNode{kNone, baseOf(parent) != kNone ? static_cast<std::uint32_t>(parent) : kNoParent, start, end});
+    return;
+  }
   const std::string name = graphNextPName("tok");
   graphAddNode(NTok, name, l.s.substr(start, end - start));
   if (baseOf(parent) != kNone) graphAddConnector(nodeName(parent), name);

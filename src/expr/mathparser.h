@@ -26,6 +26,8 @@ enum ttype : int {
 
 /// Name of the kind as text ("T_num", ...); "T_unknown" for T_unknown and for values outside ttype.
 std::string tokType(ttype t);
+/// Kind of a token that starts with the byte c (T_unknown for white space, which starts none).
+ttype tokenKind(char c);
 
 /// One token: its kind, its text exactly as in the expression (empty for S_end), and for T_num the
 /// value of that text (0 for every other kind).
@@ -119,6 +121,21 @@ class Parser {
  public:
   /// Kind of a graph node: a production or a consumed token.
   enum ntypes { NProd = 0, NTok = 1 };
+  /// The productions, as the base names of their graph nodes; kNone names no node, and in `ptree`
+  /// marks a token.
+  enum Symbol : std::uint32_t { SymE, SymEp, SymT, SymTp, SymF, SymU, kNone };
+  /// What a parser records of a parse beside its value.
+  enum Records { kValueOnly, kGraph, kTree };
+  /// One node of the parse tree as data: a production, or a token read (kNone) with its bytes
+  /// [start, end) of the text; `parent` is the index in `ptree` of the node it hangs under.
+  struct TreeNode {
+    Symbol symbol = kNone;
+    std::uint32_t parent = kNoParent;
+    std::uint32_t start = 0;
+    std::uint32_t end = 0;
+  };
+  /// The parent of the tree's first node.
+  static constexpr std::uint32_t kNoParent = 0xffffffffu;
 
   /// Most parentheses open at once; deeper text fails as "expression nested too deeply".
   static constexpr std::uint32_t kMaxNesting = 100000;
@@ -130,12 +147,17 @@ class Parser {
   std::map<std::string, std::uint32_t> pnames;  ///< graph name counters per base name
   std::vector<std::string> pnodes;              ///< graph node statements, in creation order
   std::vector<std::string> pconnectors;         ///< graph connector statements, in creation order
+  /// With kTree, the nodes of the last parse in creation order (which is the order of recursive
+  /// descent, so a node comes before everything under it); the DOT statements stay empty.
+  std::vector<TreeNode> ptree;
 
   /// A parser that records the parse graph.
   Parser();
   /// A parser that records the parse graph only when recordGraph is true; values, errors and
   /// positions are the same either way.
   explicit Parser(bool recordGraph);
+  /// A parser that records what `what` names; values, errors and positions are the same either way.
+  explicit Parser(Records what);
 
   /// Evaluates expression: true with the value in answer, or false with answer untouched and the
   /// reason in getError() (empty for a missing ')'). Tokens after a complete expression are ignored.
@@ -175,9 +197,7 @@ class Parser {
   std::string graphWriteGraph() const;
 
  private:
-  /// The productions, as the base names of their graph nodes; kNone names no node.
-  enum Symbol : std::uint32_t { SymE, SymEp, SymT, SymTp, SymF, SymU, kNone };
-  /// A graph node: its counter in the low 32 bits, its base name (a production's Symbol, or
+  /// A graph node: its counter (with kTree its index in `ptree`) in the low 32 bits, its base name (a production's Symbol, or
   /// kNone for no node) in the 8 bits above. Nodes are plain words, so that the evaluator keeps
   /// them in registers and on its work list.
   using Node = std::uint64_t;
@@ -214,6 +234,7 @@ class Parser {
   static constexpr std::uint32_t kNotLooked = 0xffffffffu;
 
   bool recording = true;      ///< whether the productions record the graph
+  bool tree = false;          ///< whether they record it as `ptree` rather than DOT statements
   std::uint32_t nesting = 0;  ///< parentheses open
   std::vector<Step> work;     ///< room for the work list, kept from one parse to the next
 };

@@ -17,6 +17,11 @@ class RunObserver {
   virtual void engineStopped(std::string_view piece, std::string_view text, std::size_t stop, float value) {
     (void)piece, (void)text, (void)stop, (void)value;
   }
+  /// The engine read `piece`, its variables substituted as `text`, as `value` (told after
+  /// `engineStopped` where it stopped early); a plain integer, read without the engine, is not told.
+  virtual void evaluated(std::string_view piece, std::string_view text, float value) {
+    (void)piece, (void)text, (void)value;
+  }
   /// The item `piece` gave `value`, which is not finite or lies outside the int range, for a pixel value.
   virtual void pixelOutOfRange(std::string_view piece, float value) { (void)piece, (void)value; }
   /// The assignment of `rhs` stored the text `value` under the name `name`.

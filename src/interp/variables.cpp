@@ -124,7 +124,10 @@ float evalString(Run& r, std::string_view expr) {
   if (Parser::plainInteger(e.data(), e.size(), value)) return value;
 
   if (p.parse(e, value)) {
-    if (r.observer && p.getPos() < e.size()) r.observer->engineStopped(expr, e, p.getPos(), value);
+    if (r.observer) {
+      if (p.getPos() < e.size()) r.observer->engineStopped(expr, e, p.getPos(), value);
+      r.observer->evaluated(expr, e, value);
+    }
     return value;
   }
 

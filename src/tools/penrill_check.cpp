@@ -34,7 +34,8 @@ const char kUsage[] =
     "  --version      print the version and exit\n"
     "\n"
     "Warnings: unread, number-form, stored-value, unreadable-name, extra-items, pixel-range,\n"
-    "alpha, undrawn-polygon, bom, suggest.\n"
+    "alpha, undrawn-polygon, bom, colour-rest, joining-space, polygon-path, fractional-offset,\n"
+    "suggest.\n"
     "Exit status: 0 no error (warnings allowed), 1 an error, 2 usage error or a script that cannot\n"
     "be read, or checked for want of memory.\n";
 

@@ -191,10 +191,10 @@ const FindingCase kTraps[] = {
      "image(9,9)\n$w = 5 + 6\nline(0, 0, $w * 2, 1 )\nprint(a b 1 2 $w)\n$v = ( $w - 1 ) / 2 # 3 4\n  $u = 1;\n",
      "",
      0},
-    // Lines are searched for spaces eight bytes at a time: these stand at other places of a word.
+    // Lines are searched for spaces eight bytes at a time: these stand at other places of a word, and at its ends.
     {"joining spaces anywhere in a line",
-     "image(99,99)\n$longname = 0.123456 7 + 1 2\nline(0,0,1,2       3)\n$abcdef = 1 2\n$abcdefg = 1 2\nline(10, 20, "
-     "30, 4 0)   # 5 6\n$q=1;2\n",
+     "image(99,99)\n$longname = 0.123456 7 + 1 2\nline(0,0,1,2       3)\n$abcd=1 2\n$abcde=1 2\n$abcdef = 1 2\n"
+     "$abcdefg = 1 2\nline(10, 20, 30, 4 0)   # 5 6\n$q=1;2\n$r = 1.5 + 2 . 5\n",
      "s.pen:2:21: warning: '0.123456 7' is read as '0.1234567': spaces and ';' are removed before a statement is read, "
      "so they join what stands on either side [-Wjoining-space]\n"
      "s.pen:2:21: note: separate items with ',' and numbers with an operator\n"
@@ -204,18 +204,27 @@ const FindingCase kTraps[] = {
      "s.pen:3:13: warning: '2       3' is read as '23': spaces and ';' are removed before a statement is read, so they "
      "join what stands on either side [-Wjoining-space]\n"
      "s.pen:3:13: note: separate items with ',' and numbers with an operator\n"
-     "s.pen:4:12: warning: '1 2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
+     "s.pen:4:8: warning: '1 2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
      "what stands on either side [-Wjoining-space]\n"
-     "s.pen:4:12: note: separate items with ',' and numbers with an operator\n"
-     "s.pen:5:13: warning: '1 2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
+     "s.pen:4:8: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:5:9: warning: '1 2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
      "what stands on either side [-Wjoining-space]\n"
-     "s.pen:5:13: note: separate items with ',' and numbers with an operator\n"
-     "s.pen:6:19: warning: '4 0' is read as '40': spaces and ';' are removed before a statement is read, so they join "
+     "s.pen:5:9: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:6:12: warning: '1 2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
      "what stands on either side [-Wjoining-space]\n"
-     "s.pen:6:19: note: separate items with ',' and numbers with an operator\n"
-     "s.pen:7:5: warning: '1;2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
+     "s.pen:6:12: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:7:13: warning: '1 2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
      "what stands on either side [-Wjoining-space]\n"
-     "s.pen:7:5: note: separate items with ',' and numbers with an operator\n",
+     "s.pen:7:13: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:8:19: warning: '4 0' is read as '40': spaces and ';' are removed before a statement is read, so they join "
+     "what stands on either side [-Wjoining-space]\n"
+     "s.pen:8:19: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:9:5: warning: '1;2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
+     "what stands on either side [-Wjoining-space]\n"
+     "s.pen:9:5: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:10:13: warning: '2 . 5' is read as '2.5': spaces and ';' are removed before a statement is read, so they "
+     "join what stands on either side [-Wjoining-space]\n"
+     "s.pen:10:13: note: separate items with ',' and numbers with an operator\n",
      0},
     {"a second shape without polyclear",
      "image(99,99)\npolypt(10,10)\npolypt(50,10)\npolypt(30,40)\nfilledpoly\npolygon\npolypt(60,60)\npolypt(90,60)\n"

@@ -497,12 +497,20 @@ void Checker::joiningSpaces() {
   };
   std::size_t i = 1;
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  // Eight bytes at a time: lines written with spaces hold a few after a comma or around an
-  // operator, which are told apart by the bytes beside them, and whole words without one.
+  // Eight bytes at a time: lines written with spaces hold them after commas and around
+  // operators, so a space is looked at only when the bytes beside it may join (at least '.' on
+  // its left; that, '$' or another space on its right). A space at either end of a word has a
+  // neighbour in the word beside it, and is looked at whenever it is one.
   for (i = 0; i + 8 <= n; i += 8) {
     std::uint64_t w;
     std::memcpy(&w, s + i, sizeof w);
-    for (std::uint64_t m = zeroBytes(w ^ (kOnes * ' ')) | zeroBytes(w ^ (kOnes * ';')); m != 0; m &= m - 1) {
+    const std::uint64_t spaces = zeroBytes(w ^ (kOnes * ' ')) | zeroBytes(w ^ (kOnes * ';'));
+    if (spaces == 0) continue;
+    const std::uint64_t high = kOnes << 7;
+    const std::uint64_t joining = ((w | high) - kOnes * '.') & high;
+    const std::uint64_t right = joining | spaces | zeroBytes(w ^ (kOnes * '$'));
+    const std::uint64_t both = ((joining << 8) | 0x80u) & ((right >> 8) | (std::uint64_t{0x80} << 56));
+    for (std::uint64_t m = spaces & both; m != 0; m &= m - 1) {
       const std::size_t k = i + static_cast<std::size_t>(__builtin_ctzll(m)) / 8;
       if (k > 0 && (kJoin.of[s[k]] & kRemoved)) look(k);
     }

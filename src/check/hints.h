@@ -1,5 +1,4 @@
-// hints.h: what the checker offers under an error: the keyword an unknown one meant, the colour an item that is none
-// meant, the names of invisible bytes.
+// hints.h: the guesses under the checker's errors: the keyword meant, the colour meant, the names of invisible bytes.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +15,7 @@ enum class KeywordGuessKind {
   kClose,         ///< a keyword a few edits away (`lien`)
   kBeginning,     ///< the beginning of one keyword (`filledrect`)
   kAbbreviation,  ///< the keyword with bytes left out, or with bytes added (`fillrect`, `polypoint`)
-  kSeveral,       ///< the beginning of several keywords (`poly`)
+  kSeveral,       ///< the beginning of several keywords (`flip`)
 };
 
 /// The keyword an unknown one most likely meant.
@@ -35,7 +34,7 @@ KeywordGuess guessKeyword(std::string_view word, const std::vector<std::string_v
 std::size_t commandPrefix(std::string_view word);
 
 /// The invisible byte or character at the start of `text`, named ("a tab", "a no-break space
-/// (U+00A0)", "the byte 0x01"), its length in `length`; empty, `length` 0, when `text` starts
+/// (U+00A0)", "the control byte 0x01"), its length in `length`; empty, `length` 0, when `text` starts
 /// with a visible one.
 std::string invisibleAt(std::string_view text, std::size_t& length);
 

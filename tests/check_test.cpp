@@ -234,6 +234,13 @@ const FindingCase kTraps[] = {
      "s.pen:6:1: note: the corners drawn here stay in the path: a polyclear after this line starts the next shape on "
      "its own\n",
      0},
+    {"one corner added to a drawn path",
+     "image(99,99)\npolypt(1,1)\npolypt(9,1)\npolypt(9,9)\npolygon\npolypt(1,9)\nfilledpoly\n",
+     "s.pen:7:1: warning: 'filledpoly' draws the 3 corners drawn on line 5 and the corner added since as one polygon "
+     "[-Wpolygon-path]\n"
+     "s.pen:5:1: note: the corners drawn here stay in the path: a polyclear after this line starts the next shape on "
+     "its own\n",
+     0},
     {"one path drawn twice or moved",
      "image(99,99)\npolypt(10,10)\npolypt(50,10)\npolypt(30,40)\nfilledpoly\npolygon\npolyoffset(20,0)\npolygon\n"
      "polyclear\npolypt(60,60)\npolypt(90,60)\npolypt(75,90)\nfilledlinepoly\n",

@@ -346,8 +346,9 @@ void Checker::endStatement() {
       const Span drawnAt{drawnLine, columnOf(drawnText, 0), columnOf(drawnText, drawnKeyword - 1) + 1};
       Finding* f = warnAt(kWarnPolygonPath, r.lineno, keywordAt.column,
                           quoted(kw) + " draws the " + std::to_string(drawnCorners) + " corners drawn on line " +
-                              std::to_string(drawnLine) + " and the " + std::to_string(added) +
-                              (added == 1 ? " corner" : " corners") + " added since as one polygon",
+                              std::to_string(drawnLine) + " and " +
+                              (added == 1 ? "the corner" : "the " + std::to_string(added) + " corners") +
+                              " added since as one polygon",
                           {Note(drawnAt,
                                 "the corners drawn here stay in the path: a polyclear after this line "
                                 "starts the next shape on its own")});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,16 +124,20 @@ const FindingCase kTraps[] = {
      0},
     {"byte-order mark", "\xEF\xBB\xBFimage(9,9)\n",
      "s.pen:1:1: warning: the file begins with a byte-order mark, which penrill reads as the start of line 1's "
-     "statement [-Wbom]\ns.pen:1:1: note: save the file without a byte-order mark\n"
+     "statement [-Wbom]\n"
+     "s.pen:1:1: note: save the file without a byte-order mark\n"
      "s.pen:1:1: error: syntax error: unknown keyword: \xEF\xBB\xBFimage.\n"
+     "s.pen:1:1: note: the keyword begins with a byte-order mark (U+FEFF), which is not removed as spaces are\n"
      "s.pen:1:1: error: Image not created for saving.\n"
      "s.pen:1:1: note: penrill writes no picture when no image statement made a canvas\n",
      1},
     {"misspelt keyword", "image(9,9)\nlien(1,2,3,4)\n",
      "s.pen:2:1: error: syntax error: unknown keyword: lien.\ns.pen:2:1: note: did you mean 'line'?\n", 1},
     {"keyword with a tab", "image(9,9)\n\tpolypt(1,2)\nPolygon\nfrobnicate(1)\n",
-     "s.pen:2:1: error: syntax error: unknown keyword: \tpolypt.\ns.pen:2:1: note: did you mean 'polypt'?\n"
-     "s.pen:3:1: error: syntax error: unknown keyword: Polygon.\ns.pen:3:1: note: did you mean 'polygon'?\n"
+     "s.pen:2:1: error: syntax error: unknown keyword: \tpolypt.\n"
+     "s.pen:2:1: note: the keyword begins with a tab, which is not removed as spaces are\n"
+     "s.pen:3:1: error: syntax error: unknown keyword: Polygon.\n"
+     "s.pen:3:1: note: keywords match case exactly: did you mean 'polygon'?\n"
      "s.pen:4:1: error: syntax error: unknown keyword: frobnicate.\n",
      1},
     {"indented comment and blank statement", "image(9,9)\n  # note\n ; \n",
@@ -143,12 +148,119 @@ const FindingCase kTraps[] = {
      1},
     {"warnings turned off",
      "\xEF\xBB\xBF\nimage(9,9)\nline(1,2,3,4O,5)\n$a_b = 0x1F\n$c = 1e9\nline(1/0,0,0,0)\nlinecolor(0x7F000000)\n"
-     "polypt(1,2)\nlien\n",
-     "s.pen:1:1: error: syntax error: unknown keyword: \xEF\xBB\xBF.\ns.pen:9:1: error: syntax error: unknown keyword: "
-     "lien.\n",
+     "polypt(1,2)\nlien\nfillcolor(0x10*2)\n$j = 5 6\npolypt(3,4)\npolypt(5,6)\npolygon\npolypt(7,8)\npolygon\n"
+     "polyoffset(0.5,1)\nline(1,2,3)\n$k = -(2)\n",
+     "s.pen:1:1: error: syntax error: unknown keyword: \xEF\xBB\xBF.\n"
+     "s.pen:9:1: error: syntax error: unknown keyword: lien.\n"
+     "s.pen:18:11: error: 'line' syntax error: not enough parameters - 3\n"
+     "s.pen:19:6: error: Compile error: invalid number: (\n",
      1,
      {"-Wno-unread", "-Wno-number-form", "-Wno-stored-value", "-Wno-unreadable-name", "-Wno-extra-items",
-      "-Wno-pixel-range", "-Wno-alpha", "-Wno-undrawn-polygon", "-Wno-bom", "-Wno-suggest"}},
+      "-Wno-pixel-range", "-Wno-alpha", "-Wno-undrawn-polygon", "-Wno-bom", "-Wno-suggest", "-Wno-colour-rest",
+      "-Wno-joining-space", "-Wno-polygon-path", "-Wno-fractional-offset"}},
+    {"rest of a colour item not read",
+     "image(9,9)\nfillcolor(0xFF00GG)\nlinecolor(255+256)\nfillcolor(0x10*2)\nlinecolor(09)\nlinecolor(0xFF0000) \n"
+     "fillcolor('white')\n",
+     "s.pen:2:17: warning: the colour '0xFF00GG' is read as 0xFF00, which is 0x00FF00, and the rest, 'GG', is ignored "
+     "[-Wcolour-rest]\n"
+     "s.pen:2:17: note: hexadecimal digits are 0 to 9 and A to F\n"
+     "s.pen:3:14: warning: the colour '255+256' is read as 255, which is 0x0000FF, and the rest, '+256', is ignored "
+     "[-Wcolour-rest]\n"
+     "s.pen:3:14: note: a colour item is one number, never an expression: no arithmetic and no variables\n"
+     "s.pen:4:15: warning: the colour '0x10*2' is read as 0x10, which is 0x000010, and the rest, '*2', is ignored "
+     "[-Wcolour-rest]\n"
+     "s.pen:4:15: note: a colour item is one number, never an expression: no arithmetic and no variables\n"
+     "s.pen:5:12: warning: the colour '09' is read as 0, which is 0x000000, and the rest, '9', is ignored "
+     "[-Wcolour-rest]\n"
+     "s.pen:5:12: note: a leading 0 makes the number octal, whose digits are 0 to 7\n",
+     0},
+    {"a space joins digits or letters",
+     "image(9,9)\n$w = 5 6\nline(0,0,$w,1 5)\n$a = 1\n$ab = 7\n$c = 2*$a b\nfillcolor(255 0 0)\n",
+     "s.pen:2:7: warning: '5 6' is read as '56': spaces and ';' are removed before a statement is read, so they join "
+     "what stands on either side [-Wjoining-space]\n"
+     "s.pen:2:7: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:3:14: warning: '1 5' is read as '15': spaces and ';' are removed before a statement is read, so they join "
+     "what stands on either side [-Wjoining-space]\n"
+     "s.pen:3:14: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:6:10: warning: '$a b' is read as '$ab': spaces and ';' are removed before a statement is read, so they "
+     "join what stands on either side [-Wjoining-space]\n"
+     "s.pen:6:10: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:7:14: warning: '255 0 0' is read as '25500': spaces and ';' are removed before a statement is read, so "
+     "they join what stands on either side [-Wjoining-space]\n"
+     "s.pen:7:14: note: separate items with ',' and numbers with an operator\n",
+     0},
+    {"spaces that join nothing",
+     "image(9,9)\n$w = 5 + 6\nline(0, 0, $w * 2, 1 )\nprint(a b 1 2 $w)\n$v = ( $w - 1 ) / 2 # 3 4\n  $u = 1;\n",
+     "",
+     0},
+    // Lines are searched for spaces eight bytes at a time: these stand at other places of a word, and at its ends.
+    {"joining spaces anywhere in a line",
+     "image(99,99)\n$longname = 0.123456 7 + 1 2\nline(0,0,1,2       3)\n$abcd=1 2\n$abcde=1 2\n$abcdef = 1 2\n"
+     "$abcdefg = 1 2\nline(10, 20, 30, 4 0)   # 5 6\n$q=1;2\n$r = 1.5 + 2 . 5\n",
+     "s.pen:2:21: warning: '0.123456 7' is read as '0.1234567': spaces and ';' are removed before a statement is read, "
+     "so they join what stands on either side [-Wjoining-space]\n"
+     "s.pen:2:21: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:2:27: warning: '1 2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
+     "what stands on either side [-Wjoining-space]\n"
+     "s.pen:2:27: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:3:13: warning: '2       3' is read as '23': spaces and ';' are removed before a statement is read, so they "
+     "join what stands on either side [-Wjoining-space]\n"
+     "s.pen:3:13: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:4:8: warning: '1 2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
+     "what stands on either side [-Wjoining-space]\n"
+     "s.pen:4:8: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:5:9: warning: '1 2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
+     "what stands on either side [-Wjoining-space]\n"
+     "s.pen:5:9: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:6:12: warning: '1 2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
+     "what stands on either side [-Wjoining-space]\n"
+     "s.pen:6:12: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:7:13: warning: '1 2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
+     "what stands on either side [-Wjoining-space]\n"
+     "s.pen:7:13: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:8:19: warning: '4 0' is read as '40': spaces and ';' are removed before a statement is read, so they join "
+     "what stands on either side [-Wjoining-space]\n"
+     "s.pen:8:19: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:9:5: warning: '1;2' is read as '12': spaces and ';' are removed before a statement is read, so they join "
+     "what stands on either side [-Wjoining-space]\n"
+     "s.pen:9:5: note: separate items with ',' and numbers with an operator\n"
+     "s.pen:10:13: warning: '2 . 5' is read as '2.5': spaces and ';' are removed before a statement is read, so they "
+     "join what stands on either side [-Wjoining-space]\n"
+     "s.pen:10:13: note: separate items with ',' and numbers with an operator\n",
+     0},
+    {"a second shape without polyclear",
+     "image(99,99)\npolypt(10,10)\npolypt(50,10)\npolypt(30,40)\nfilledpoly\npolygon\npolypt(60,60)\npolypt(90,60)\n"
+     "polypt(75,90)\n  filledlinepoly\npolygon\n",
+     "s.pen:10:3: warning: 'filledlinepoly' draws the 3 corners drawn on line 6 and the 3 corners added since as one "
+     "polygon [-Wpolygon-path]\n"
+     "s.pen:6:1: note: the corners drawn here stay in the path: a polyclear after this line starts the next shape on "
+     "its own\n",
+     0},
+    {"one corner added to a drawn path",
+     "image(99,99)\npolypt(1,1)\npolypt(9,1)\npolypt(9,9)\npolygon\npolypt(1,9)\nfilledpoly\n",
+     "s.pen:7:1: warning: 'filledpoly' draws the 3 corners drawn on line 5 and the corner added since as one polygon "
+     "[-Wpolygon-path]\n"
+     "s.pen:5:1: note: the corners drawn here stay in the path: a polyclear after this line starts the next shape on "
+     "its own\n",
+     0},
+    {"one path drawn twice or moved",
+     "image(99,99)\npolypt(10,10)\npolypt(50,10)\npolypt(30,40)\nfilledpoly\npolygon\npolyoffset(20,0)\npolygon\n"
+     "polyclear\npolypt(60,60)\npolypt(90,60)\npolypt(75,90)\nfilledlinepoly\n",
+     "",
+     0},
+    {"fractional offsets",
+     "image(99,99)\n$d = 0.5\npolypt(1,1)\npolypt(5,1)\npolypt(5,5)\npolyoffset(10,449.928)\npolyoffset($d*3,-2/4)\n"
+     "polyoffset(2.0,1*3)\npolygon\n",
+     "s.pen:6:15: warning: '449.928' gives 449.928, which polyoffset cuts to 449 [-Wfractional-offset]\n"
+     "s.pen:6:15: note: offsets are cut toward zero to whole pixels, so repeated offsets lose their fractions and the "
+     "corners drift: place them with polypt from positions computed whole\n"
+     "s.pen:7:12: warning: '$d*3' gives 1.5, which polyoffset cuts to 1 [-Wfractional-offset]\n"
+     "s.pen:7:12: note: offsets are cut toward zero to whole pixels, so repeated offsets lose their fractions and the "
+     "corners drift: place them with polypt from positions computed whole\n"
+     "s.pen:7:17: warning: '-2/4' gives -0.5, which polyoffset cuts to 0 [-Wfractional-offset]\n"
+     "s.pen:7:17: note: offsets are cut toward zero to whole pixels, so repeated offsets lose their fractions and the "
+     "corners drift: place them with polypt from positions computed whole\n",
+     0},
     {"a hex number falls back to the rest not read", "image(9,9)\n$x = 0x1F\n",
      "s.pen:2:7: warning: '0x1F' is read as 0: the engine stops at 'x1F' and ignores the rest [-Wunread]\n", 0,
      {"-Wno-number-form"}},
@@ -249,15 +361,27 @@ const FindingCase kErrors[] = {
      "s.pen:1:1: error: 'line' error: 'image' not defined.\n"
      "s.pen:5:1: error: 'polygon' error: not enough polygon points - 0.\n",
      1},
-    {"counts and canvases", "image\nimage(9)\nimage(0,9)\npensize(2)\nimage(9,9)\npensize\nfillcolor\npolygon\nline(1,2,3)\n",
-     "s.pen:1:1: error: 'image' syntax error: no parameters - 1\n"
-     "s.pen:2:1: error: 'image' syntax error: not enough parameters - 1\n"
+    {"counts and canvases",
+     "image\nimage(9)\nimage(0,9)\npensize(2)\nimage(9,9)\npensize\nfillcolor  # c\npolygon\nline(1,2,3)\n"
+     "filledlinerectangle(1,2,3 )\npolyoffset(1)\n",
+     "s.pen:1:6: error: 'image' syntax error: no parameters - 1\n"
+     "s.pen:1:6: note: 'image' takes 2 items: image(width,height)\n"
+     "s.pen:2:8: error: 'image' syntax error: not enough parameters - 1\n"
+     "s.pen:2:8: note: 'image' takes 2 items: image(width,height)\n"
      "s.pen:4:1: error: 'pensize' error: 'image' not defined.\n"
-     "s.pen:3:1: note: the image statement on line 3 made no canvas: libgd makes none of a size of 0 or less, or too large\n"
-     "s.pen:6:1: error: 'pensize' syntax error: not enough parameters - 0\n"
-     "s.pen:7:1: error: 'fillcolor' syntax error: not enough parameters - 0\n"
+     "s.pen:3:1: note: the image statement on line 3 made no canvas: libgd makes none of a size of 0 or less, or too "
+     "large\n"
+     "s.pen:6:8: error: 'pensize' syntax error: not enough parameters - 0\n"
+     "s.pen:6:8: note: 'pensize' takes 1 item: pensize(width)\n"
+     "s.pen:7:10: error: 'fillcolor' syntax error: not enough parameters - 0\n"
+     "s.pen:7:10: note: 'fillcolor' takes 1 item: fillcolor(colour)\n"
      "s.pen:8:1: error: 'polygon' error: not enough polygon points - 0.\n"
-     "s.pen:9:1: error: 'line' syntax error: not enough parameters - 3\n",
+     "s.pen:9:11: error: 'line' syntax error: not enough parameters - 3\n"
+     "s.pen:9:11: note: 'line' takes 4 items: line(x1,y1,x2,y2)\n"
+     "s.pen:10:27: error: 'rectangle' syntax error: not enough parameters - 3\n"
+     "s.pen:10:27: note: 'filledlinerectangle' takes 4 items: filledlinerectangle(x1,y1,x2,y2)\n"
+     "s.pen:11:13: error: 'polyoffset' syntax error: not enough parameters - 1\n"
+     "s.pen:11:13: note: 'polyoffset' takes 2 items: polyoffset(dx,dy)\n",
      1},
     {"evaluation errors at their item", "image(9,9)\n$w = 1\nline(0, 0, 3&4, 1)\nrectangle(1,$w + $h,2,3)\nprint(x $q)\n",
      "s.pen:3:12: error: Compile error: unknown token: &\n"
@@ -269,7 +393,89 @@ const FindingCase kErrors[] = {
      "s.pen:3:1: error: syntax error: malformed assignment ($a = 1 = 2 ).\n"
      "s.pen:4:6: error: Compile error: variable '$a' doesn't exist.\n",
      1},
-    {"invalid colour", "image(9,9)\nlinecolor(red)\n", "s.pen:2:11: error: 'linecolor' error: invalid colour 'red'.\n", 1},
+    {"colours that are none",
+     "image(9,9)\nlinecolor(0xFFFF0000)\nlinecolor(0x80FF0000)\nfillcolor(0xFF0000FF)\nfillcolor(0x00FF00FF)\n"
+     "fillcolor(#FF0000)\nfillcolor( #F00) # red\nlinecolor(#)\nfillcolor(red)\nlinecolor(Black)\nlinecolor($c)\n"
+     "linecolor(0x1FFFFFFFF)\n",
+     "s.pen:2:11: error: 'linecolor' error: invalid colour '0xFFFF0000'.\n"
+     "s.pen:2:11: note: penrill's alpha is the 7 bits above RRGGBB, from 0 (opaque) to 127 (invisible), so no colour "
+     "is above 0x7FFFFFFF; read as 0xAARRGGBB with FF for opaque, '0xFFFF0000' is 0xFF0000\n"
+     "s.pen:3:11: error: 'linecolor' error: invalid colour '0x80FF0000'.\n"
+     "s.pen:3:11: note: penrill's alpha is the 7 bits above RRGGBB, from 0 (opaque) to 127 (invisible), so no colour "
+     "is above 0x7FFFFFFF; read as 0xAARRGGBB with FF for opaque, '0x80FF0000' is 0x3FFF0000\n"
+     "s.pen:4:11: error: 'fillcolor' error: invalid colour '0xFF0000FF'.\n"
+     "s.pen:4:11: note: penrill's alpha is the 7 bits above RRGGBB, from 0 (opaque) to 127 (invisible), so no colour "
+     "is above 0x7FFFFFFF; read as 0xAARRGGBB with FF for opaque, '0xFF0000FF' is 0x0000FF, and read as 0xRRGGBBAA "
+     "0xFF0000\n"
+     "s.pen:6:11: error: 'fillcolor' error: invalid colour ''.\n"
+     "s.pen:6:11: note: '#' starts a comment, so the colour item ends before it and is empty: write 0xFF0000\n"
+     "s.pen:7:12: error: 'fillcolor' error: invalid colour ''.\n"
+     "s.pen:7:12: note: '#' starts a comment, so the colour item ends before it and is empty: write 0xFF0000\n"
+     "s.pen:8:11: error: 'linecolor' error: invalid colour ''.\n"
+     "s.pen:8:11: note: '#' starts a comment, so the colour item ends before it and is empty: write colours as "
+     "0xRRGGBB\n"
+     "s.pen:9:11: error: 'fillcolor' error: invalid colour 'red'.\n"
+     "s.pen:9:11: note: the only colour names are 'black' and 'white', with their single quotes; other colours are "
+     "written 0xRRGGBB, such as 0xFF0000 for red\n"
+     "s.pen:10:11: error: 'linecolor' error: invalid colour 'Black'.\n"
+     "s.pen:10:11: note: the only colour names are 'black' and 'white', with their single quotes; other colours are "
+     "written 0xRRGGBB, such as 0xFF0000 for red\n"
+     "s.pen:11:11: error: 'linecolor' error: invalid colour '$c'.\n"
+     "s.pen:11:11: note: a colour item is read as one number, never evaluated, so no variable is substituted in it: "
+     "write the colour itself\n"
+     "s.pen:12:11: error: 'linecolor' error: invalid colour '0x1FFFFFFFF'.\n",
+     1},
+    {"keywords meant",
+     "image(9,9)\nIMAGE(9,9)\nfilledrect(1,1,5,5)\nline 0,0,10,10\nprint hello\nlinecolor 0xFF) # c\n\tline(0,0,1,1)\n"
+     "li\xC2\xA0ne\t(0,0,1,1)\n\x01polypt(1,1)\nclearpoly\nfillrect(1,1,2,2)\nfilledpolygon\nfill\nlines(1,2,3,4)\n"
+     "frobnicate(1)\n",
+     "s.pen:2:1: error: syntax error: unknown keyword: IMAGE.\n"
+     "s.pen:2:1: note: keywords match case exactly: did you mean 'image'?\n"
+     "s.pen:3:1: error: syntax error: unknown keyword: filledrect.\n"
+     "s.pen:3:1: note: did you mean 'filledrectangle'?\n"
+     "s.pen:4:1: error: syntax error: unknown keyword: line0,0,10,10.\n"
+     "s.pen:4:1: note: a command's items stand in parentheses: did you mean 'line(0,0,10,10)'?\n"
+     "s.pen:5:1: error: syntax error: unknown keyword: printhello.\n"
+     "s.pen:5:1: note: a command's items stand in parentheses: did you mean 'print(hello)'?\n"
+     "s.pen:6:1: error: syntax error: unknown keyword: linecolor0xFF.\n"
+     "s.pen:6:1: note: a command's items stand in parentheses: did you mean 'linecolor(0xFF)'?\n"
+     "s.pen:7:1: error: syntax error: unknown keyword: \tline.\n"
+     "s.pen:7:1: note: the keyword begins with a tab, which is not removed as spaces are\n"
+     "s.pen:8:1: error: syntax error: unknown keyword: li\xC2\xA0ne\t.\n"
+     "s.pen:8:3: note: the keyword holds a no-break space (U+00A0) and 1 more, which are not removed as spaces are\n"
+     "s.pen:9:1: error: syntax error: unknown keyword: <U+0001>polypt.\n"
+     "s.pen:9:1: note: the keyword begins with the control byte 0x01, which is not removed as spaces are\n"
+     "s.pen:10:1: error: syntax error: unknown keyword: clearpoly.\n"
+     "s.pen:10:1: note: did you mean 'polyclear'?\n"
+     "s.pen:11:1: error: syntax error: unknown keyword: fillrect.\n"
+     "s.pen:11:1: note: did you mean 'filledrectangle'?\n"
+     "s.pen:12:1: error: syntax error: unknown keyword: filledpolygon.\n"
+     "s.pen:12:1: note: did you mean 'filledpoly'?\n"
+     "s.pen:13:1: error: syntax error: unknown keyword: fill.\n"
+     "s.pen:13:1: note: did you mean 'fillcolor', 'filledpoly', 'filledlinepoly', 'filledrectangle' or "
+     "'filledlinerectangle'?\n"
+     "s.pen:14:1: error: syntax error: unknown keyword: lines.\n"
+     "s.pen:14:1: note: did you mean 'line'?\n"
+     "s.pen:15:1: error: syntax error: unknown keyword: frobnicate.\n",
+     1},
+    {"a sign before a parenthesis or a reference",
+     "image(9,9)\n$k = -(2)\n$n = 0-2\n$k = -$n\nline(0,0,2*-(3),1)\n$k = (-(1+2))\n$m = 2\n$k = -$m\n$k = 3&-(4)\n",
+     "s.pen:2:6: error: Compile error: invalid number: (\n"
+     "s.pen:2:6: note: a sign stands only directly before a number: write '0-(2)'\n"
+     "s.pen:4:6: error: Compile error: invalid number: -\n"
+     "s.pen:4:6: note: '$n' holds '-2', so '-$n' reads '--2', and a sign stands only directly before a number: write "
+     "'0-$n'\n"
+     "s.pen:5:10: error: Compile error: invalid number: (\n"
+     "s.pen:5:12: note: a sign stands only directly before a number: write '(0-(3))'\n"
+     "s.pen:6:6: error: Compile error: invalid number: (\n"
+     "s.pen:6:7: note: a sign stands only directly before a number: write '0-(1+2)'\n"
+     "s.pen:9:6: error: Compile error: unknown token: &\n",
+     1},
+    {"invalid colour", "image(9,9)\nlinecolor(red)\n",
+     "s.pen:2:11: error: 'linecolor' error: invalid colour 'red'.\n"
+     "s.pen:2:11: note: the only colour names are 'black' and 'white', with their single quotes; other colours are "
+     "written 0xRRGGBB, such as 0xFF0000 for red\n",
+     1},
     // The error after the last line comes last, even before a column further right.
     {"a refused canvas is no canvas", "image(0,9)\n  backgroundfill\n",
      "s.pen:2:3: error: 'backgroundfill' error: 'image' not defined.\n"
@@ -320,12 +526,12 @@ const FindingCase kQuoted[] = {
      "    2 | line(0,0,       20O,1)\n"
      "      |                   ^\n",
      0},
-    {"a tab in the piece, replaced by the fix-it", "image(9,9)\n\tpolypt(1,2)\n",
+    {"a tab in the piece, deleted by the fix-it", "image(9,9)\n\tpolypt(1,2)\n",
      "s.pen:2:1: error: syntax error: unknown keyword: \tpolypt.\n"
      "    2 |         polypt(1,2)\n"
      "      | ^~~~~~~~~~~~~~\n"
-     "      | polypt\n"
-     "s.pen:2:1: note: did you mean 'polypt'?\n",
+     "      | --------\n"
+     "s.pen:2:1: note: the keyword begins with a tab, which is not removed as spaces are\n",
      1},
     {"a note on another line", "image(0,9)\n  backgroundfill\n",
      "s.pen:2:3: error: 'backgroundfill' error: 'image' not defined.\n"
@@ -783,5 +989,57 @@ TEST(CheckText, FindingsCarryTheirRangeAndFixIts) {
     EXPECT_EQ(c.fix.column, f.fixits[0].span.column);
     EXPECT_EQ(c.fix.endColumn, f.fixits[0].span.endColumn);
     EXPECT_EQ(c.text, f.fixits[0].text);
+  }
+}
+
+// The fix-its under a line's findings, applied from the right, give the line that was meant, on
+// which penrill no longer stops.
+TEST(CheckText, FixItsMendTheLine) {
+  const std::string before = "image(9,9)\n$n = 0-2\n";
+  struct Case {
+    const char* line;
+    const char* mended;
+  } cases[] = {
+      {"IMAGE(9,9)", "image(9,9)"},
+      {"filledrect(1,1,5,5)", "filledrectangle(1,1,5,5)"},
+      {"clearpoly", "polyclear"},
+      {"line 0,0,10,10", "line (0,0,10,10)"},
+      {"linecolor 0xFF) # c", "linecolor (0xFF) # c"},
+      {"\tline(0,0,1,1)", "line(0,0,1,1)"},
+      {"li\xC2\xA0ne\t(0,0,1,1)", "line(0,0,1,1)"},
+      {"fillcolor(#FF0000)", "fillcolor(0xFF0000)"},
+      {"fillcolor( #F00) # red", "fillcolor( 0xFF0000) # red"},
+      {"linecolor(0xFFFF0000)", "linecolor(0xFF0000)"},
+      {"linecolor(0x80FF0000)", "linecolor(0x3FFF0000)"},
+      {"fillcolor(red)", "fillcolor(0xFF0000)"},
+      {"fillcolor(Black)", "fillcolor('black')"},
+      {"$k = -(2)", "$k = 0-(2)"},
+      {"$k = -$n", "$k = 0-$n"},
+      {"$k = 1*+$n", "$k = 1*(0+$n)"},
+      {"$k = (-(1+2))", "$k = (0-(1+2))"},
+      {"line(0,0,2*-(3),1)", "line(0,0,2*(0-(3)),1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<penrill::FixIt> fixits;
+    for (const penrill::Finding& f : penrill::checkScript(before + c.line + "\n", penrill::CheckOptions())) {
+      EXPECT_EQ(3u, f.line);
+      for (const penrill::FixIt& x : f.fixits) {
+        EXPECT_EQ(3u, x.span.line);
+        fixits.push_back(x);
+      }
+    }
+    ASSERT_FALSE(fixits.empty());
+    std::sort(fixits.begin(), fixits.end(),
+              [](const penrill::FixIt& a, const penrill::FixIt& b) { return a.span.column > b.span.column; });
+    std::string line = c.line;
+    for (const penrill::FixIt& x : fixits) {
+      ASSERT_LE(x.span.column, x.span.endColumn);
+      ASSERT_LE(x.span.endColumn, line.size() + 1);
+      line.replace(x.span.column - 1, x.span.endColumn - x.span.column, x.text);
+    }
+    EXPECT_EQ(c.mended, line);
+    for (const penrill::Finding& f : penrill::checkScript(before + line + "\n", penrill::CheckOptions()))
+      EXPECT_FALSE(f.error) << f.message;
   }
 }

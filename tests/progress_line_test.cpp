@@ -119,7 +119,8 @@ TEST(ProgressLine, PenrillCheckCountsTheFilesAndStepsAsideForFindings) {
   Outcome piped = runProgram(PENRILL_CHECK_BINARY, args, dir.path, "TERM=xterm PENRILL_PROGRESS=0.001");
   EXPECT_EQ(piped.status, 2);
   const std::string finding =
-      "s.pen:100002:1: error: 'line' syntax error: not enough parameters - 1\n100002 | line(1)\n       | ^\n";
+      "s.pen:100002:7: error: 'line' syntax error: not enough parameters - 1\n100002 | line(1)\n       |       ^\n"
+      "s.pen:100002:7: note: 'line' takes 4 items: line(x1,y1,x2,y2)\n";
   EXPECT_EQ(piped.out, finding + finding + finding);
   EXPECT_EQ(piped.errText, "Error: cannot open script 'missing.pen': No such file or directory.\n");
   for (const Setting& s : kSettings) {

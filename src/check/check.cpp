@@ -2,12 +2,14 @@
 #include "check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <functional>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <memory>
 #include <utility>
@@ -16,6 +18,8 @@
 #include "commands.h"
 #include "grouping.h"
 #include "grouping_check.h"
+#include "hints.h"
+#include "json.h"
 #include "textutil.h"
 #include "variables.h"
 
@@ -167,6 +171,10 @@ struct Checker final : RunObserver {
   std::uint32_t noCanvasColumn = 0;  ///< and the column of its keyword
   std::uint32_t undrawnLine = 0;   ///< line of the first corner not drawn yet; 0 when none
   std::string_view undrawnText;    ///< that line
+  std::size_t drawnCorners = 0;    ///< corners of the path the last polygon command drew; 0 after polyclear
+  std::uint32_t drawnLine = 0;     ///< that command's line
+  std::string_view drawnText;      ///< that line
+  std::size_t drawnKeyword = 0;    ///< the length of its keyword
   std::vector<std::string_view> keywords;
   Parser readBack{false};  ///< reads stored values back
 
@@ -184,15 +192,16 @@ struct Checker final : RunObserver {
   }
   /// Whether the command that ran through may have left a finding: the plain case (a command
   /// that read all its items, or one more corner after the first not drawn yet) is told apart
-  /// without a call.
-  bool mayHaveFinding() const {
+  /// without a call. A polyclear that emptied a drawn path ends its shape here, with no call either.
+  bool mayHaveFinding() {
     if (!dispatched()) return false;
     const CommandKind k = kind();
+    const Statement& st = r.st;
     if (k == CommandKind::kImage || k == CommandKind::kDrawsPolygon || k == CommandKind::kLineColour ||
-        k == CommandKind::kFillColour)
+        k == CommandKind::kFillColour || st.command->run == cmdPolyoffset)
       return true;
     std::size_t corners = r.polypts.size();
-    const Statement& st = r.st;
+    if (corners < cornersBefore) drawnCorners = 0;
     return (undrawnLine == 0 ? corners > cornersBefore : corners < cornersBefore) ||
            (st.hasParams && usedEnd() != st.params.data() + st.params.size());
   }
@@ -204,6 +213,26 @@ struct Checker final : RunObserver {
   void endScript();
   /// The note under a missing canvas that an image statement failed to make.
   Note noCanvasNote() const;
+  /// The colour item `piece` of the line's colour command, when readColor stopped before its end.
+  void colourRest(std::string_view piece, int color);
+  /// The items of the line's polyoffset, when they have a fractional part.
+  void fractionalOffsets();
+  /// The spaces of the line, as written, that join two digits or letters of an item that is read.
+  void joiningSpaces();
+  /// Whether the byte at `at` of the line's statement text lies in an item that is read as a number.
+  bool readAt(std::size_t at) const;
+  /// The space or ';' at `i` of the line's statement part `part`, which follows a digit or letter:
+  /// its finding when it joins two items' bytes; gives where to look on.
+  std::size_t joinedAt(std::string_view part, std::size_t i);
+  /// The notes and fix-its under an unknown keyword `word`, which is not empty.
+  void suggestKeyword(Finding& f, std::string_view word);
+  /// The note under a colour item that is no colour.
+  void suggestColour(Finding& f, std::string_view item);
+  /// The note under an item the engine could not read, when a sign stands before a parenthesis
+  /// or a reference to a negative value.
+  void suggestSign(Finding& f, std::string_view item);
+  /// The column just past the last byte of the line's statement text.
+  std::uint32_t endColumn() const;
 
   void engineStopped(std::string_view piece, std::string_view text, std::size_t stop, float value) override;
   void evaluated(std::string_view piece, std::string_view text, float value) override;
@@ -311,6 +340,28 @@ void Checker::endStatement() {
   }
 
   if (k == CommandKind::kDrawsPolygon) {
+    // The same path drawn again (a fill, then its outline) is one shape; corners added to a path
+    // that was drawn make the earlier shape and the new corners one polygon.
+    const std::size_t corners = r.polypts.size();
+    if (drawnCorners > 0 && corners > drawnCorners) {
+      const std::size_t added = corners - drawnCorners;
+      const Span keywordAt = spanOf(0, kw.size());
+      const Span drawnAt{drawnLine, columnOf(drawnText, 0), columnOf(drawnText, drawnKeyword - 1) + 1};
+      Finding* f = warnAt(kWarnPolygonPath, r.lineno, keywordAt.column,
+                          quoted(kw) + " draws the " + std::to_string(drawnCorners) + " corners drawn on line " +
+                              std::to_string(drawnLine) + " and " +
+                              (added == 1 ? "the corner" : "the " + std::to_string(added) + " corners") +
+                              " added since as one polygon",
+                          {Note(drawnAt,
+                                "the corners drawn here stay in the path: a polyclear after this line "
+                                "starts the next shape on its own")});
+      if (f) f->endColumn = keywordAt.endColumn;
+    }
+    // The line is kept, and its columns are worked out only when a warning needs them.
+    drawnCorners = corners;
+    drawnLine = r.lineno;
+    drawnText = line;
+    drawnKeyword = kw.size();
     undrawnLine = 0;
   } else if (r.polypts.size() > cornersBefore) {
     if (undrawnLine == 0) {
@@ -324,10 +375,12 @@ void Checker::endStatement() {
            {"draw them with polygon, filledpoly or filledlinepoly before polyclear"});
     undrawnLine = 0;
   }
+  if (st.command->run == cmdPolyoffset) fractionalOffsets();
 
   if (k == CommandKind::kLineColour || k == CommandKind::kFillColour) {
     const std::string_view piece = st.items[0];
     const std::uint32_t color = static_cast<std::uint32_t>(k == CommandKind::kLineColour ? r.linecolor : r.fillcolor);
+    colourRest(piece, static_cast<int>(color));
     const std::uint32_t alpha = (color >> 24) & 0x7F;
     if (color >> 24 != 0) {
       std::string message = "the colour " + quoted(piece) + " sets bits above the 24 of red, green and blue: ";
@@ -341,6 +394,328 @@ void Checker::endStatement() {
       warn(kWarnAlpha, offsetOf(piece), message,
            {std::string("alpha is the two hexadecimal digits before RRGGBB; the opaque colour is ") + rgb});
     }
+  }
+}
+
+void Checker::colourRest(std::string_view piece, int color) {
+  if (piece == "'black'" || piece == "'white'") return;
+  // readColor's strtol, which skips white space in front and stops at the first byte that does
+  // not continue the number.
+  const std::string text(piece);
+  char* end = nullptr;
+  std::strtol(text.c_str(), &end, 0);
+  const std::size_t read = static_cast<std::size_t>(end - text.c_str());
+  if (read >= piece.size() || std::all_of(piece.begin() + static_cast<std::ptrdiff_t>(read), piece.end(), isSpaceByte))
+    return;
+  const std::string_view number = piece.substr(0, read), rest = piece.substr(read);
+  char value[16];
+  std::snprintf(value, sizeof value, "0x%06X", static_cast<unsigned>(color));
+  const char* why = "a colour item is one number, never an expression: no arithmetic and no variables";
+  const std::string_view digits = number.substr(number.find_first_not_of(" \t\n\v\f\r+-"));
+  if (digits.size() >= 2 && (digits[1] == 'x' || digits[1] == 'X')) {
+    if (std::isalnum(static_cast<unsigned char>(rest[0]))) why = "hexadecimal digits are 0 to 9 and A to F";
+  } else if (digits[0] == '0' && (rest[0] == '8' || rest[0] == '9'))
+    why = "a leading 0 makes the number octal, whose digits are 0 to 7";
+  else if (digits == "0" && (rest[0] == 'x' || rest[0] == 'X'))
+    why = "hexadecimal digits are 0 to 9 and A to F";
+  const std::size_t at = offsetOf(piece) + read;
+  Finding* f = warn(kWarnColourRest, at,
+                    "the colour " + quoted(piece) + " is read as " + std::string(number) + ", which is " + value +
+                        ", and the rest, " + quoted(rest) + ", is ignored",
+                    {why});
+  if (f) f->endColumn = spanOf(at, rest.size()).endColumn;
+}
+
+void Checker::fractionalOffsets() {
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string_view item = r.st.items[i];
+    float v = 0;
+    if (Parser::plainInteger(item.data(), item.size(), v)) continue;
+    // The run evaluated the item already; its value is not kept, so it is read again the same way.
+    if (!readBack.parse(replaceVars(r, item), v)) {
+      readBack = Parser(false);
+      continue;
+    }
+    if (!inPixelRange(v) || v == std::trunc(v)) continue;
+    const std::size_t at = offsetOf(item);
+    Finding* f = warn(kWarnFractionalOffset, at,
+                      quoted(item) + " gives " + tostr(static_cast<double>(v)) + ", which polyoffset cuts to " +
+                          std::to_string(toPixel(v)),
+                      {"offsets are cut toward zero to whole pixels, so repeated offsets lose their fractions and "
+                       "the corners drift: place them with polypt from positions computed whole"});
+    if (f) f->endColumn = spanOf(at, item.size()).endColumn;
+  }
+}
+
+bool Checker::readAt(std::size_t at) const {
+  // An assignment evaluates its right side; a command the items it reads, colours included (the
+  // text of print is not evaluated).
+  const std::string_view stmt = r.stmt;
+  if (stmt[0] == '$') {
+    const std::size_t eq = stmt.find('=');
+    return eq != std::string_view::npos && eq < at && stmt.find('=', eq + 1) == std::string_view::npos;
+  }
+  if (r.statementLine != r.lineno || !r.st.command || !r.st.hasParams) return false;
+  const Command& c = *r.st.command;
+  const std::size_t start = offsetOf(r.st.params), end = start + r.st.params.size();
+  if (c.reads != CommandReads::kItems || at <= start || at >= end) return false;
+  const auto commas = std::count(stmt.begin() + static_cast<std::ptrdiff_t>(start),
+                                 stmt.begin() + static_cast<std::ptrdiff_t>(at), ',');
+  return static_cast<std::size_t>(commas) < c.items;
+}
+
+namespace {
+
+// What a byte is to a space between two others: whether a space after it, or before it, joins it
+// to what stands on the other side, and whether it is one of the bytes a statement loses.
+enum : unsigned char { kJoinsLeft = 1, kJoinsRight = 2, kRemoved = 4 };
+struct JoinClasses {
+  constexpr JoinClasses() : of() {
+    for (int c = 0; c < 256; ++c) {
+      const bool name = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.';
+      of[c] = static_cast<unsigned char>((name ? kJoinsLeft | kJoinsRight : 0) | (c == '$' ? kJoinsRight : 0) |
+                                         (c == ' ' || c == ';' ? kRemoved : 0));
+    }
+  }
+  unsigned char of[256];
+};
+constexpr JoinClasses kJoin;
+
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+// The top bit of every byte of `w` that is zero, and perhaps of a byte above one.
+std::uint64_t zeroBytes(std::uint64_t w) { return (w - kOnes) & ~w & (kOnes << 7); }
+
+}  // namespace
+
+void Checker::joiningSpaces() {
+  const std::string_view part = line.substr(0, std::min(line.find('#'), line.size()));
+  const auto* s = reinterpret_cast<const unsigned char*>(part.data());
+  const std::size_t n = part.size();
+  // Where a space may start that is not yet part of a finding.
+  std::size_t next = 1;
+  const auto look = [&](std::size_t k) {
+    if (k < next || !(kJoin.of[s[k - 1]] & kJoinsLeft) || k + 1 == n ||
+        !(kJoin.of[s[k + 1]] & (kJoinsRight | kRemoved)))
+      return;
+    next = joinedAt(part, k);
+  };
+  std::size_t i = 1;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // Eight bytes at a time: lines written with spaces hold them after commas and around
+  // operators, so a space is looked at only when the bytes beside it may join (at least '.' on
+  // its left; that, '$' or another space on its right). A space at either end of a word has a
+  // neighbour in the word beside it, and is looked at whenever it is one.
+  for (i = 0; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s + i, sizeof w);
+    const std::uint64_t spaces = zeroBytes(w ^ (kOnes * ' ')) | zeroBytes(w ^ (kOnes * ';'));
+    if (spaces == 0) continue;
+    const std::uint64_t high = kOnes << 7;
+    const std::uint64_t joining = ((w | high) - kOnes * '.') & high;
+    const std::uint64_t right = joining | spaces | zeroBytes(w ^ (kOnes * '$'));
+    const std::uint64_t both = ((joining << 8) | 0x80u) & ((right >> 8) | (std::uint64_t{0x80} << 56));
+    for (std::uint64_t m = spaces & both; m != 0; m &= m - 1) {
+      const std::size_t k = i + static_cast<std::size_t>(__builtin_ctzll(m)) / 8;
+      if (k > 0 && (kJoin.of[s[k]] & kRemoved)) look(k);
+    }
+  }
+  if (i == 0) i = 1;
+#endif
+  for (; i < n; ++i)
+    if (kJoin.of[s[i]] & kRemoved) look(i);
+}
+
+std::size_t Checker::joinedAt(std::string_view part, std::size_t i) {
+  const auto removed = [](char c) { return (kJoin.of[static_cast<unsigned char>(c)] & kRemoved) != 0; };
+  const auto joinsLeft = [](char c) { return (kJoin.of[static_cast<unsigned char>(c)] & kJoinsLeft) != 0; };
+  const auto joinsRight = [](char c) { return (kJoin.of[static_cast<unsigned char>(c)] & kJoinsRight) != 0; };
+  std::size_t j = i;
+  while (j < part.size() && removed(part[j])) ++j;
+  if (j == part.size() || !joinsRight(part[j])) return j;
+  // The byte after the space, in the statement text.
+  const std::size_t at =
+      j - static_cast<std::size_t>(std::count_if(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(j), removed));
+  if (!readAt(at)) return j;
+  // The words the space joins, and any that further spaces join on to them.
+  const auto wordEnd = [&](std::size_t k) {
+    if (k < part.size() && part[k] == '$') ++k;
+    while (k < part.size() && joinsLeft(part[k])) ++k;
+    return k;
+  };
+  std::size_t left = i, right = wordEnd(j), spacesEnd = j;
+  while (left > 0 && joinsRight(part[left - 1]) && part[left] != '$') --left;
+  for (std::size_t k = right; k < part.size() && removed(part[k]) && joinsLeft(part[right - 1]);) {
+    while (k < part.size() && removed(part[k])) ++k;
+    if (k == part.size() || !joinsRight(part[k])) break;
+    spacesEnd = k;
+    right = wordEnd(k);
+    k = right;
+  }
+  const std::string_view written = part.substr(left, right - left);
+  std::string joined;
+  for (char ch : written)
+    if (!removed(ch)) joined += ch;
+  Finding* f = warnAt(kWarnJoiningSpace, r.lineno, static_cast<std::uint32_t>(i + 1),
+                      quoted(written) + " is read as " + quoted(joined) +
+                          ": spaces and ';' are removed before a statement is read, so they join what stands "
+                          "on either side",
+                      {"separate items with ',' and numbers with an operator"});
+  if (f) f->endColumn = static_cast<std::uint32_t>(spacesEnd + 1);
+  return right;
+}
+
+std::uint32_t Checker::endColumn() const { return r.stmt.empty() ? 1 : columnOf(r.stmt.size() - 1) + 1; }
+
+// The items a command takes, as its row in a message would show them.
+std::string itemList(const Command& c) {
+  switch (c.kind) {
+    case CommandKind::kImage:
+      return "width,height";
+    case CommandKind::kPen:
+      return "width";
+    case CommandKind::kLineColour:
+    case CommandKind::kFillColour:
+      return "colour";
+    case CommandKind::kPolygonPath:
+      return c.run == cmdPolyoffset ? "dx,dy" : "x,y";
+    default:
+      return c.items == 4 ? "x1,y1,x2,y2" : std::string();
+  }
+}
+
+void Checker::suggestKeyword(Finding& f, std::string_view word) {
+  const std::size_t at = offsetOf(word);
+  const Span whole = spanOf(at, word.size());
+  // The invisible bytes, which the removal of spaces leaves: the first one named, the keyword
+  // then read without them.
+  std::string clean;
+  std::size_t invisible = 0, first = 0, firstLength = 0;
+  std::string firstName;
+  for (std::size_t i = 0; i < word.size();) {
+    std::size_t length = 0;
+    std::string name = invisibleAt(word.substr(i), length);
+    if (length == 0) {
+      clean += word[i++];
+      continue;
+    }
+    if (invisible++ == 0) {
+      first = i;
+      firstLength = length;
+      firstName = std::move(name);
+    }
+    i += length;
+  }
+  if (invisible > 0) {
+    const char* where = first == 0 ? "begins with " : first + firstLength == word.size() ? "ends with " : "holds ";
+    std::string more = invisible == 1 ? ", which is" : " and " + std::to_string(invisible - 1) + " more, which are";
+    f.notes.push_back(Note(spanOf(at + first, firstLength),
+                           std::string("the keyword ") + where + firstName + more + " not removed as spaces are"));
+    if (clean.empty() || commandNamed(clean)) {
+      f.fixits.push_back(invisible == 1 ? FixIt{spanOf(at + first, firstLength), ""} : FixIt{whole, clean});
+      return;
+    }
+  }
+
+  const KeywordGuess g = guessKeyword(clean, keywords, kSuggestEdits);
+  // Items written without their parentheses: the keyword runs on into them.
+  const std::size_t prefix = invisible == 0 && g.kind != KeywordGuessKind::kCase ? commandPrefix(word) : 0;
+  if (prefix > 0) {
+    const char next = word[prefix];
+    const std::uint32_t column = columnOf(at + prefix);
+    const bool spaced = column >= 2 && (line[column - 2] == ' ' || line[column - 2] == ';');
+    if (next != '[' && next != '{' && (spaced || !(std::isalpha(static_cast<unsigned char>(next)) || next == '_'))) {
+      std::string meant = std::string(word.substr(0, prefix)) + "(" + std::string(word.substr(prefix)) + ")";
+      f.notes.push_back("a command's items stand in parentheses: did you mean " + quoted(meant) + "?");
+      f.fixits.push_back(FixIt{Span{r.lineno, column, column}, "("});
+      // The statement ended with the ')' the keyword lost, or gets one.
+      if (at + word.size() == r.stmt.size()) {
+        const std::uint32_t end = endColumn();
+        f.fixits.push_back(FixIt{Span{r.lineno, end, end}, ")"});
+      }
+      return;
+    }
+  }
+  switch (g.kind) {
+    case KeywordGuessKind::kNone:
+      return;
+    case KeywordGuessKind::kSeveral: {
+      std::string list;
+      for (std::size_t i = 0; i < g.keywords.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == g.keywords.size() ? " or " : ", ") + quoted(g.keywords[i]);
+      f.notes.push_back("did you mean " + list + "?");
+      return;
+    }
+    case KeywordGuessKind::kCase:
+      f.notes.push_back("keywords match case exactly: did you mean " + quoted(g.keyword) + "?");
+      break;
+    default:
+      f.notes.push_back("did you mean " + quoted(g.keyword) + "?");
+      break;
+  }
+  f.fixits.push_back(FixIt{whole, std::string(g.keyword)});
+}
+
+void Checker::suggestColour(Finding& f, std::string_view item) {
+  const std::size_t at = offsetOf(item);
+  if (std::all_of(item.begin(), item.end(), isSpaceByte)) {
+    // An item left empty by a comment: the statement ended at its '#'.
+    const std::size_t hash = line.find('#');
+    if (hash == std::string_view::npos || at + item.size() != r.stmt.size()) return;
+    std::size_t length = 0;
+    const ColourGuess g = guessHashColour(line.substr(hash), length);
+    const std::uint32_t column = static_cast<std::uint32_t>(hash + 1);
+    if (g.note.empty()) return;
+    f.notes.push_back(Note(Span{r.lineno, column, column + 1}, g.note));
+    if (!g.replacement.empty())
+      f.fixits.push_back(FixIt{Span{r.lineno, column, column + static_cast<std::uint32_t>(length)}, g.replacement});
+    return;
+  }
+  const ColourGuess g = guessColour(item);
+  if (g.note.empty()) return;
+  f.notes.push_back(g.note);
+  if (!g.replacement.empty()) f.fixits.push_back(FixIt{spanOf(at, item.size()), g.replacement});
+}
+
+void Checker::suggestSign(Finding& f, std::string_view item) {
+  for (std::size_t i = 0; i + 1 < item.size(); ++i) {
+    const char sign = item[i];
+    if ((sign != '-' && sign != '+') ||
+        (i > 0 && std::string_view("+-*/%(").find(item[i - 1]) == std::string_view::npos))
+      continue;
+    std::size_t end = i + 1;
+    std::string held;
+    if (item[end] == '(') {
+      for (int depth = 0; end < item.size(); ++end) {
+        depth += item[end] == '(' ? 1 : item[end] == ')' ? -1 : 0;
+        if (depth == 0) break;
+      }
+      end = std::min(end + 1, item.size());
+    } else if (item[end] == '$') {
+      end = referenceEnd(item, end);
+      auto found = r.vars.find(item.substr(i + 1, end - i - 1));
+      if (found == r.vars.end() || found->second.text().empty() ||
+          (found->second.text()[0] != '-' && found->second.text()[0] != '+'))
+        continue;
+      held = found->second.text();
+    } else {
+      continue;
+    }
+    // Alone in its item or its parentheses the operand takes a 0 in front; among others it takes
+    // parentheses too, so that the chain around it groups as before.
+    const bool alone = (i == 0 || item[i - 1] == '(') && (end == item.size() || item[end] == ')');
+    const std::string operand(item.substr(i + 1, end - i - 1));
+    std::string meant = "0" + std::string(1, sign) + operand;
+    if (!alone) meant = "(" + meant + ")";
+    std::string note = "a sign stands only directly before a number: write " + quoted(meant);
+    if (!held.empty())
+      note = quoted(operand) + " holds " + quoted(held) + ", so " + quoted(std::string(1, sign) + operand) + " reads " +
+             quoted(std::string(1, sign) + held) + ", and " + note;
+    const std::size_t base = offsetOf(item);
+    const Span written = spanOf(base + i, end - i);
+    f.notes.push_back(Note(written, note));
+    f.fixits.push_back(FixIt{Span{r.lineno, written.column, written.column}, alone ? "0" : "(0"});
+    if (!alone) f.fixits.push_back(FixIt{Span{r.lineno, written.endColumn, written.endColumn}, ")"});
+    return;
   }
 }
 
@@ -376,6 +751,24 @@ void Checker::failed(const ScriptError& e) {
 
   if (noCanvasLine != 0 && e.code == ErrorCode::kNoCanvas) f.notes.push_back(noCanvasNote());
 
+  // Too few items: at the end of the item list, where the missing ones would go.
+  if ((e.code == ErrorCode::kTooFewItems || e.code == ErrorCode::kNoParameters) && r.statementLine == r.lineno &&
+      r.st.command) {
+    const Statement& st = r.st;
+    const std::size_t end = st.hasParams ? offsetOf(st.params) + st.params.size() : r.stmt.size();
+    f.column = end < r.stmt.size() ? columnOf(end) : endColumn();
+    f.endColumn = f.column;
+    if (options.enabled[kWarnSuggest]) {
+      const Command& c = *st.command;
+      f.notes.push_back(quoted(st.keyword) + " takes " + std::to_string(c.items) +
+                        (c.items == 1 ? " item: " : " items: ") + std::string(st.keyword) + "(" + itemList(c) + ")");
+    }
+  }
+  if (options.enabled[kWarnSuggest] && e.piece.data()) {
+    if (e.code == ErrorCode::kInvalidColour) suggestColour(f, e.piece);
+    if (e.code == ErrorCode::kExpression) suggestSign(f, e.piece);
+  }
+
   if (e.code == ErrorCode::kUnknownKeyword && options.enabled[kWarnSuggest]) {
     const std::string_view keyword = e.piece;
     if (keyword.empty()) {
@@ -384,19 +777,7 @@ void Checker::failed(const ScriptError& e) {
       else
         f.notes.push_back("a line of only spaces or ';' is a statement: leave it empty");
     } else {
-      std::size_t best = kSuggestEdits + 1;
-      std::string_view match;
-      for (std::string_view k : keywords) {
-        std::size_t d = editDistance(keyword, k, kSuggestEdits);
-        if (d < best) {
-          best = d;
-          match = k;
-        }
-      }
-      if (!match.empty()) {
-        f.notes.push_back("did you mean " + quoted(match) + "?");
-        f.fixits.push_back(FixIt{spanOf(offsetOf(keyword), keyword.size()), std::string(match)});
-      }
+      suggestKeyword(f, keyword);
     }
   }
   findings.push_back(std::move(f));
@@ -584,6 +965,8 @@ void checkScript(std::string_view script, const CheckOptions& options, const std
     } catch (const ScriptError& e) {
       c.failed(e);
     }
+    // Only a line that lost bytes to the cut of its statement or its comment can hold a space.
+    if (r.stmt.size() < text.size()) c.joiningSpaces();
     // A line's findings are complete after it, except that corners not drawn yet may still get
     // one at the line of the first of them; so findings are kept only from that line on.
     if (!c.findings.empty()) flush(c.findings, c.undrawnLine != 0 ? c.undrawnLine : r.lineno + 1, sink);

@@ -75,6 +75,13 @@ void dispatch(Run& r, const Command& c, Statement& st) {
 
 }  // namespace
 
+const Command* commandNamed(std::string_view keyword) {
+  // Not findCommand, which stays inlined in parseLine as its one caller.
+  for (const Command& c : kCommands)
+    if (c.keyword == keyword) return &c;
+  return nullptr;
+}
+
 std::vector<std::string_view> commandKeywords() {
   std::vector<std::string_view> out;
   for (const Command& c : kCommands) out.push_back(c.keyword);

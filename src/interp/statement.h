@@ -15,6 +15,8 @@ void parseLine(Run& r, std::string_view line);
 /// The first `needed` items of the parameter text cut at ',' (all of them when there are fewer, so
 /// that their count is the true one), kept in `r.items`; a statement without '(' has zero items.
 const std::vector<std::string_view>& cutItems(Run& r, const Statement& st, std::size_t needed);
+/// The row of the dispatch table for `keyword`, or null when it is none.
+const Command* commandNamed(std::string_view keyword);
 /// The keywords of the dispatch table, in the order they are tried.
 std::vector<std::string_view> commandKeywords();
 

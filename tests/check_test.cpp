@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -508,6 +510,46 @@ TEST(PenrillCheck, FindsEachChainThatGroupsOtherwise) {
 
 TEST(PenrillCheck, ReportsEveryErrorWithPenrillsMessage) {
   for (const FindingCase& c : kErrors) expectFindings(c);
+}
+
+// Every case of the tables above in the default form: the same findings and notes, each finding
+// followed by its line as written and a caret at the column it states.
+TEST(PenrillCheck, EveryTableCaseQuotesItsLineWithTheCaretAtItsColumn) {
+  std::vector<FindingCase> all(std::begin(kTraps), std::end(kTraps));
+  all.insert(all.end(), std::begin(kGrouping), std::end(kGrouping));
+  all.insert(all.end(), std::begin(kErrors), std::end(kErrors));
+  for (const FindingCase& c : all) {
+    SCOPED_TRACE(c.name);
+    Outcome o = check(c.script, c.flags, true);
+    EXPECT_EQ(c.status, o.status);
+    std::vector<std::string> lines, script;
+    std::istringstream out(o.out), in(c.script);
+    for (std::string l; std::getline(out, l);) lines.push_back(l);
+    for (std::string l; std::getline(in, l);) script.push_back(l);
+    std::string located;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      if (l.compare(0, 6, "s.pen:") != 0) continue;
+      located += l + "\n";
+      unsigned line = 0, column = 0;
+      char kind[16] = {0};
+      ASSERT_EQ(3, std::sscanf(l.c_str(), "s.pen:%u:%u: %15[a-z]", &line, &column, kind)) << l;
+      if (std::string(kind) == "note" || line > script.size()) continue;
+      const std::string& written = script[line - 1];
+      // Tabs and bytes shown another way move the display columns; the other tests cover them.
+      if (std::any_of(written.begin(), written.end(), [](char ch) { return ch == '\t' || ch < 0x20 || ch > 0x7E; }))
+        continue;
+      ASSERT_LT(i + 2, lines.size()) << l;
+      std::string number = std::to_string(line);
+      EXPECT_EQ(std::string(std::max<std::size_t>(5, number.size() + 1) - number.size(), ' ') + number + " | " + written,
+                lines[i + 1]);
+      std::string::size_type bar = lines[i + 2].find("| ");
+      ASSERT_NE(std::string::npos, bar) << lines[i + 2];
+      EXPECT_EQ(bar + 2 + column - 1, lines[i + 2].find('^')) << l << "\n" << lines[i + 2];
+    }
+    // Without the quoted lines, the default form is the one-line form.
+    EXPECT_EQ(c.findings, located);
+  }
 }
 
 // The default form: each finding with its source line, a caret and range under the piece and the

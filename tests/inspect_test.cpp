@@ -55,9 +55,12 @@ TEST(Inspection, ItemsAsTheirCommandReadsThem) {
     const char* item;
     bool ok;
     const char* value;
+    const char* grouping = "";
   };
   const Case cases[] = {
-      {"line", "$w-10-10", true, "40"},
+      {"line", "$w-10-10", true, "40", "read as 40-(10-10); from the left, (40-10)-10 = 20"},
+      {"", "100/2/2", true, "100", "read as 100/(2/2); from the left, (100/2)/2 = 25"},
+      {"line", "8-(3-2)", true, "7"},
       {"line", "$w / 3", true, "13.3333, as a pixel 13"},
       {"", "$w / 3", true, "13.3333"},
       {"linecolor", "0xFF0000", true, "0xFF0000"},
@@ -74,6 +77,7 @@ TEST(Inspection, ItemsAsTheirCommandReadsThem) {
     penrill::ItemValue v = state.item(c.keyword, c.item);
     EXPECT_EQ(c.ok, v.ok);
     EXPECT_EQ(c.value, v.value);
+    EXPECT_EQ(c.grouping, v.grouping);
   }
 }
 

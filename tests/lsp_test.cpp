@@ -381,7 +381,9 @@ TEST(LspServer, HoverTellsTheValueAtTheLine) {
       {3, 11, "`$w` = `150` on line 4, set on line 3", "3:10-3:12"},
       {1, 1, "`$w` has no value on line 2: no line before it sets it", "1:0-1:2"},
       // An item, with its name from the keyword's items; a value drawn at another pixel says so.
-      {3, 14, "`x2` of `line(x1,y1,x2,y2)`: `$w-10-10` = `150`", "3:10-3:18"},
+      {3, 14,
+       "`x2` of `line(x1,y1,x2,y2)`: `$w-10-10` = `150`\n\nread as 150-(10-10); from the left, (150-10)-10 = 130",
+       "3:10-3:18"},
       {2, 9, "`$w + 50` = `150`", "2:5-2:12"},
       {5, 12, "`c` of `linecolor(c)`: `0xFF0000` = `0xFF0000`", "5:10-5:18"},
       // A keyword, with its items.

@@ -7,6 +7,7 @@
 
 #include "check_canvas.h"
 #include "commands.h"
+#include "grouping.h"
 #include "run.h"
 #include "statement.h"
 #include "textutil.h"
@@ -88,6 +89,16 @@ ItemValue Inspection::item(std::string_view keyword, std::string_view item) {
     } else {
       const float value = evalString(r, text);
       out.value = tostr(static_cast<double>(value));
+      const std::string read = replaceVars(r, text);
+      if (mayRegroup(read)) {
+        const ExprReading e = readExpression(read);
+        if (!e.chains.empty()) {
+          out.grouping = "read as " + e.reading;
+          for (const GroupingChain& c : e.chains)
+            out.grouping += "; from the left, " + c.leftReading +
+                            (c.leftHasValue ? " = " + tostr(static_cast<double>(c.leftValue)) : ", " + c.leftFailure);
+        }
+      }
       if (!keyword.empty()) {
         const int pixel = toPixel(value);
         if (!inPixelRange(value) || static_cast<float>(pixel) != value)

@@ -23,6 +23,9 @@ struct Assignment {
 struct ItemValue {
   bool ok = false;
   std::string value;  ///< the value as penrill uses it ("99.5, as a pixel 99", "0xFF0000"), or the error's message
+  /// For an item with a chain that groups otherwise from the left: how it is read, its variables'
+  /// values in place ("100-(10-10)"), and each such chain grouped from the left with its value.
+  std::string grouping;
 };
 
 /// The state of a run of a script when it reaches one line: every line before it run as the

@@ -194,6 +194,7 @@ std::string hoverJson(const DocumentView& doc, Position at) {
       std::string_view name = info ? itemName(*info, p.index) : std::string_view();
       if (!name.empty()) text = code(name) + " of " + code(signature(*info)) + ": ";
       text += v.ok ? code(item) + " = " + code(v.value) : code(item) + ": " + v.value;
+      if (!v.grouping.empty()) text += "\n\n" + v.grouping;
       break;
     }
     case Piece::Kind::kKeyword: {

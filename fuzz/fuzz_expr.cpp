@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "expr_golden.h"
+#include "grouping.h"
 #include "mathparser.h"
 
 namespace {
@@ -117,6 +118,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+// The reading of how an expression groups is made from the engine's own parse: it must give the
+// engine's outcome, value and stop, a reading that the engine reads whole to the same value with
+// no chain left in it, and no chain that mayRegroup would have let a caller pass over.
+void checkReading(const std::string& text, bool ok, float value, std::size_t pos) {
+  const penrill::ExprReading x = penrill::readExpression(text);
+  if (x.ok != ok) finding("the reading's outcome differs from the engine's", text);
+  if (!ok) return;
+  if (bitsOf(x.value) != bitsOf(value) || x.read != pos) finding("the reading's value or stop differs", text);
+  Parser again(false);
+  float back = sentinel();
+  if (!again.parse(x.reading, back) || bitsOf(back) != bitsOf(value) || again.getPos() != x.reading.size())
+    finding("the reading gives another value", text + " / " + x.reading);
+  if (!penrill::readExpression(x.reading).chains.empty()) finding("the reading holds a chain", x.reading);
+  if (!x.chains.empty() && !penrill::mayRegroup(text)) finding("mayRegroup misses a chain", text);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
 
@@ -143,5 +160,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (recorded.getPos() > text.size()) finding("lexer position beyond the text", text);
   checkGraph(recorded);
   checkGolden(text);
+  checkReading(text, ok2, a2, plain.getPos());
   return 0;
 }

@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "check.h"
+#include "format.h"
 #include "image_canvas.h"
+#include "json.h"
 #include "recording_canvas.h"
 #include "run.h"
 #include "save.h"
@@ -114,12 +116,47 @@ std::size_t lineStart(std::string_view script, std::uint32_t n) {
   return pos;
 }
 
+// Every place a finding names lies on a line of the script, within it or just past its end; and
+// each form the checker writes it in is whole: JSON and SARIF that parse and are UTF-8.
+void checkFindingForms(std::string_view script, const std::vector<penrill::Finding>& findings) {
+  penrill::ScriptLines lines(script);
+  auto inside = [&lines](const penrill::Span& s, const char* what) {
+    std::string_view text;
+    if (!lines.line(s.line, text)) return finding(what, "on no line of the script: " + std::to_string(s.line));
+    if (s.column < 1 || s.column > text.size() + 1 || s.endColumn > text.size() + 1)
+      finding(what, "beyond its line: " + std::to_string(s.line) + ":" + std::to_string(s.column) + "-" +
+                        std::to_string(s.endColumn));
+  };
+  std::string sarif = penrill::sarifBegin("fuzz");
+  bool first = true;
+  for (const penrill::Finding& f : findings) {
+    // The missing canvas is reported after the last line, at line 1 of an empty script.
+    if (!script.empty()) inside(f.span(), "a finding's place");
+    for (const penrill::Note& n : f.notes)
+      if (n.span.line != 0) inside(n.span, "a note's place");
+    for (const penrill::FixIt& x : f.fixits) inside(x.span, "a fix-it's place");
+    penrill::GccStyle style;
+    style.quote = style.color = true;
+    const std::string gcc = penrill::formatGcc("s.pen", f, style, &lines);
+    if (gcc.empty() || gcc.back() != '\n') finding("the quoted form does not end its line", f.message);
+    const std::string json = penrill::formatJson("s.pen", f);
+    penrill::JsonValue parsed;
+    if (!penrill::isUtf8(json) || !penrill::parseJson(json, parsed)) finding("a finding's JSON is not whole", json);
+    sarif += penrill::formatSarif("s.pen", f, lines, first);
+    first = false;
+  }
+  sarif += penrill::sarifEnd();
+  penrill::JsonValue parsed;
+  if (!penrill::isUtf8(sarif) || !penrill::parseJson(sarif, parsed)) finding("the SARIF log is not whole", sarif);
+}
+
 // The checker runs the same script without drawing: its first error must be the run's, at the
 // same line, or "Image not created for saving." when the run went through without a canvas.
 void compareWithChecker(std::string_view script, penrill::Run& r, bool failed, const std::string& message) {
   penrill::CheckOptions options;
   options.canvasMemoryLimit = kCanvasMemory;
   std::vector<penrill::Finding> findings = penrill::checkScript(script, options);
+  checkFindingForms(script, findings);
   auto error = std::find_if(findings.begin(), findings.end(), [](const penrill::Finding& f) { return f.error; });
   if (!failed && r.canvas().exists()) {
     if (error != findings.end()) finding("the checker reports an error in a script that runs", error->message);

@@ -51,12 +51,25 @@ static_assert([] {
   return true;
 }(), "a command reads more items than a statement keeps");
 
-// Whether the keyword is `c`'s; the sizes are known to be equal. Keywords are a few bytes long, and
-// a byte loop costs less than a call to memcmp.
+// Whether the keyword is `c`'s; the sizes are known to be equal. Keywords are a few bytes long:
+// eight at a time (the last eight overlapping the ones before) cost less than a call to memcmp.
 bool sameKeyword(const Command& c, std::string_view keyword) {
-  std::size_t i = 0;
-  while (i < keyword.size() && c.keyword[i] == keyword[i]) ++i;
-  return i == keyword.size();
+  const std::size_t n = keyword.size();
+  const char* a = c.keyword.data();
+  const char* b = keyword.data();
+  if (n < 8) {
+    std::size_t i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    return i == n;
+  }
+  const auto word = [](const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  };
+  for (std::size_t k = 0; k + 8 < n; k += 8)
+    if (word(a + k) != word(b + k)) return false;
+  return word(a + n - 8) == word(b + n - 8);
 }
 
 // The rows of the dispatch table by the size of their keyword, so that a keyword is compared with

@@ -52,21 +52,27 @@ static_assert([] {
 }(), "a command reads more items than a statement keeps");
 
 // Whether the keyword is `c`'s; the sizes are known to be equal. Keywords are a few bytes long:
-// eight at a time (the last eight overlapping the ones before) cost less than a call to memcmp.
+// eight or four at a time (the last ones overlapping those before) cost less than a call to memcmp.
 bool sameKeyword(const Command& c, std::string_view keyword) {
   const std::size_t n = keyword.size();
   const char* a = c.keyword.data();
   const char* b = keyword.data();
-  if (n < 8) {
-    std::size_t i = 0;
-    while (i < n && a[i] == b[i]) ++i;
-    return i == n;
-  }
   const auto word = [](const char* at) {
     std::uint64_t w;
     std::memcpy(&w, at, sizeof w);
     return w;
   };
+  if (n < 8) {
+    const auto half = [](const char* at) {
+      std::uint32_t w;
+      std::memcpy(&w, at, sizeof w);
+      return w;
+    };
+    if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+    std::size_t i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    return i == n;
+  }
   for (std::size_t k = 0; k + 8 < n; k += 8)
     if (word(a + k) != word(b + k)) return false;
   return word(a + n - 8) == word(b + n - 8);
@@ -123,10 +129,11 @@ constexpr std::size_t kNone = std::string_view::npos;
 // Where the bytes that cut a statement lie in its text: the first '(', the first commas after
 // it (as many as a command reads items) and the first two '='.
 struct Cuts {
+  // Only the first commaCount commas and equalsCount '=' are ever written or read.
   std::size_t open = kNone;
-  std::size_t commas[kMostItems] = {};
+  std::size_t commas[kMostItems];
   std::size_t commaCount = 0;
-  std::size_t equals[2] = {};
+  std::size_t equals[2];
   std::size_t equalsCount = 0;
 
   void note(ByteRole role, std::size_t at) {
@@ -232,7 +239,7 @@ void parseLine(Run& r, std::string_view line) {
   if (!stmt.empty() && stmt[0] == '$') {
     // Exactly two pieces when cut at '=': one '=' with text after it, or a second one that ends
     // the text (a delimiter at the very end adds no piece).
-    const std::size_t eq = cuts.equals[0];
+    const std::size_t eq = cuts.equalsCount > 0 ? cuts.equals[0] : 0;
     const bool two = cuts.equalsCount == 1 ? eq + 1 < stmt.size()
                                            : cuts.equalsCount == 2 && cuts.equals[1] + 1 == stmt.size();
     if (!two) {

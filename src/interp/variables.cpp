@@ -106,11 +106,8 @@ std::string replaceVars(Run& r, std::string_view expr) {
   return out;
 }
 
-float evalString(Run& r, std::string_view expr) {
+float evalExpression(Run& r, std::string_view expr) {
   float value = 0;
-  // A plain integer holds no '$', so it is tried before the substitution; the engine reads it
-  // without a parse.
-  if (Parser::plainInteger(expr.data(), expr.size(), value)) return value;
   // A compiled program answers only where the textual path below gives the same value, and only
   // where the engine reads the whole text: an observer, told where the engine stops, misses nothing.
   if (r.compiledExpressions && r.exprCache.evaluate(r, expr, value)) return value;

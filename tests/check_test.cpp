@@ -760,9 +760,10 @@ TEST(PenrillCheck, ScriptTooLargeForMemoryIsNotCheckedAndTheOthersAre) {
 #else
   TempDir dir;
   // Files of NUL bytes with no disk blocks behind them. Under the limit the first cannot be held
-  // at all; the second is read whole, and its one line of 120 MB cannot be checked.
+  // at all; the second is read whole, and its one line of 160 MB cannot be checked (its keyword is
+  // copied for the message).
   const std::string limit = "ulimit -v 300000;";
-  for (const auto& [name, megabytes] : {std::pair{"unheld.pen", 400}, std::pair{"unchecked.pen", 120}}) {
+  for (const auto& [name, megabytes] : {std::pair{"unheld.pen", 400}, std::pair{"unchecked.pen", 160}}) {
     writeFile(dir.file(name), "");
     ASSERT_EQ(0, truncate(dir.file(name).c_str(), off_t{megabytes} << 20)) << name;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "run.h"
 #include "statement.h"
@@ -72,6 +73,77 @@ TEST(Statement, TheRunKeepsTheRowOfItsLinesCommand) {
   penrill::parseLine(r, "print(a,b)");
   EXPECT_EQ(penrill::CommandReads::kParams, r.st.command->reads);
   EXPECT_EQ("a,b", std::string(r.st.params));
+}
+
+// The statement text is the line before its '#' without ' ' and ';': the line itself when it has
+// none of them, else a copy. The keyword, the parameters and the items a command reads are cut from
+// it as the line is read.
+TEST(Statement, CutsTheStatementTextOfTheLine) {
+  struct Case {
+    const char* line;
+    const char* stmt;
+    bool inLine;  ///< the statement text is a view into the line
+    const char* keyword;
+    const char* params;                    ///< null for a statement without '('
+    std::vector<std::string> items;        ///< the items cut, for a command that reads items
+  } cases[] = {
+      {"polypt(1,2)", "polypt(1,2)", true, "polypt", "1,2", {"1", "2"}},
+      {"polypt(1,2)#3,4", "polypt(1,2)", true, "polypt", "1,2", {"1", "2"}},
+      {"polypt( 1 ; , 2 ) # a, b", "polypt(1,2)", false, "polypt", "1,2", {"1", "2"}},
+      {"polypt(1,2,3,4)", "polypt(1,2,3,4)", true, "polypt", "1,2,3,4", {"1", "2"}},
+      {"polypt(1,2,)", "polypt(1,2,)", true, "polypt", "1,2,", {"1", "2"}},
+      {"polypt(1,2))", "polypt(1,2))", true, "polypt", "1,2)", {"1", "2)"}},
+      {"polypt(1 2, 3;4)", "polypt(12,34)", false, "polypt", "12,34", {"12", "34"}},
+      {"line(1,2,3,4,5,6)", "line(1,2,3,4,5,6)", true, "line", "1,2,3,4,5,6", {"1", "2", "3", "4"}},
+      {"print(a = b, c)", "print(a=b,c)", false, "print", "a=b,c", {}},
+      {"polyclear)", "polyclear)", true, "polyclear", nullptr, {}},
+      {"  polyclear ;", "polyclear", false, "polyclear", nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    penrill::Run r;
+    r.messages.sendTo(penrill::Messages::To::kNowhere);
+    r.lineno = 1;
+    penrill::parseLine(r, "image(4,4)");
+    r.lineno = 2;
+    const std::string line = c.line;
+    penrill::parseLine(r, line);
+    EXPECT_EQ(c.stmt, std::string(r.stmt));
+    EXPECT_EQ(c.inLine, r.stmt.data() >= line.data() && r.stmt.data() < line.data() + line.size());
+    EXPECT_EQ(c.keyword, std::string(r.st.keyword));
+    EXPECT_EQ(c.params != nullptr, r.st.hasParams);
+    if (c.params) {
+      EXPECT_EQ(c.params, std::string(r.st.params));
+    }
+    for (std::size_t k = 0; k < c.items.size(); ++k) {
+      ASSERT_NE(nullptr, r.st.items);
+      EXPECT_EQ(c.items[k], std::string(r.st.items[k])) << "item " << k;
+    }
+  }
+}
+
+TEST(Statement, AnAssignmentIsTwoPiecesAtItsEquals) {
+  struct Case {
+    const char* line;
+    const char* value;  ///< what $a holds after it; null for a malformed assignment
+  } cases[] = {
+      {"$a=1+2", "3"},  {"$a = 1 + 2 # $a = 4", "3"}, {"$a=1=", "1"}, {"$a = 1 = ", "1"},
+      {"$a=", nullptr}, {"$a", nullptr},              {"$a==1", nullptr}, {"$a=1=2", nullptr},
+      {"$a = 1 = 2 ;", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    penrill::Run r;
+    r.lineno = 1;
+    try {
+      penrill::parseLine(r, c.line);
+      ASSERT_NE(nullptr, c.value) << "no error";
+      EXPECT_EQ(c.value, r.vars.at("$a").text());
+    } catch (const penrill::ScriptError& e) {
+      EXPECT_EQ(nullptr, c.value) << e.what();
+      EXPECT_EQ(static_cast<int>(ErrorCode::kMalformedAssignment), static_cast<int>(e.code));
+    }
+  }
 }
 
 }  // namespace

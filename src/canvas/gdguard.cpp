@@ -114,8 +114,12 @@ bool insideCanvas(gdImagePtr im, int x, int y) {
 bool coversCanvas(int wid, int extent) { return wid > 0 && wid / 2 >= extent && wid - wid / 2 >= extent; }
 
 // The pen width to draw this line with: the script's, or a narrower one that gives the same pixels.
+// The widest pen libgd is given for a line: past twice the canvas its cross strokes are clipped
+// away anyway.
+int widestPen(gdImagePtr im) { return 2 * std::max(gdImageSX(im), gdImageSY(im)); }
+
 int penForLine(gdImagePtr im, const LineClip& c, int thick, int color) {
-  int limit = 2 * std::max(gdImageSX(im), gdImageSY(im));
+  int limit = widestPen(im);
   if (thick <= limit || !c.drawn) return thick;
   // Only a line that libgd keeps inside the canvas has the cross strokes predicted below.
   if (!insideCanvas(im, c.x1, c.y1) || !insideCanvas(im, c.x2, c.y2)) return thick;
@@ -193,7 +197,8 @@ bool clipToCanvas(gdImagePtr im, int& x1, int& y1, int& x2, int& y2) {
 // gdImageLine with the pen narrowed where that changes no pixel.
 void lineWithPen(gdImagePtr im, int x1, int y1, int x2, int y2, int color) {
   int thick = im->thick;
-  int pen = penForLine(im, libgdLineClip(im, x1, y1, x2, y2), thick, color);
+  // Only a pen wider than that may be narrowed, which needs the clipped line; the usual one does not.
+  int pen = thick <= widestPen(im) ? thick : penForLine(im, libgdLineClip(im, x1, y1, x2, y2), thick, color);
   if (pen == thick) {
     gdImageLine(im, x1, y1, x2, y2, color);
     return;

@@ -156,7 +156,13 @@ std::uint32_t hashText(std::string_view text) {
     h ^= h >> 32;
   }
   std::uint64_t tail = 0;
-  for (std::size_t k = 0; k < n; ++k) tail |= std::uint64_t{static_cast<unsigned char>(p[k])} << (8 * k);
+  if (n > 0 && text.size() >= 8) {
+    // The last eight bytes of the text, of which the ones already hashed are shifted out.
+    std::memcpy(&tail, text.data() + text.size() - 8, sizeof tail);
+    tail >>= 8 * (8 - n);
+  } else {
+    for (std::size_t k = 0; k < n; ++k) tail |= std::uint64_t{static_cast<unsigned char>(p[k])} << (8 * k);
+  }
   h = (h ^ tail) * 0xc4ceb9fe1a85ec53u;
   return static_cast<std::uint32_t>(h ^ (h >> 32));
 }

@@ -172,10 +172,19 @@ class Parser {
   /// Whether the text has that form is told inline, since most texts are told apart by their first
   /// bytes.
   static bool plainInteger(const char* text, std::size_t size, float& value) {
-    std::size_t k = size > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (k == size) return false;
-    for (; k < size; ++k)
-      if (static_cast<unsigned char>(text[k] - '0') > 9) return false;
+    const std::size_t first = size > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (first == size) return false;
+    std::uint32_t n = 0;  // wraps harmlessly beyond seven digits, whose text signedNumber reads
+    for (std::size_t k = first; k < size; ++k) {
+      const unsigned digit = static_cast<unsigned char>(text[k] - '0');
+      if (digit > 9) return false;
+      n = n * 10 + digit;
+    }
+    // Up to seven digits the integer is the float the reader gives.
+    if (size - first <= 7) {
+      value = text[0] == '-' ? -static_cast<float>(n) : static_cast<float>(n);
+      return true;
+    }
     value = signedNumber(text, size);
     return true;
   }

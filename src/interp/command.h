@@ -2,6 +2,7 @@
 // dispatch table that others read (the checker among them).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -31,6 +32,9 @@ enum class CommandReads : std::uint8_t {
 
 /// What a command needs of the canvas before it runs, and how its message calls a missing one.
 enum class CanvasNeed : std::uint8_t { kNone, kNeeded, kNeededSyntax };
+
+/// The most items any command reads.
+constexpr std::size_t kMostItems = 4;
 
 /// One row of the dispatch table.
 struct Command {

@@ -1,19 +1,28 @@
 // commands.h: the commands of the dispatch table and what they share in reading their items.
 #pragma once
 
+#include <climits>
 #include <string_view>
 
 #include "run.h"
 #include "statement.h"
+#include "variables.h"
 
 namespace penrill {
 
 /// True when `f` is finite and its truncation lies in the int range, which a pixel value takes.
 inline bool inPixelRange(float f) { return f >= -2147483648.0f && f < 2147483648.0f; }
 /// Truncates toward zero; a value that is not finite or lies outside the int range gives INT_MIN.
-int toPixel(float f);
-/// Evaluates the item `item` and converts it to a pixel value with `toPixel`.
-int evalPixel(Run& r, std::string_view item);
+inline int toPixel(float f) { return inPixelRange(f) ? static_cast<int>(f) : INT_MIN; }
+/// Evaluates the item `item` and converts it to a pixel value with `toPixel`; inline, so that an
+/// item of a plain number costs no call.
+inline int evalPixel(Run& r, std::string_view item) {
+  const float f = evalString(r, item);
+  const int pixel = toPixel(f);
+  // Every value outside the int range gives INT_MIN, so only that one needs a closer look.
+  if (pixel == INT_MIN && r.observer && !inPixelRange(f)) r.observer->pixelOutOfRange(item, f);
+  return pixel;
+}
 /// Reads a colour item ('black', 'white', or a strtol base-0 integer); false when it is no colour.
 bool readColor(std::string_view item, int& color);
 

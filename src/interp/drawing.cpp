@@ -25,19 +25,6 @@ void setColor(Run& r, const Statement& st, int& target, const char* word) {
 
 }  // namespace
 
-int toPixel(float f) {
-  if (!inPixelRange(f)) return INT_MIN;
-  return static_cast<int>(f);
-}
-
-int evalPixel(Run& r, std::string_view item) {
-  float f = evalString(r, item);
-  int pixel = toPixel(f);
-  // Every value outside the int range gives INT_MIN, so only that one needs a closer look.
-  if (pixel == INT_MIN && r.observer && !inPixelRange(f)) r.observer->pixelOutOfRange(item, f);
-  return pixel;
-}
-
 bool readColor(std::string_view item, int& color) {
   if (item == "'black'") {
     color = 0;

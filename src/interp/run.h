@@ -81,12 +81,14 @@ struct Run final : Variables {
   /// behind that the next could see, so it keeps its buffers from one to the next (evalString
   /// replaces it after a failed one).
   Parser parser{false};
-  /// The normalised statement.
-  std::string stmt;
-  /// The items of the command statement, cut by the dispatch (`cutItems`).
-  std::vector<std::string_view> items;
-  /// The two sides of an assignment.
-  std::vector<std::string_view> sides;
+  /// The statement text of the line being executed: the line before its '#' without its spaces
+  /// and ';'. A view into the line itself when there is nothing to remove, else into `stmtText`;
+  /// valid until the next line.
+  std::string_view stmt;
+  /// Where the statement text is written when the line has bytes to remove.
+  std::string stmtText;
+  /// The items of the command statement, cut from its parameter text as the line is read.
+  std::array<std::string_view, kMostItems> items;
   /// The programs of the expression texts seen so far.
   ExprCache exprCache;
 

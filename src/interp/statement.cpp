@@ -1,6 +1,7 @@
 // statement.cpp: parseLine, which turns one script line into a statement, and the keyword dispatch table.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -44,18 +45,163 @@ constexpr Command kCommands[] = {
     {"print_variables", cmdPrintVariables, kFree, 0, "print_variables", false, K::kPrint, kItems},
 };
 
-const Command* findCommand(std::string_view keyword) {
-  for (const Command& c : kCommands) {
-    // Length and first byte first: several keywords share a length, and a full compare is a call.
-    if (c.keyword.size() == keyword.size() && !keyword.empty() && c.keyword[0] == keyword[0] && c.keyword == keyword)
-      return &c;
+static_assert([] {
+  for (const Command& c : kCommands)
+    if (c.items > kMostItems) return false;
+  return true;
+}(), "a command reads more items than a statement keeps");
+
+// Whether the keyword is `c`'s; the sizes are known to be equal. Keywords are a few bytes long:
+// eight or four at a time (the last ones overlapping those before) cost less than a call to memcmp.
+bool sameKeyword(const Command& c, std::string_view keyword) {
+  const std::size_t n = keyword.size();
+  const char* a = c.keyword.data();
+  const char* b = keyword.data();
+  const auto word = [](const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  };
+  if (n < 8) {
+    const auto half = [](const char* at) {
+      std::uint32_t w;
+      std::memcpy(&w, at, sizeof w);
+      return w;
+    };
+    if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+    std::size_t i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    return i == n;
   }
+  for (std::size_t k = 0; k + 8 < n; k += 8)
+    if (word(a + k) != word(b + k)) return false;
+  return word(a + n - 8) == word(b + n - 8);
+}
+
+// The rows of the dispatch table by the size of their keyword, so that a keyword is compared with
+// the few of its own size only; each list keeps the table's order and ends with null.
+constexpr std::size_t kLongestKeyword = 19;
+constexpr std::size_t kSameSize = 5;
+struct BySize {
+  const Command* rows[kLongestKeyword + 1][kSameSize + 1] = {};
+  constexpr BySize() {
+    for (const Command& c : kCommands) {
+      std::size_t k = 0;
+      while (rows[c.keyword.size()][k]) ++k;
+      rows[c.keyword.size()][k] = &c;
+    }
+  }
+};
+constexpr BySize kBySize;
+static_assert([] {
+  std::size_t count[kLongestKeyword + 1] = {};
+  for (const Command& c : kCommands)
+    if (c.keyword.empty() || c.keyword.size() > kLongestKeyword || ++count[c.keyword.size()] > kSameSize) return false;
+  return true;
+}(), "kLongestKeyword and kSameSize hold every keyword");
+
+const Command* findCommand(std::string_view keyword) {
+  if (keyword.size() > kLongestKeyword) return nullptr;
+  for (const Command* const* c = kBySize.rows[keyword.size()]; *c; ++c)
+    if ((*c)->keyword[0] == keyword[0] && sameKeyword(**c, keyword)) return *c;
   return nullptr;
+}
+
+// What a byte is to the reading of a line. Every other byte is part of the statement text and
+// nothing more.
+enum ByteRole : std::uint8_t { kText = 0, kRemoved, kComment, kOpen, kComma, kEquals };
+
+struct ByteRoles {
+  ByteRole of[256] = {};
+  constexpr ByteRoles() {
+    of[static_cast<unsigned char>(' ')] = kRemoved;
+    of[static_cast<unsigned char>(';')] = kRemoved;
+    of[static_cast<unsigned char>('#')] = kComment;
+    of[static_cast<unsigned char>('(')] = kOpen;
+    of[static_cast<unsigned char>(',')] = kComma;
+    of[static_cast<unsigned char>('=')] = kEquals;
+  }
+};
+constexpr ByteRoles kRoles;
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+// Where the bytes that cut a statement lie in its text: the first '(', the first commas after
+// it (as many as a command reads items) and the first two '='.
+struct Cuts {
+  // Only the first commaCount commas and equalsCount '=' are ever written or read.
+  std::size_t open = kNone;
+  std::size_t commas[kMostItems];
+  std::size_t commaCount = 0;
+  std::size_t equals[2];
+  std::size_t equalsCount = 0;
+
+  void note(ByteRole role, std::size_t at) {
+    if (role == kOpen) {
+      if (open == kNone) open = at;
+    } else if (role == kComma) {
+      if (open != kNone && commaCount < kMostItems) commas[commaCount++] = at;
+    } else if (equalsCount < 2) {
+      equals[equalsCount++] = at;
+    }
+  }
+};
+
+// The statement text of `line` and its cuts, in one pass over the line. The text is a view into
+// the line until a byte to remove turns up; from there on the kept bytes are written into `buffer`.
+std::string_view readStatement(std::string_view line, std::string& buffer, Cuts& cuts) {
+  const char* const p = line.data();
+  const std::size_t n = line.size();
+  std::size_t i = 0;
+  for (; i < n; ++i) {
+    const ByteRole role = kRoles.of[static_cast<unsigned char>(p[i])];
+    if (role == kText) continue;
+    if (role == kRemoved) break;
+    if (role == kComment) return line.substr(0, i);
+    cuts.note(role, i);
+  }
+  if (i == n) return line;
+  // Written through a pointer into room made beforehand; every byte is stored, and the pointer
+  // moves past the kept ones.
+  if (buffer.size() < n) buffer.resize(n);
+  char* const out = &buffer[0];
+  std::memcpy(out, p, i);
+  std::size_t kept = i;
+  for (++i; i < n; ++i) {
+    const char c = p[i];
+    const ByteRole role = kRoles.of[static_cast<unsigned char>(c)];
+    out[kept] = c;
+    if (role == kText) {
+      ++kept;
+      continue;
+    }
+    if (role == kRemoved) continue;
+    if (role == kComment) break;
+    cuts.note(role, kept++);
+  }
+  return std::string_view(out, kept);
+}
+
+// The items of the parameter text [from, to) of `stmt` as the cut at ',' gives them, but only the
+// first `needed` (all of them when there are fewer, so that their count is the true one): items
+// past those are never read, and a count is only reported when it falls short. Returns the count.
+std::size_t cutItems(Run& r, const Cuts& cuts, std::size_t from, std::size_t to, std::size_t needed) {
+  std::string_view stmt = r.stmt;
+  std::size_t count = 0;
+  std::size_t start = from;
+  for (std::size_t k = 0; k < cuts.commaCount && count < needed; ++k) {
+    r.items[count++] = stmt.substr(start, cuts.commas[k] - start);
+    start = cuts.commas[k] + 1;
+  }
+  // The rest after the last comma, unless a comma ended the text; a text without one is one item,
+  // the empty text included.
+  if (count < needed && (start < to || count == 0)) r.items[count++] = stmt.substr(start, to - start);
+  return count;
 }
 
 // The checks every command makes before it evaluates anything: the canvas, then the item count.
 // Then the command runs with its items cut.
-void dispatch(Run& r, const Command& c, Statement& st) {
+void dispatch(Run& r, const Command& c, Statement& st, const Cuts& cuts) {
   if (c.canvas != CanvasNeed::kNone && !r.canvas().exists()) {
     if (c.canvas == CanvasNeed::kNeeded)
       lineError(r, ErrorCode::kNoCanvas, {}, "'%s' error: 'image' not defined.", c.name);
@@ -64,11 +210,12 @@ void dispatch(Run& r, const Command& c, Statement& st) {
   if (c.items > 0) {
     if (c.noParamsError && !st.hasParams)
       lineError(r, ErrorCode::kNoParameters, {}, "'%s' syntax error: no parameters - %d", c.name, 1);
-    const auto& items = cutItems(r, st, c.items);
-    if (items.size() < c.items)
+    const std::size_t from = cuts.open + 1;
+    const std::size_t count = st.hasParams ? cutItems(r, cuts, from, from + st.params.size(), c.items) : 0;
+    if (count < c.items)
       lineError(r, ErrorCode::kTooFewItems, {}, "'%s' syntax error: not enough parameters - %d", c.name,
-                static_cast<int>(items.size()));
-    st.items = items.data();
+                static_cast<int>(count));
+    st.items = r.items.data();
   }
   c.run(r, st);
 }
@@ -88,27 +235,26 @@ std::vector<std::string_view> commandKeywords() {
   return out;
 }
 
-const std::vector<std::string_view>& cutItems(Run& r, const Statement& st, std::size_t needed) {
-  // Items past the needed ones are never read, and a count is only reported when it falls short,
-  // so the cut stops there: a statement of millions of commas costs no more than its text.
-  if (!st.hasParams)
-    r.items.clear();
-  else
-    splitViews(st.params, ",", r.items, needed);
-  return r.items;
-}
-
 void parseLine(Run& r, std::string_view line) {
-  // The statement part ends at the first '#'; the comment after it is never read.
-  std::string_view part = line.substr(0, std::min(line.find('#'), line.size()));
-  // Tested before normalisation: a part of only spaces or ';' is a statement, and an erroneous one.
-  if (part.empty()) return;
+  // The statement part ends at the first '#'; the comment after it is never read. A part of only
+  // spaces or ';' is a statement, and an erroneous one.
+  if (line.empty() || line[0] == '#') return;
 
-  std::string& stmt = r.stmt;
-  normalise(part, stmt);
+  Cuts cuts;
+  const std::string_view stmt = r.stmt = readStatement(line, r.stmtText, cuts);
 
   if (!stmt.empty() && stmt[0] == '$') {
-    assign(r, stmt, part);
+    // Exactly two pieces when cut at '=': one '=' with text after it, or a second one that ends
+    // the text (a delimiter at the very end adds no piece).
+    const std::size_t eq = cuts.equalsCount > 0 ? cuts.equals[0] : 0;
+    const bool two = cuts.equalsCount == 1 ? eq + 1 < stmt.size()
+                                           : cuts.equalsCount == 2 && cuts.equals[1] + 1 == stmt.size();
+    if (!two) {
+      std::string shown(line.substr(0, std::min(line.find('#'), line.size())));
+      lineError(r, ErrorCode::kMalformedAssignment, {}, "syntax error: malformed assignment (%s).", shown.c_str());
+    }
+    const std::size_t rhsEnd = cuts.equalsCount == 1 ? stmt.size() : cuts.equals[1];
+    assign(r, stmt.substr(0, eq), stmt.substr(eq + 1, rhsEnd - eq - 1));
     return;
   }
 
@@ -118,21 +264,20 @@ void parseLine(Run& r, std::string_view line) {
 
   Statement& st = r.st;
   r.statementLine = r.lineno;
-  st.hasParams = false;
-  st.params = std::string_view();
   st.items = nullptr;
-  std::string_view::size_type paren = text.find('(');
-  if (paren == std::string_view::npos) {
+  if (cuts.open == kNone) {
     st.keyword = text;
+    st.hasParams = false;
+    st.params = std::string_view();
   } else {
-    st.keyword = text.substr(0, paren);
+    st.keyword = text.substr(0, cuts.open);
     st.hasParams = true;
-    st.params = text.substr(paren + 1);
+    st.params = text.substr(cuts.open + 1);
   }
 
   st.command = findCommand(st.keyword);
   if (st.command) {
-    dispatch(r, *st.command, st);
+    dispatch(r, *st.command, st, cuts);
     return;
   }
   std::string keyword(st.keyword);

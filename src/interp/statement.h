@@ -1,7 +1,6 @@
 // statement.h: one script line as a statement, and the dispatch of a command statement to its command.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +11,6 @@ namespace penrill {
 
 /// Executes one script line.
 void parseLine(Run& r, std::string_view line);
-/// The first `needed` items of the parameter text cut at ',' (all of them when there are fewer, so
-/// that their count is the true one), kept in `r.items`; a statement without '(' has zero items.
-const std::vector<std::string_view>& cutItems(Run& r, const Statement& st, std::size_t needed);
 /// The row of the dispatch table for `keyword`, or null when it is none.
 const Command* commandNamed(std::string_view keyword);
 /// The keywords of the dispatch table, in the order they are tried.

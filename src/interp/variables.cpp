@@ -106,11 +106,8 @@ std::string replaceVars(Run& r, std::string_view expr) {
   return out;
 }
 
-float evalString(Run& r, std::string_view expr) {
+float evalExpression(Run& r, std::string_view expr) {
   float value = 0;
-  // A plain integer holds no '$', so it is tried before the substitution; the engine reads it
-  // without a parse.
-  if (Parser::plainInteger(expr.data(), expr.size(), value)) return value;
   // A compiled program answers only where the textual path below gives the same value, and only
   // where the engine reads the whole text: an observer, told where the engine stops, misses nothing.
   if (r.compiledExpressions && r.exprCache.evaluate(r, expr, value)) return value;
@@ -137,16 +134,7 @@ float evalString(Run& r, std::string_view expr) {
   lineError(r, ErrorCode::kExpression, expr, "Compile error: %s", reason.c_str());
 }
 
-void assign(Run& r, std::string_view stmt, std::string_view part) {
-  std::vector<std::string_view>& pieces = r.sides;
-  // Whether there are exactly two pieces shows by the third; the cut stops there.
-  splitViews(stmt, "=", pieces, 3);
-  if (pieces.size() != 2) {
-    std::string shown(part);
-    lineError(r, ErrorCode::kMalformedAssignment, {}, "syntax error: malformed assignment (%s).", shown.c_str());
-  }
-  std::string_view name = pieces[0];
-  std::string_view rhs = pieces[1];
+void assign(Run& r, std::string_view name, std::string_view rhs) {
   // Evaluated before the table is touched, so `$a = $a + 1` reads the old value.
   std::string value = tostr(static_cast<double>(evalString(r, rhs)));
   Value* slot = findVar(r, name);

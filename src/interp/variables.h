@@ -12,12 +12,20 @@ namespace penrill {
 /// The value of the variable `name` (with its `$`), or null when there is none; the value stays
 /// where it is for the whole run, because variables are never removed.
 Value* findVar(Run& r, std::string_view name);
-/// Executes an assignment: `stmt` is the normalised statement, `part` the line before its comment.
-void assign(Run& r, std::string_view stmt, std::string_view part);
+/// Executes the assignment of `rhs` to the variable `name`, two pieces of the statement text.
+void assign(Run& r, std::string_view name, std::string_view rhs);
 /// `expr` with every `$name` reference replaced by the variable's value text. The interpreter
 /// substitutes into its own buffers (evalString, print) with the same code; this returns a new text.
 std::string replaceVars(Run& r, std::string_view expr);
+/// evalString for a text that `Parser::plainInteger` does not read.
+float evalExpression(Run& r, std::string_view expr);
 /// Substitutes the variables of `expr` and evaluates it to a float; a failed evaluation ends the run.
-float evalString(Run& r, std::string_view expr);
+/// A plain integer holds no '$', so it is tried first, here, where most items of shapes are read
+/// without a call; the engine reads it without a parse.
+inline float evalString(Run& r, std::string_view expr) {
+  float value = 0;
+  if (Parser::plainInteger(expr.data(), expr.size(), value)) return value;
+  return evalExpression(r, expr);
+}
 
 }  // namespace penrill

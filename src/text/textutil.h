@@ -38,21 +38,21 @@ void forEachLine(std::string_view script, F&& f) {
 void normalise(std::string_view part, std::string& out);
 
 /// The same cut as `split`, as views into `s`, written into `out`; the cut stops after `most` items,
-/// which are the first `most` items of the whole cut. The interpreter cuts items and assignments
-/// with this, since it copies nothing and stops at the items a command reads.
+/// which are the first `most` items of the whole cut. The interpreter cuts its statements as it
+/// reads them, into the same pieces.
 void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out,
                 std::size_t most = SIZE_MAX);
 /// Cuts `s` at every `delim`, copying the pieces; a delimiter at the very end adds no empty item.
-/// Kept for the language's documented helpers; the interpreter does not use it (it cuts with `splitViews`).
+/// Kept for the language's documented helpers; the interpreter does not use it.
 std::vector<std::string> split(std::string s, std::string delim);
 /// Cuts `strg` at its first (or, with `fromback`, last) `c` into two pieces; one piece when `c` is absent.
-/// Kept for the language's documented helpers; the interpreter does not use it (it cuts with `splitViews`).
+/// Kept for the language's documented helpers; the interpreter does not use it.
 std::vector<std::string> bifurcate(std::string strg, char c, bool fromback);
 /// The number of bytes of `s` equal to `c`.
 /// Kept for the language's documented helpers; the interpreter does not use it (only `bifurcate` does).
 int countchar(std::string_view s, char c);
 /// Removes every byte equal to `c` from `s`.
-/// Kept for the language's documented helpers; the interpreter does not use it (`normalise` strips ' ' and ';').
+/// Kept for the language's documented helpers; the interpreter does not use it (it drops ' ' and ';' as it reads a line).
 void removechar(std::string& s, char c);
 
 /// `t` as default stream formatting writes it: "%g" with six significant digits; every NaN is "nan".

@@ -47,11 +47,22 @@ for w in empty w1_10k w1_100k w1_1m w2_10k w2_300k w3; do
     awk -v w="$w" -v p="$p" -v b="$b" 'BEGIN { printf "| %s | %.1f M | %.1f M | %.3f | - | - |\n", w, p / 1e6, b / 1e6, p / b }'
   else
     [ "$w" = w1_1m ] && p1m=$p b1m=$b
+    [ "$w" = w2_300k ] && p2=$p b2=$b
     awk -v w="$w" -v p="$p" -v b="$b" -v p0="$p0" -v b0="$b0" -v n="$(statements "$w")" \
       'BEGIN { printf "| %s | %.1f M | %.1f M | %.3f | %.0f | %.0f |\n", w, p / 1e6, b / 1e6, p / b,
                (p - p0) / n, (b - b0) / n }'
   fi
 done
+
+# The targets by instructions per statement (the empty run subtracted): penrill against the libgd
+# calls made directly, on one processor as on two, since all threads are counted together.
+verdict() {  # verdict WHAT RATIO LIMIT
+  awk -v what="$1" -v r="$2" -v limit="$3" 'BEGIN { printf "%s: %.3f, at most %.2f, %s\n", what, r, limit, r <= limit ? "met" : "missed" }'
+}
+echo
+per() { awk -v p="$1" -v b="$2" -v p0="$p0" -v b0="$b0" 'BEGIN { print (p - p0) / (b - b0) }'; }
+verdict "W1 1M, instructions per statement penrill / baseline" "$(per "$p1m" "$b1m")" 1.05
+verdict "W2 300k, instructions per statement penrill / baseline" "$(per "$p2" "$b2")" 1.15
 
 # W1 at 1M: what the guards around libgd's drawing calls cost themselves (their own instructions,
 # helpers inlined into them included, libgd's excluded).
@@ -67,6 +78,7 @@ awk -v total="$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/penrill-w1_1m.l
 c=$(instructions "check-w1_1m" "$build/penrill-check" "$build/workloads/w1_1m.pen")
 awk -v c="$c" -v p="$p1m" -v b="$b1m" 'BEGIN {
   printf "W1 at 1M: penrill-check %.1f M instructions, penrill'"'"'s text work %.1f M: %.2f\n", c / 1e6, (p - b) / 1e6, c / (p - b) }'
+verdict "W1 1M, instructions penrill-check / penrill's text work" "$(awk -v c="$c" -v p="$p1m" -v b="$b1m" 'BEGIN { print c / (p - b) }')" 1.15
 
 # W2 at 300k, its text work: its parameter texts (right sides of assignments, command items) and the numbers
 # and variables in them.

@@ -317,7 +317,7 @@ std::string formatJson(std::string_view file, const Finding& f) {
 std::string sarifBegin(std::string_view version) {
   std::string out =
       "{\n"
-      "  \"$schema\": \"https://raw.githubusercontent.com/oasis-tcs/sarif-spec/master/Schemata/sarif-schema-2.1.0.json\",\n"
+      "  \"$schema\": \"https://json.schemastore.org/sarif-2.1.0.json\",\n"
       "  \"version\": \"2.1.0\",\n"
       "  \"runs\": [\n"
       "    {\n"

@@ -30,6 +30,6 @@ part batch "$root/bench/batch.sh" "$build"
 part lsp python3 "$root/bench/lsp.py" "$build/penrill-check"
 
 echo "== targets"
-grep -h -E '\b(met|missed)\b' "$out"/*.txt
-grep -q -h -E '\bmissed\b' "$out"/*.txt && status=1
+grep -h -i -E '\b(met|missed)\b' "$out"/*.txt
+grep -q -h -i -E '\bmissed\b' "$out"/*.txt && status=1
 exit $status

@@ -244,6 +244,10 @@ bool ExprCache::run(Variables& vars, std::string_view text, Program& p, float& v
   // Names are letters and digits after the '$', so the bytes make a key of their own.
   std::uint64_t key = 0;
   for (std::size_t k = 0; k < name.size(); ++k) key |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
+  return lookUpKey(vars, name, key);
+}
+
+[[gnu::always_inline]] inline Value* ExprCache::lookUpKey(Variables& vars, std::string_view name, std::uint64_t key) {
   NameSlot& slot = names_[(key * 0x9e3779b97f4a7c15u) >> 58];
   if (slot.value && slot.key == key) return slot.value;
   Value* value = vars.find(name);
@@ -254,10 +258,11 @@ bool ExprCache::run(Variables& vars, std::string_view text, Program& p, float& v
 namespace {
 
 // What a byte of an expression text can start or end, for the reader of a text met once.
-enum ExprByte : std::uint8_t { kOtherByte = 0, kDigitByte, kDollarByte, kOpenByte, kCloseByte, kSignByte, kTermByte };
+enum ExprByte : std::uint8_t { kOtherByte = 0, kDigitByte, kLetterByte, kDollarByte, kOpenByte, kCloseByte, kSignByte, kTermByte };
 
 constexpr ExprByte exprByteOf(char c) {
   if (c >= '0' && c <= '9') return kDigitByte;
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return kLetterByte;
   switch (c) {
     case '$': return kDollarByte;
     case '(': return kOpenByte;
@@ -275,6 +280,9 @@ struct ExprBytes {
   }
 };
 constexpr ExprBytes kExprBytes;
+
+// Whether a byte of this kind continues a reference's name (isNameChar).
+bool continuesName(ExprByte kind) { return kind == kDigitByte || kind == kLetterByte; }
 
 constexpr std::uint8_t kOpenMark = 0;  // an open parenthesis among the waiting operators (no ttype is 0 here)
 
@@ -322,9 +330,18 @@ bool ExprCache::readNow(Variables& vars, std::string_view text, float& value) {
       }
       *top++ = sign == '-' ? -v : v;
     } else if (kind == kDollarByte) {
-      for (++p; p < end && isNameChar(*p); ++p) {
+      for (++p; p < end && continuesName(kExprBytes.of[static_cast<unsigned char>(*p)]); ++p) {
       }
-      Value* found = lookUp(vars, std::string_view(start, static_cast<std::size_t>(p - start)));
+      const auto size = static_cast<std::size_t>(p - start);
+      Value* found;
+      if (size <= 8 && end - start >= 8) {
+        // The name's key from one load of the eight bytes from its '$', the ones past it cleared.
+        std::uint64_t word;
+        std::memcpy(&word, start, sizeof word);
+        found = lookUpKey(vars, std::string_view(start, size), size == 8 ? word : word & ((std::uint64_t{1} << (8 * size)) - 1));
+      } else {
+        found = lookUp(vars, std::string_view(start, size));
+      }
       if (!found || !readValue(*found, static_cast<std::uint8_t>(sign), *top++)) return false;
     } else {
       return false;

@@ -83,6 +83,8 @@ class ExprCache {
   bool applyOp(std::uint8_t op, float& lop, float rop);
   /// The value of the variable `name`, as `vars` finds it.
   Value* lookUp(Variables& vars, std::string_view name);
+  /// lookUp of a name of up to eight bytes whose key, its bytes from the first up, is `key`.
+  Value* lookUpKey(Variables& vars, std::string_view name, std::uint64_t key);
 
   /// A variable found by its name of up to eight bytes, which make the key; as variables are never
   /// removed, its value stays where it is for the run.

@@ -212,7 +212,7 @@ bool ExprCache::applyOp(std::uint8_t op, float& lop, float rop) {
   return applyOperator(static_cast<ttype>(op), lop, rop, lop);
 }
 
-bool ExprCache::run(Variables& vars, std::string_view text, Program& p, float& value) {
+[[gnu::always_inline]] inline bool ExprCache::run(Variables& vars, std::string_view text, Program& p, float& value) {
   // Every value on the stack came from a number or a reference of at least one byte of the text.
   float stack[kMaxCompiledText];
   std::size_t top = 0;
@@ -291,7 +291,7 @@ constexpr std::uint8_t kOpenMark = 0;  // an open parenthesis among the waiting 
 // readExpression with the evaluating sink, written out for the texts met once: the same grammar,
 // the same order of values and operators, with the operators kept as ttypes and the bytes told
 // apart by one table, since such a text is read on every evaluation.
-bool ExprCache::readNow(Variables& vars, std::string_view text, float& value) {
+[[gnu::always_inline]] inline bool ExprCache::readNow(Variables& vars, std::string_view text, float& value) {
   const char* p = text.data();
   const char* const end = p + text.size();
   if (p == end) return false;  // the empty text

@@ -212,7 +212,7 @@ bool ExprCache::applyOp(std::uint8_t op, float& lop, float rop) {
   return applyOperator(static_cast<ttype>(op), lop, rop, lop);
 }
 
-bool ExprCache::run(Variables& vars, std::string_view text, Program& p, float& value) {
+[[gnu::always_inline]] inline bool ExprCache::run(Variables& vars, std::string_view text, Program& p, float& value) {
   // Every value on the stack came from a number or a reference of at least one byte of the text.
   float stack[kMaxCompiledText];
   std::size_t top = 0;
@@ -244,6 +244,10 @@ bool ExprCache::run(Variables& vars, std::string_view text, Program& p, float& v
   // Names are letters and digits after the '$', so the bytes make a key of their own.
   std::uint64_t key = 0;
   for (std::size_t k = 0; k < name.size(); ++k) key |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
+  return lookUpKey(vars, name, key);
+}
+
+[[gnu::always_inline]] inline Value* ExprCache::lookUpKey(Variables& vars, std::string_view name, std::uint64_t key) {
   NameSlot& slot = names_[(key * 0x9e3779b97f4a7c15u) >> 58];
   if (slot.value && slot.key == key) return slot.value;
   Value* value = vars.find(name);
@@ -251,30 +255,123 @@ bool ExprCache::run(Variables& vars, std::string_view text, Program& p, float& v
   return value;
 }
 
-// The sink that evaluates a text as it is read, for a text met once: no program is written.
-struct ExprCache::Evaluator {
-  // The stack is left as it is: a value is written before it is read.
-  Evaluator(ExprCache& c, Variables& v, std::string_view t) : cache(c), vars(v), text(t) {}
+namespace {
 
-  ExprCache& cache;
-  Variables& vars;
-  std::string_view text;
-  float stack[kMaxCompiledText];
-  std::size_t top = 0;
+// What a byte of an expression text can start or end, for the reader of a text met once.
+enum ExprByte : std::uint8_t { kOtherByte = 0, kDigitByte, kLetterByte, kDollarByte, kOpenByte, kCloseByte, kSignByte, kTermByte };
 
-  bool number(float v) {
-    stack[top++] = v;
-    return true;
+constexpr ExprByte exprByteOf(char c) {
+  if (c >= '0' && c <= '9') return kDigitByte;
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return kLetterByte;
+  switch (c) {
+    case '$': return kDollarByte;
+    case '(': return kOpenByte;
+    case ')': return kCloseByte;
+    case '+': case '-': return kSignByte;
+    case '*': case '/': case '%': return kTermByte;
+    default: return kOtherByte;
   }
-  bool variable(std::uint8_t sign, std::size_t at, std::size_t size) {
-    Value* value = cache.lookUp(vars, text.substr(at, size));
-    return value && readValue(*value, sign, stack[top++]);
-  }
-  bool apply(ttype op) {
-    --top;
-    return cache.applyOp(static_cast<std::uint8_t>(op), stack[top - 1], stack[top]);
+}
+
+struct ExprBytes {
+  ExprByte of[256] = {};
+  constexpr ExprBytes() {
+    for (int b = 0; b < 256; ++b) of[b] = exprByteOf(static_cast<char>(b));
   }
 };
+constexpr ExprBytes kExprBytes;
+
+// Whether a byte of this kind continues a reference's name (isNameChar).
+bool continuesName(ExprByte kind) { return kind == kDigitByte || kind == kLetterByte; }
+
+constexpr std::uint8_t kOpenMark = 0;  // an open parenthesis among the waiting operators (no ttype is 0 here)
+
+}  // namespace
+
+// readExpression with the evaluating sink, written out for the texts met once: the same grammar,
+// the same order of values and operators, with the operators kept as ttypes and the bytes told
+// apart by one table, since such a text is read on every evaluation.
+[[gnu::always_inline]] inline bool ExprCache::readNow(Variables& vars, std::string_view text, float& value) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  if (p == end) return false;  // the empty text
+  float values[kMaxCompiledText];
+  std::uint8_t waiting[kMaxCompiledText];
+  float* top = values;  // past the last value
+  std::uint8_t* pending = waiting;
+  const auto applyTop = [&]() {
+    --top;
+    return applyOp(*--pending, top[-1], top[0]);
+  };
+  for (;;) {
+    ExprByte kind = kExprBytes.of[static_cast<unsigned char>(*p)];
+    while (kind == kOpenByte) {
+      *pending++ = kOpenMark;
+      if (++p == end) return false;
+      kind = kExprBytes.of[static_cast<unsigned char>(*p)];
+    }
+    char sign = '\0';
+    if (kind == kSignByte) {
+      sign = *p;
+      if (++p == end) return false;
+      kind = kExprBytes.of[static_cast<unsigned char>(*p)];
+    }
+    const char* const start = p;
+    if (kind == kDigitByte) {
+      std::uint32_t n = static_cast<std::uint32_t>(*p - '0');
+      for (++p; p < end && kExprBytes.of[static_cast<unsigned char>(*p)] == kDigitByte; ++p)
+        n = n * 10 + static_cast<std::uint32_t>(*p - '0');
+      float v;
+      if (p < end && *p == '.') {
+        while (p < end && isNumberByte(*p)) ++p;
+        v = numberValue(start, static_cast<std::size_t>(p - start));
+      } else {
+        v = p - start <= 7 ? static_cast<float>(n) : numberValue(start, static_cast<std::size_t>(p - start));
+      }
+      *top++ = sign == '-' ? -v : v;
+    } else if (kind == kDollarByte) {
+      for (++p; p < end && continuesName(kExprBytes.of[static_cast<unsigned char>(*p)]); ++p) {
+      }
+      const auto size = static_cast<std::size_t>(p - start);
+      Value* found;
+      if (size <= 8 && end - start >= 8) {
+        // The name's key from one load of the eight bytes from its '$', the ones past it cleared.
+        std::uint64_t word;
+        std::memcpy(&word, start, sizeof word);
+        found = lookUpKey(vars, std::string_view(start, size), size == 8 ? word : word & ((std::uint64_t{1} << (8 * size)) - 1));
+      } else {
+        found = lookUp(vars, std::string_view(start, size));
+      }
+      if (!found || !readValue(*found, static_cast<std::uint8_t>(sign), *top++)) return false;
+    } else {
+      return false;
+    }
+    // What follows it: ')'s, then an operator or the end.
+    for (; p < end && *p == ')'; ++p) {
+      for (; pending > waiting && pending[-1] != kOpenMark;)
+        if (!applyTop()) return false;
+      if (pending == waiting) return false;  // the engine stops before it, with text left over
+      --pending;
+    }
+    if (p == end) break;
+    kind = kExprBytes.of[static_cast<unsigned char>(*p)];
+    if (kind == kSignByte) {
+      // The products waiting before a sum's operator are complete.
+      for (; pending > waiting && pending[-1] >= T_mult;)
+        if (!applyTop()) return false;
+    } else if (kind != kTermByte) {
+      return false;
+    }
+    *pending++ = static_cast<std::uint8_t>(operatorOf(*p));
+    if (++p == end) return false;  // an operator without its right side
+  }
+  for (; pending > waiting;) {
+    if (pending[-1] == kOpenMark) return false;  // a parenthesis left open
+    if (!applyTop()) return false;
+  }
+  value = values[0];
+  return true;
+}
 
 std::size_t ExprCache::entryBytes(const Entry& e) {
   // A short text lives inside the string itself.
@@ -303,10 +400,7 @@ bool ExprCache::evaluate(Variables& vars, std::string_view text, float& value) {
   // evaluated as it is read, and its place is not even looked at.
   if (tag.lastMiss != hash) {
     tag.lastMiss = hash;
-    Evaluator evaluator(*this, vars, text);
-    if (!readExpression(text, evaluator)) return false;
-    value = evaluator.stack[0];
-    return true;
+    return readNow(vars, text, value);
   }
   // It is compiled into the scratch program, whose room is kept, and copied at its size.
   const bool compiled = compileExpression(text, scratch_);

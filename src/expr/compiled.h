@@ -74,14 +74,17 @@ class ExprCache {
     bool compiled = false;  ///< false: the text takes the textual path
     Program program;
   };
-  struct Evaluator;
   static std::size_t entryBytes(const Entry& e);
   /// Runs `p`, compiled from `text`: true with the value, false where the textual path must answer.
   bool run(Variables& vars, std::string_view text, Program& p, float& value);
+  /// The value of `text` evaluated as it is read, without a program; false as `evaluate`.
+  bool readNow(Variables& vars, std::string_view text, float& value);
   /// lop = lop op rop as the engine computes it; false for a % that has no value.
   bool applyOp(std::uint8_t op, float& lop, float rop);
   /// The value of the variable `name`, as `vars` finds it.
   Value* lookUp(Variables& vars, std::string_view name);
+  /// lookUp of a name of up to eight bytes whose key, its bytes from the first up, is `key`.
+  Value* lookUpKey(Variables& vars, std::string_view name, std::uint64_t key);
 
   /// A variable found by its name of up to eight bytes, which make the key; as variables are never
   /// removed, its value stays where it is for the run.

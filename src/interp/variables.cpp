@@ -108,9 +108,6 @@ std::string replaceVars(Run& r, std::string_view expr) {
 
 float evalExpression(Run& r, std::string_view expr) {
   float value = 0;
-  // A compiled program answers only where the textual path below gives the same value, and only
-  // where the engine reads the whole text: an observer, told where the engine stops, misses nothing.
-  if (r.compiledExpressions && r.exprCache.evaluate(r, expr, value)) return value;
   // The bridge never reads the parse graph, so its parser records none. The text to evaluate is
   // put straight where parse keeps the text it is given, which saves parse a copy. Nearly every
   // other text holds a '$', so none is searched for: a text without one is copied as it is.

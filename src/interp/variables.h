@@ -17,14 +17,17 @@ void assign(Run& r, std::string_view name, std::string_view rhs);
 /// `expr` with every `$name` reference replaced by the variable's value text. The interpreter
 /// substitutes into its own buffers (evalString, print) with the same code; this returns a new text.
 std::string replaceVars(Run& r, std::string_view expr);
-/// evalString for a text that `Parser::plainInteger` does not read.
+/// evalString for a text that neither `Parser::plainInteger` nor a compiled program reads.
 float evalExpression(Run& r, std::string_view expr);
 /// Substitutes the variables of `expr` and evaluates it to a float; a failed evaluation ends the run.
 /// A plain integer holds no '$', so it is tried first, here, where most items of shapes are read
-/// without a call; the engine reads it without a parse.
+/// without a call; the engine reads it without a parse. A compiled program answers only where the
+/// textual path gives the same value, and only where the engine reads the whole text: an
+/// observer, told where the engine stops, misses nothing.
 inline float evalString(Run& r, std::string_view expr) {
   float value = 0;
   if (Parser::plainInteger(expr.data(), expr.size(), value)) return value;
+  if (r.compiledExpressions && r.exprCache.evaluate(r, expr, value)) return value;
   return evalExpression(r, expr);
 }
 

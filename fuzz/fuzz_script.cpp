@@ -171,7 +171,7 @@ void compareWithChecker(std::string_view script, penrill::Run& r, bool failed, c
 // The same script drawn on the painter's thread must end the same way, with the same state.
 void compareAhead(std::string_view script, penrill::Run& r, bool failed, const std::string& message) {
   penrill::Run ahead;
-  ahead.setCanvas(std::make_unique<penrill::ImageCanvas>(true));
+  ahead.setCanvas(std::make_unique<penrill::ImageCanvas>(true, 0));
   std::string aheadMessage;
   bool aheadFailed = runScript(ahead, script, aheadMessage, true);
   if (aheadFailed != failed || aheadMessage != message || ahead.lineno != r.lineno)

@@ -30,9 +30,10 @@ std::string runScript(penrill::Run& r, const std::string& script) {
   return "";
 }
 
-// The run's canvas in the place of the one it has: one that draws with libgd, ahead or at once.
-penrill::ImageCanvas& drawWith(penrill::Run& r, bool ahead) {
-  auto canvas = std::make_unique<penrill::ImageCanvas>(ahead);
+// The run's canvas in the place of the one it has: one that draws with libgd, ahead (from the
+// first call, unless told otherwise) or at once.
+penrill::ImageCanvas& drawWith(penrill::Run& r, bool ahead, std::uint64_t atOnce = 0) {
+  auto canvas = std::make_unique<penrill::ImageCanvas>(ahead, atOnce);
   penrill::ImageCanvas& made = *canvas;
   r.setCanvas(std::move(canvas));
   return made;
@@ -49,10 +50,10 @@ std::string canvasDifference(penrill::Canvas& a, penrill::Canvas& b) {
   return "";
 }
 
-// Runs `script` at once and ahead; both must end alike, with the same canvas.
-void expectSameAheadAndAtOnce(const std::string& script) {
+// Runs `script` at once and ahead (after `callsAtOnce` calls); both must end alike, with the same canvas.
+void expectSameAheadAndAtOnce(const std::string& script, std::uint64_t callsAtOnce = 0) {
   penrill::Run atOnce, ahead;
-  drawWith(ahead, true);
+  drawWith(ahead, true, callsAtOnce);
   std::string atOnceError = runScript(atOnce, script);
   std::string aheadError = runScript(ahead, script);
   EXPECT_EQ(atOnceError, aheadError);
@@ -60,9 +61,12 @@ void expectSameAheadAndAtOnce(const std::string& script) {
 }
 
 TEST(Painter, EveryCommandDrawsTheSameCanvasAhead) {
-  for (std::uint32_t seed : {1u, 2u}) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    expectSameAheadAndAtOnce(penrill_test::everyCommand(40000, seed));
+  // Ahead from the first call, and ahead once the run's first calls were made at once.
+  for (std::uint64_t callsAtOnce : {std::uint64_t{0}, penrill::ImageCanvas::kCallsAtOnce}) {
+    for (std::uint32_t seed : {1u, 2u}) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", calls at once " + std::to_string(callsAtOnce));
+      expectSameAheadAndAtOnce(penrill_test::everyCommand(40000, seed), callsAtOnce);
+    }
   }
 }
 
@@ -144,6 +148,20 @@ TEST(Painter, StaysOffTheProcessorOfTheInterpreter) {
   ASSERT_EQ(1u, painters.size());
   EXPECT_TRUE(painters[0] == std::to_string(picked[0]) || painters[0] == std::to_string(picked[1]))
       << "the painter may run on " << painters[0] << ", the interpreter on " << picked[0] << " and " << picked[1];
+}
+
+TEST(Painter, StartsOnlyOnceARunHasMadeItsFirstCallsAtOnce) {
+  // A run of a few calls draws them all at once, without a thread; a long one starts it.
+  const std::string line = "line(0,0,9,9)\n";
+  std::string few = "image(10,10)\n", many = "image(10,10)\n";
+  for (std::uint64_t i = 0; i + 2 < penrill::ImageCanvas::kCallsAtOnce; ++i) few += line;
+  for (std::uint64_t i = 0; i < penrill::ImageCanvas::kCallsAtOnce + 10; ++i) many += line;
+  for (const auto& [script, threads] : {std::pair<std::string, std::size_t>{few, 0}, {many, 1}}) {
+    penrill::Run r;
+    drawWith(r, true, penrill::ImageCanvas::kCallsAtOnce);
+    EXPECT_EQ("", runScript(r, script));
+    EXPECT_EQ(threads, threadsNamed(penrill::Painter::kThreadName).size()) << script.size() << " bytes of script";
+  }
 }
 
 }  // namespace

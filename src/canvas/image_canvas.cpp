@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "gdguard.h"
 #include "painter.h"
 #include "progress_line.h"
 
@@ -42,13 +43,16 @@ void ImageCanvas::warningsAroundProgress(bool on) {
 struct ImageCanvas::State {
   gdImagePtr im = nullptr;
   Painter painter;
+  // Every pixel is known to have one colour: the canvas is new, or nothing but fills and flips
+  // has touched it since. A script's first backgroundfill is then the whole canvas in one colour.
+  bool blank = false;
 };
 
-ImageCanvas::ImageCanvas(bool ahead) : s_(new State) { s_->painter.setAhead(ahead); }
+ImageCanvas::ImageCanvas(bool ahead, std::uint64_t atOnce) : s_(new State) { s_->painter.setAhead(ahead, atOnce); }
 
 ImageCanvas::~ImageCanvas() { drop(); }
 
-void ImageCanvas::setAhead(bool ahead) { s_->painter.setAhead(ahead); }
+void ImageCanvas::setAhead(bool ahead, std::uint64_t atOnce) { s_->painter.setAhead(ahead, atOnce); }
 
 bool ImageCanvas::ahead() const { return s_->painter.ahead(); }
 
@@ -59,6 +63,7 @@ bool ImageCanvas::create(int width, int height) {
   if (!s_->im) return false;
   s_->painter.setCanvas(s_->im);
   s_->painter.draw(Painter::kThickness, 1);
+  s_->blank = true;
   return true;
 }
 
@@ -75,15 +80,24 @@ void ImageCanvas::setThickness(int width) {
 void ImageCanvas::shape(Shape s, int x1, int y1, int x2, int y2, int color, int lineColor) {
   static constexpr Painter::Op kOps[] = {Painter::kLine, Painter::kRectangle, Painter::kFilledRectangle,
                                          Painter::kFilledLineRectangle};
+  s_->blank = false;
   s_->painter.draw(kOps[s], x1, y1, x2, y2, color, lineColor);
 }
 
 void ImageCanvas::polygon(Corners c, const Point* p, int n, int color, int lineColor) {
   static constexpr Painter::Op kOps[] = {Painter::kPolygon, Painter::kFilledPolygon, Painter::kFilledLinePolygon};
+  s_->blank = false;
   s_->painter.drawCorners(kOps[c], p, n, color, lineColor);
 }
 
-void ImageCanvas::fill(int color) { s_->painter.draw(Painter::kFill, color); }
+void ImageCanvas::fill(int color) {
+  if (s_->blank && fillsBlankPlainly(color)) {
+    s_->painter.draw(Painter::kFillBlank, color);
+    return;
+  }
+  s_->blank = false;
+  s_->painter.draw(Painter::kFill, color);
+}
 
 void ImageCanvas::flip(bool vertical) {
   s_->painter.draw(vertical ? Painter::kFlipVertical : Painter::kFlipHorizontal);

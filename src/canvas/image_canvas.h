@@ -1,6 +1,7 @@
 // image_canvas.h: the canvas that libgd draws, each call at once or ahead on the painter's thread.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "canvas.h"
@@ -9,12 +10,18 @@ namespace penrill {
 
 class ImageCanvas final : public Canvas {
  public:
-  /// A canvas whose calls are made at once, or, with `ahead`, on a second thread (painter.h).
-  explicit ImageCanvas(bool ahead = false);
+  /// The calls made at once before the second thread starts: starting it costs a small picture
+  /// more than all its drawing (a couple of milliseconds of a 40-statement script), which a run
+  /// this long has long paid off.
+  static constexpr std::uint64_t kCallsAtOnce = 2048;
+
+  /// A canvas whose calls are made at once, or, with `ahead`, on a second thread (painter.h)
+  /// after the first `atOnce` of them.
+  explicit ImageCanvas(bool ahead = false, std::uint64_t atOnce = kCallsAtOnce);
   ~ImageCanvas() override;
 
-  /// Whether the calls may be made on a second thread from now on.
-  void setAhead(bool ahead);
+  /// Whether the calls may be made on a second thread from now on, after `atOnce` more.
+  void setAhead(bool ahead, std::uint64_t atOnce = kCallsAtOnce);
   bool ahead() const;
   /// Whether a machine with this many processors gains from drawing ahead.
   static bool worthAhead();

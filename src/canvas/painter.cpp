@@ -26,7 +26,7 @@ constexpr int kSpins = 2000;
 
 // The numbers that follow each call without corners, by Op: the calls with corners come last, after
 // every call this table covers, which is how perform tells the two kinds apart.
-constexpr int kArgs[] = {0, 1, 5, 5, 5, 6, 1, 0, 0};
+constexpr int kArgs[] = {0, 1, 5, 5, 5, 6, 1, 0, 0, 1};
 static_assert(sizeof kArgs / sizeof kArgs[0] == Painter::kPolygon, "kArgs has one entry for each Op before kPolygon");
 static_assert(Painter::kPolygon < Painter::kFilledPolygon && Painter::kFilledPolygon < Painter::kFilledLinePolygon,
               "the calls with corners come last");
@@ -67,6 +67,9 @@ void drawCall(gdImagePtr im, Painter::Op op, const std::int32_t* a) {
       break;
     case Painter::kFlipHorizontal:
       gdImageFlipHorizontal(im);
+      break;
+    case Painter::kFillBlank:
+      fillBlank(im, a[0]);
       break;
     default:
       break;
@@ -118,9 +121,21 @@ bool Painter::worthAhead() {
   return CPU_COUNT(&set) > 1;
 }
 
-void Painter::setAhead(bool ahead) {
+void Painter::setAhead(bool ahead, std::uint64_t atOnce) {
   if (!ahead) stop();
   ahead_ = ahead;
+  atOnceLeft_ = atOnce;
+}
+
+bool Painter::started() {
+  if (thread_.joinable()) return true;
+  if (!ahead_) return false;
+  if (atOnceLeft_ > 0) {
+    --atOnceLeft_;
+    return false;
+  }
+  start();
+  return thread_.joinable();
 }
 
 void Painter::setCanvas(gdImagePtr im) {
@@ -226,8 +241,7 @@ std::int32_t* Painter::reserve(std::uint64_t words) {
 
 void Painter::draw(Op op, int a0, int a1, int a2, int a3, int a4, int a5) {
   const std::int32_t call[] = {op, a0, a1, a2, a3, a4, a5};
-  if (ahead_ && !thread_.joinable()) start();
-  if (!thread_.joinable()) {
+  if (!started()) {
     perform(call);
     return;
   }
@@ -237,9 +251,8 @@ void Painter::draw(Op op, int a0, int a1, int a2, int a3, int a4, int a5) {
 }
 
 void Painter::drawCorners(Op op, const Point* p, int n, int color, int lineColor) {
-  if (ahead_ && !thread_.joinable()) start();
   std::uint64_t words = kCornerHead + 2 * static_cast<std::uint64_t>(n);
-  if (!thread_.joinable() || words > kWords / 4) {
+  if (!started() || words > kWords / 4) {
     // Drawn here, after what went before: a call this large outweighs the wait.
     finish();
     direct_.resize(static_cast<std::size_t>(n));

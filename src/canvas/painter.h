@@ -5,7 +5,8 @@
 // bounded ring. Whatever the interpreter must see of the canvas (making or dropping one, saving it,
 // a message that could meet one of libgd's warnings on standard error) waits for `finish` first, so
 // the pictures and every stream's messages are those of drawing each call at once. Without a second
-// thread (the default, and on a machine with one processor) each call is made before it returns.
+// thread (the default, on a machine with one processor, and for a run's first calls until the
+// thread starts) each call is made before it returns.
 #pragma once
 
 #include <gd.h>
@@ -35,6 +36,7 @@ class Painter {
     kFill,                 ///< colour
     kFlipVertical,
     kFlipHorizontal,
+    kFillBlank,            ///< colour: kFill on a canvas known to be of one colour
     kPolygon,              ///< colour, unused, n, then n corners
     kFilledPolygon,        ///< colour, unused, n, then n corners
     kFilledLinePolygon,    ///< fill colour, line colour, n, then n corners
@@ -46,8 +48,9 @@ class Painter {
   /// Waits for the calls handed over and ends the thread.
   ~Painter();
 
-  /// Whether the calls may be made on a second thread from now on. Switching waits for `finish`.
-  void setAhead(bool ahead);
+  /// Whether the calls may be made on a second thread from now on, once `atOnce` more calls have
+  /// been made at once. Switching waits for `finish`.
+  void setAhead(bool ahead, std::uint64_t atOnce);
   bool ahead() const { return ahead_; }
   /// Waits until every call handed over has been made. The canvas may then be read, replaced or
   /// destroyed, until the next call.
@@ -76,6 +79,9 @@ class Painter {
   // interpreter waits: a shared count moved for every call would cost more than the call's copy.
   static constexpr std::uint64_t kPublishWords = 512;
 
+  /// Starts the thread when the run draws ahead and its calls at once are used up; true when
+  /// the thread runs.
+  bool started();
   void start();
   void stop();
   void work();
@@ -98,6 +104,7 @@ class Painter {
   alignas(64) std::uint64_t written_ = 0;  // numbers written, published or not
   std::uint64_t freeUpTo_ = 0;    // what the last look at `done_` allows to be written
   bool ahead_ = false;
+  std::uint64_t atOnceLeft_ = 0;  // calls still made at once before the thread starts
   std::thread thread_;
   // Shared; each on its own cache line.
   alignas(64) std::atomic<std::uint64_t> published_{0};

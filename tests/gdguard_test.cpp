@@ -246,6 +246,33 @@ TEST(GuardedPolygon, PathologicalPolygonFinishes) {
   }
 }
 
+TEST(FillBlank, GivesTheFloodFillsPixelsOnACanvasOfOneColour) {
+  // A fresh canvas (black), and canvases of one colour with and without alpha; fills of plain
+  // colours, colours with alpha, with the top bit set, the canvas's own colour, and whatever
+  // negative numbers a script may pass that are not libgd's special colours.
+  const int canvases[] = {0, 0x00FFFFFF, 0x7F102030, 0x00336699, INT_MIN};
+  const int colours[] = {0, 0x00F0E8D8, 0x00336699, 0x40FF0000, 0x7FFFFFFF, INT_MAX, INT_MIN, -8, -1000, gdAntiAliased - 1};
+  for (int pen : {1, 9})
+    for (int under : canvases)
+      for (int colour : colours) {
+        ASSERT_TRUE(fillsBlankPlainly(colour));
+        SCOPED_TRACE("canvas " + std::to_string(under) + " colour " + std::to_string(colour) + " pen " + std::to_string(pen));
+        Canvas a(gdImageCreateTrueColor(37, 23), &gdImageDestroy), b(gdImageCreateTrueColor(37, 23), &gdImageDestroy);
+        for (gdImagePtr im : {a.get(), b.get()}) {
+          gdImageSetThickness(im, pen);
+          for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < 37; ++x) im->tpixels[y][x] = under;
+        }
+        fillBlank(a.get(), colour);
+        gdImageFill(b.get(), 0, 0, colour);
+        for (int y = 0; y < 23; ++y)
+          for (int x = 0; x < 37; ++x) ASSERT_EQ(b->tpixels[y][x], a->tpixels[y][x]) << x << "," << y;
+        EXPECT_EQ(a->alphaBlendingFlag, b->alphaBlendingFlag);
+      }
+  // libgd's special colours keep the flood fill.
+  for (int special = gdAntiAliased; special < 0; ++special) EXPECT_FALSE(fillsBlankPlainly(special)) << special;
+}
+
 TEST(GuardedFilledPolygon, GivesLibgdPixels) {
   std::mt19937 rng(11);
   std::uniform_int_distribution<int> coord(-40, 140);

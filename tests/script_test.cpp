@@ -269,6 +269,10 @@ TEST(Drawing, Pixels) {
        {{0, 0, kBlue}}},
       {"backgroundfill stops at drawn shapes",
        img + "rectangle(3,3,6,6)\nbackgroundfill\n", kSaved, 0, {{0, 0, kBlue}, {9, 9, kBlue}, {4, 4, kBlack}, {3, 3, kWhite}}},
+      {"backgroundfill again, after a flip and after a shape",
+       img + "fillcolor(0xFF0000)\nbackgroundfill\nflipvertical\nfillcolor(0x00FF00)\nbackgroundfill\n"
+             "fillcolor(0x0000FF)\nfilledrectangle(0,4,9,4)\nfillcolor(0xFF0000)\nbackgroundfill\n", kSaved, 0,
+       {{0, 0, kRed}, {9, 3, kRed}, {5, 4, kBlue}, {0, 5, kGreen}, {9, 9, kGreen}}},
       {"flipvertical", img + "filledrectangle(0,0,9,0)\nflipvertical(9)\n", kSaved, 0, {{0, 9, kBlue}, {0, 0, kBlack}}},
       {"fliphorizontal", img + "filledrectangle(0,0,0,9)\nfliphorizontal\n", kSaved, 0, {{9, 0, kBlue}, {0, 0, kBlack}}},
       {"flip twice restores", img + "filledrectangle(0,0,2,1)\nflipvertical\nflipvertical\nfliphorizontal\nfliphorizontal\n",

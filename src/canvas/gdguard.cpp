@@ -328,4 +328,13 @@ void guardedFill(gdImagePtr im, int color) {
   gdImageFill(im, 0, 0, color);
 }
 
+bool fillsBlankPlainly(int color) { return color >= 0 || color < gdAntiAliased; }
+
+void fillBlank(gdImagePtr im, int color) {
+  // The flood fill turns blending off and reaches every pixel of a canvas of one colour; where
+  // that colour is already `color` it changes nothing, and neither does this.
+  const auto width = static_cast<std::size_t>(gdImageSX(im));
+  for (int y = 0; y < gdImageSY(im); ++y) std::fill_n(im->tpixels[y], width, color);
+}
+
 }  // namespace penrill

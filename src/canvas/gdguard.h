@@ -35,6 +35,13 @@ void guardedFilledPolygon(gdImagePtr im, gdPointPtr p, int n, int color);
 void guardedFilledPolygon(gdImagePtr im, gdPointPtr p, int n, int color, LineBudget& budget);
 /// gdImageFill(im, 0, 0, color), skipped where libgd would never return and could change no pixel.
 void guardedFill(gdImagePtr im, int color);
+/// Whether gdImageFill(im, 0, 0, color) on a canvas of one colour gives every pixel `color`: true
+/// for every colour but libgd's special ones.
+bool fillsBlankPlainly(int color);
+/// gdImageFill(im, 0, 0, color) on a true-colour canvas whose pixels are all one colour, where
+/// fillsBlankPlainly(color): every pixel becomes `color`, as the flood fill would leave it, row by
+/// row instead of pixel by pixel.
+void fillBlank(gdImagePtr im, int color);
 
 /// The end points gdImageLine keeps after clipping to the canvas; drawn is false when it keeps none.
 struct LineClip {

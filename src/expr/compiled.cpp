@@ -11,6 +11,7 @@
 #include "compiled.h"
 
 #include <cstring>
+#include <new>
 
 #include "textutil.h"
 
@@ -379,19 +380,34 @@ std::size_t ExprCache::entryBytes(const Entry& e) {
   return text + e.program.steps.capacity() * sizeof(Program::Step);
 }
 
+ExprCache::~ExprCache() {
+  if (!table_) return;
+  for (std::size_t place = 0; place < kEntries; ++place)
+    if (tags_[place].hash != 0) table_.get()[place].~Entry();
+}
+
+ExprCache::Entry& ExprCache::entryAt(std::size_t place) {
+  Entry* e = table_.get() + place;
+  if (tags_[place].hash == 0) new (e) Entry();
+  return *e;
+}
+
 bool ExprCache::evaluate(Variables& vars, std::string_view text, float& value) {
   if (text.size() > kMaxCompiledText) return false;
-  if (table_.empty()) {
+  if (!table_) {
+    // calloc's room for a table this large comes straight from the system, and stays untouched
+    // until an entry is made in it.
+    table_.reset(static_cast<Entry*>(std::calloc(kEntries, sizeof(Entry))));
+    if (!table_) throw std::bad_alloc();
     tags_.resize(kEntries);
-    table_.resize(kEntries);
     bytes_ = kEntries * (sizeof(Tag) + sizeof(Entry));
   }
   std::uint32_t hash = hashText(text);
   if (hash == 0) hash = 1;  // 0 marks a free place
   const std::size_t place = hash % kEntries;
   Tag& tag = tags_[place];
-  if (tag.hash == hash && table_[place].text == text) {
-    Entry& e = table_[place];
+  if (tag.hash == hash && table_.get()[place].text == text) {
+    Entry& e = table_.get()[place];
     return e.compiled && run(vars, e.text, e.program, value);
   }
 
@@ -404,17 +420,22 @@ bool ExprCache::evaluate(Variables& vars, std::string_view text, float& value) {
   }
   // It is compiled into the scratch program, whose room is kept, and copied at its size.
   const bool compiled = compileExpression(text, scratch_);
-  Entry& e = table_[place];
-  const std::size_t before = tag.hash != 0 ? entryBytes(e) : 0;
-  e.text.assign(text);
+  const std::size_t before = tag.hash != 0 ? entryBytes(table_.get()[place]) : 0;
+  Entry& e = entryAt(place);
+  try {
+    e.text.assign(text);
+    e.program.steps.assign(scratch_.steps.begin(), compiled ? scratch_.steps.end() : scratch_.steps.begin());
+  } catch (...) {
+    if (tag.hash == 0) e.~Entry();  // made just now, in a place that stays free
+    throw;
+  }
   e.compiled = compiled;
-  e.program.steps.assign(scratch_.steps.begin(), compiled ? scratch_.steps.end() : scratch_.steps.begin());
   tag.hash = hash;
   tag.lastMiss = 0;
   const std::size_t after = entryBytes(e);
   if (bytes_ - before + after > kBudgetBytes) {
     // Over the budget: the place is given up rather than the memory.
-    e = Entry();
+    e.~Entry();
     tag.hash = 0;
     bytes_ -= before;
     return compiled && run(vars, text, scratch_, value);

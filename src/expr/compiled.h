@@ -17,6 +17,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,11 @@ class ExprCache {
   static constexpr std::size_t kEntries = 2048;
   static constexpr std::size_t kBudgetBytes = 1u << 20;
 
+  ExprCache() = default;
+  ExprCache(const ExprCache&) = delete;
+  ExprCache& operator=(const ExprCache&) = delete;
+  ~ExprCache();
+
   /// The value of `text` by its program (compiled now if it is not cached) against the variables
   /// `vars`: true with it in value, false where the textual path must answer.
   bool evaluate(Variables& vars, std::string_view text, float& value);
@@ -93,8 +100,16 @@ class ExprCache {
     Value* value = nullptr;
   };
 
-  std::vector<Tag> tags_;     ///< kEntries places, made on first use
-  std::vector<Entry> table_;  ///< and their entries
+  /// The entry of a place, made there when a text first takes the place.
+  Entry& entryAt(std::size_t place);
+
+  std::vector<Tag> tags_;  ///< kEntries places, made on first use
+  /// Their entries, in room that is zero until used (a short script touches few of its pages):
+  /// an entry exists exactly where its tag's hash is not 0.
+  struct FreeRoom {
+    void operator()(Entry* room) const { std::free(room); }
+  };
+  std::unique_ptr<Entry, FreeRoom> table_;
   Program scratch_;           ///< what a miss compiles into; its room is kept
   /// The variables the texts evaluated as they are read refer to: most of those texts are met
   /// once, but their names come back.

@@ -30,7 +30,7 @@ int levelOf(char c) {
   return 0;
 }
 
-ttype operatorOf(char c) {
+constexpr ttype operatorOf(char c) {
   switch (c) {
     case '+': return T_plus;
     case '-': return T_minus;
@@ -282,6 +282,15 @@ struct ExprBytes {
 };
 constexpr ExprBytes kExprBytes;
 
+// The operator of each operator byte, as a ttype (0 for any other byte).
+struct OperatorBytes {
+  std::uint8_t of[256] = {};
+  constexpr OperatorBytes() {
+    for (char c : {'+', '-', '*', '/', '%'}) of[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(operatorOf(c));
+  }
+};
+constexpr OperatorBytes kOperatorBytes;
+
 // Whether a byte of this kind continues a reference's name (isNameChar).
 bool continuesName(ExprByte kind) { return kind == kDigitByte || kind == kLetterByte; }
 
@@ -363,7 +372,7 @@ constexpr std::uint8_t kOpenMark = 0;  // an open parenthesis among the waiting 
     } else if (kind != kTermByte) {
       return false;
     }
-    *pending++ = static_cast<std::uint8_t>(operatorOf(*p));
+    *pending++ = kOperatorBytes.of[static_cast<unsigned char>(*p)];
     if (++p == end) return false;  // an operator without its right side
   }
   for (; pending > waiting;) {

@@ -190,21 +190,33 @@ void compareRecording(std::string_view script, penrill::Run& r, bool failed, con
   if (!sameState(r, recorded)) finding("recording leaves another state", message);
 }
 
-// The same script with every expression substituted and parsed, none by a compiled program, must
-// end the same way, with the same state.
-void compareTextual(std::string_view script, penrill::Run& r, bool failed, const std::string& message) {
-  penrill::Run textual;
-  textual.compiledExpressions = false;
-  std::string textualMessage;
-  bool textualFailed = false;
+// The same script on a run that `other` has set otherwise must end the same way, with the same
+// state; `what` names the difference in the findings.
+template <class Setting>
+void compareOtherwise(std::string_view script, penrill::Run& r, bool failed, const std::string& message,
+                      Setting other, const std::string& what) {
+  penrill::Run run;
+  other(run);
+  std::string otherMessage;
+  bool otherFailed = false;
   try {
-    textualFailed = runScript(textual, script, textualMessage);
+    otherFailed = runScript(run, script, otherMessage);
   } catch (const Skipped&) {
-    finding("only the run without compiled expressions was skipped", message);
+    finding(("only the run " + what + " was skipped").c_str(), message);
   }
-  if (textualFailed != failed || textualMessage != message || textual.lineno != r.lineno)
-    finding("compiled expressions change the outcome", textualMessage + " / " + message);
-  if (!sameState(r, textual)) finding("compiled expressions leave another state", message);
+  if (otherFailed != failed || otherMessage != message || run.lineno != r.lineno)
+    finding(("the run " + what + " ends otherwise").c_str(), otherMessage + " / " + message);
+  if (!sameState(r, run)) finding(("the run " + what + " leaves another state").c_str(), message);
+}
+
+// The same script with every expression substituted and parsed, none by a compiled program (and so
+// every line read as a statement text); and with every line read as a statement text, none where
+// it lies, but compiled expressions on.
+void compareTextual(std::string_view script, penrill::Run& r, bool failed, const std::string& message) {
+  compareOtherwise(script, r, failed, message, [](penrill::Run& run) { run.compiledExpressions = false; },
+                   "without compiled expressions");
+  compareOtherwise(script, r, failed, message, [](penrill::Run& run) { run.linesInPlace = false; },
+                   "with statement texts only");
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ TEST(Statement, CutsTheStatementTextOfTheLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     penrill::Run r;
+    r.linesInPlace = false;  // so that every line has its statement text
     r.messages.sendTo(penrill::Messages::To::kNowhere);
     r.lineno = 1;
     penrill::parseLine(r, "image(4,4)");

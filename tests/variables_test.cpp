@@ -62,4 +62,20 @@ TEST(Variables, ReusedParserGivesWhatAFreshOneGives) {
   }
 }
 
+// An assignment may hand its value the reading of its text; it must be the one the text reads as.
+TEST(Variables, AnAssignedValueReadsAsItsText) {
+  penrill::Run r;
+  for (const char* rhs : {"0", "-0", "7", "-7", "999999", "-999999", "999999+1", "-999999-1", "1/4", "-1/4", "1/3000000",
+                          "2147483647", "16777217", "1/0", "-1/0", "0/0", "0-0", "0*-1"}) {
+    SCOPED_TRACE(rhs);
+    penrill::parseLine(r, std::string("$v = ") + rhs);
+    penrill::Value& v = r.vars.at("$v");
+    const penrill::Reading expected = penrill::readingOf(v.text());
+    const penrill::Reading given = v.reading();
+    EXPECT_EQ(expected.kind, given.kind) << v.text();
+    EXPECT_EQ(std::signbit(expected.number), std::signbit(given.number)) << v.text();
+    EXPECT_EQ(expected.number, given.number) << v.text();
+  }
+}
+
 }  // namespace

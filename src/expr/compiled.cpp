@@ -54,13 +54,6 @@ bool smallInteger(const char* text, std::size_t size, float& value) {
   return true;
 }
 
-// The value a number token [text, text + size) (a digit, then digits and dots) is pushed with:
-// the engine's reader, rounded to the nearest float as the engine's stack rounds.
-float numberValue(const char* text, std::size_t size) {
-  float v = 0;
-  if (smallInteger(text, size, v)) return v;
-  return toFloat(Lexer::readNumber(text, size));
-}
 
 // The reader of the grammar above: one pass over the text with a stack of the operators and open
 // parentheses not yet applied. An operator waits until the rest of its chain is complete: the
@@ -168,23 +161,13 @@ std::uint32_t hashText(std::string_view text) {
   return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
-// The value `v` as the engine reads it in place of a reference after `sign` ('+', '-' or 0), its
-// sign applied: true with it in value when its text is a plain number. The reading is kept with
-// the value until its text changes; a script reads a handful of variables over and over between
-// the assignments that change them.
-inline bool readValue(Value& v, std::uint8_t sign, float& value) {
-  const Reading& reading = v.reading();
-  if (reading.kind == Reading::kPlain) {
-    value = sign == '-' ? -reading.number : reading.number;
-    return true;
-  }
-  // After a sign a negative value would read as two signs.
-  if (reading.kind != Reading::kNegative || sign != 0) return false;
-  value = reading.number;
-  return true;
-}
-
 }  // namespace
+
+float numberValue(const char* text, std::size_t size) {
+  float v = 0;
+  if (smallInteger(text, size, v)) return v;
+  return toFloat(Lexer::readNumber(text, size));
+}
 
 bool compileExpression(std::string_view text, Program& out) {
   out.steps.clear();
@@ -227,7 +210,7 @@ bool ExprCache::applyOp(std::uint8_t op, float& lop, float rop) {
           step.value = vars.find(text.substr(step.nameAt, step.nameSize));
           if (!step.value) return false;
         }
-        if (!readValue(*step.value, step.code, stack[top++])) return false;
+        if (!readReference(*step.value, step.code, stack[top++])) return false;
         break;
       case Program::kApply:
         --top;
@@ -246,14 +229,6 @@ bool ExprCache::applyOp(std::uint8_t op, float& lop, float rop) {
   std::uint64_t key = 0;
   for (std::size_t k = 0; k < name.size(); ++k) key |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
   return lookUpKey(vars, name, key);
-}
-
-[[gnu::always_inline]] inline Value* ExprCache::lookUpKey(Variables& vars, std::string_view name, std::uint64_t key) {
-  NameSlot& slot = names_[(key * 0x9e3779b97f4a7c15u) >> 58];
-  if (slot.value && slot.key == key) return slot.value;
-  Value* value = vars.find(name);
-  if (value) slot = NameSlot{key, value};
-  return value;
 }
 
 namespace {
@@ -352,7 +327,7 @@ constexpr std::uint8_t kOpenMark = 0;  // an open parenthesis among the waiting 
       } else {
         found = lookUp(vars, std::string_view(start, size));
       }
-      if (!found || !readValue(*found, static_cast<std::uint8_t>(sign), *top++)) return false;
+      if (!found || !readReference(*found, static_cast<std::uint8_t>(sign), *top++)) return false;
     } else {
       return false;
     }

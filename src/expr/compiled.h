@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ struct Program {
 /// Longest text that is compiled; a longer one takes the textual path.
 constexpr std::size_t kMaxCompiledText = 160;
 
+/// The value a number token [text, text + size) (a digit, then digits and dots) is pushed with:
+/// the engine's reader, rounded to the nearest float as the engine's stack rounds.
+float numberValue(const char* text, std::size_t size);
+
 /// Compiles `text` into `out`; false when it is one that only the textual path can read.
 bool compileExpression(std::string_view text, Program& out);
 
@@ -66,6 +71,14 @@ class ExprCache {
   /// The value of `text` by its program (compiled now if it is not cached) against the variables
   /// `vars`: true with it in value, false where the textual path must answer.
   bool evaluate(Variables& vars, std::string_view text, float& value);
+  /// The variable named by the `size` bytes at `name` (its `$` first), as `vars` finds it; eight
+  /// bytes from `name` must be readable, whatever `size` is.
+  Value* variable(Variables& vars, const char* name, std::size_t size) {
+    if (size > 8) return vars.find(std::string_view(name, size));
+    std::uint64_t word;
+    std::memcpy(&word, name, sizeof word);
+    return lookUpKey(vars, std::string_view(name, size), size == 8 ? word : word & ((std::uint64_t{1} << (8 * size)) - 1));
+  }
   /// Bytes the cache holds: the table and the texts and programs in it.
   std::size_t bytes() const { return bytes_; }
 
@@ -91,7 +104,13 @@ class ExprCache {
   /// The value of the variable `name`, as `vars` finds it.
   Value* lookUp(Variables& vars, std::string_view name);
   /// lookUp of a name of up to eight bytes whose key, its bytes from the first up, is `key`.
-  Value* lookUpKey(Variables& vars, std::string_view name, std::uint64_t key);
+  Value* lookUpKey(Variables& vars, std::string_view name, std::uint64_t key) {
+    NameSlot& slot = names_[(key * 0x9e3779b97f4a7c15u) >> 58];
+    if (slot.value && slot.key == key) return slot.value;
+    Value* value = vars.find(name);
+    if (value) slot = NameSlot{key, value};
+    return value;
+  }
 
   /// A variable found by its name of up to eight bytes, which make the key; as variables are never
   /// removed, its value stays where it is for the run.

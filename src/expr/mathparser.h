@@ -88,7 +88,18 @@ inline bool applyOperator(ttype op, float lop, float rop, float& result, const c
     case T_minus: result = lop - rop; return true;
     case T_mult: result = lop * rop; return true;
     case T_div: result = lop / rop; return true;
-    case T_mod: return remainderOf(lop, rop, result, failure);
+    case T_mod:
+      // Operands whose truncations are ints, and a divisor of neither 0 nor -1: the remainder of
+      // the truncations at once. remainderOf answers the rest.
+      if (lop >= -2147483648.0f && lop < 2147483648.0f && rop >= -2147483648.0f && rop < 2147483648.0f) {
+        const auto li = static_cast<std::int32_t>(lop);
+        const auto ri = static_cast<std::int32_t>(rop);
+        if (ri != 0 && ri != -1) {
+          result = static_cast<float>(li % ri);
+          return true;
+        }
+      }
+      return remainderOf(lop, rop, result, failure);
     default: return false;
   }
 }

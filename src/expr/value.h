@@ -35,6 +35,11 @@ class Value {
     reading_ = Reading();
     return *this;
   }
+  /// Replaces the text by `text`, whose reading the caller knows to be `reading`.
+  void set(std::string text, Reading reading) {
+    text_ = std::move(text);
+    reading_ = reading;
+  }
   /// The value text, as substitution inserts it.
   const std::string& text() const { return text_; }
   /// What the compiled path reads the text as (readingOf), worked out at the first call after the
@@ -51,6 +56,22 @@ class Value {
   std::string text_;
   Reading reading_;
 };
+
+/// The value `v` as the engine reads it in place of a reference after `sign` ('+', '-' or 0), its
+/// sign applied: true with it in value when its text is a plain number. The reading is kept with
+/// the value until its text changes; a script reads a handful of variables over and over between
+/// the assignments that change them.
+inline bool readReference(Value& v, std::uint8_t sign, float& value) {
+  const Reading& reading = v.reading();
+  if (reading.kind == Reading::kPlain) {
+    value = sign == '-' ? -reading.number : reading.number;
+    return true;
+  }
+  // After a sign a negative value would read as two signs.
+  if (reading.kind != Reading::kNegative || sign != 0) return false;
+  value = reading.number;
+  return true;
+}
 
 /// Where a program finds the variables it refers to.
 class Variables {

@@ -58,6 +58,10 @@ struct Statement {
   const std::string_view* items = nullptr;
   /// The row of the dispatch table; null for an unknown keyword.
   const Command* command = nullptr;
+  /// Whether the items were evaluated as the line was read, their values in `values`; `items`
+  /// is then null and `params` empty.
+  bool read = false;
+  float values[kMostItems] = {};
 };
 
 }  // namespace penrill

@@ -23,6 +23,10 @@ inline int evalPixel(Run& r, std::string_view item) {
   if (pixel == INT_MIN && r.observer && !inPixelRange(f)) r.observer->pixelOutOfRange(item, f);
   return pixel;
 }
+/// The pixel value of item `k` of `st`: its value when the line was read in place, else evalPixel's.
+inline int pixelItem(Run& r, const Statement& st, std::size_t k) {
+  return st.read ? toPixel(st.values[k]) : evalPixel(r, st.items[k]);
+}
 /// Reads a colour item ('black', 'white', or a strtol base-0 integer); false when it is no colour.
 bool readColor(std::string_view item, int& color);
 

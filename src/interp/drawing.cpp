@@ -51,7 +51,7 @@ void cmdImage(Run& r, const Statement& st) {
   r.canvas().make(width, height);
 }
 
-void cmdPensize(Run& r, const Statement& st) { r.canvas().setThickness(evalPixel(r, st.items[0])); }
+void cmdPensize(Run& r, const Statement& st) { r.canvas().setThickness(pixelItem(r, st, 0)); }
 
 void cmdLinecolor(Run& r, const Statement& st) { setColor(r, st, r.linecolor, "linecolor"); }
 

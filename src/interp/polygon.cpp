@@ -18,8 +18,8 @@ int checkPolygon(Run& r, const char* word) {
 
 // Evaluates item 1 before item 2, so a bad first item is the one reported.
 Point readPoint(Run& r, const Statement& st) {
-  int x = evalPixel(r, st.items[0]);
-  int y = evalPixel(r, st.items[1]);
+  int x = pixelItem(r, st, 0);
+  int y = pixelItem(r, st, 1);
   return Point{x, y};
 }
 

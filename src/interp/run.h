@@ -71,6 +71,10 @@ struct Run final : Variables {
   /// Whether an expression is evaluated by its compiled program where one can answer (compiled.h);
   /// off, every expression is substituted and parsed. Values and errors are the same either way.
   bool compiledExpressions = true;
+  /// Whether the lines of the common forms are run where they lie (in_place.h) while compiled
+  /// expressions are on and nobody watches; off, every line is read as a statement text. Values,
+  /// errors and pictures are the same either way.
+  bool linesInPlace = true;
   /// The command statement of the line `statementLine`, as the dispatch last cut it.
   Statement st;
   /// The line whose statement `st` is; a line with an assignment leaves it as it was.
@@ -83,7 +87,7 @@ struct Run final : Variables {
   Parser parser{false};
   /// The statement text of the line being executed: the line before its '#' without its spaces
   /// and ';'. A view into the line itself when there is nothing to remove, else into `stmtText`;
-  /// valid until the next line.
+  /// valid until the next line; empty after a line read in place (in_place.h), which has none.
   std::string_view stmt;
   /// Where the statement text is written when the line has bytes to remove.
   std::string stmtText;

@@ -14,12 +14,11 @@ struct Corners {
 // Evaluates the items last to first, so the message of a statement with several bad items
 // concerns the last one.
 Corners readCorners(Run& r, const Statement& st) {
-  const std::string_view* items = st.items;
   Corners c;
-  c.y2 = evalPixel(r, items[3]);
-  c.x2 = evalPixel(r, items[2]);
-  c.y1 = evalPixel(r, items[1]);
-  c.x1 = evalPixel(r, items[0]);
+  c.y2 = pixelItem(r, st, 3);
+  c.x2 = pixelItem(r, st, 2);
+  c.y1 = pixelItem(r, st, 1);
+  c.x1 = pixelItem(r, st, 0);
   return c;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "in_place.h"
 #include "statement.h"
 #include "textutil.h"
 #include "variables.h"
@@ -78,34 +79,32 @@ bool sameKeyword(const Command& c, std::string_view keyword) {
   return word(a + n - 8) == word(b + n - 8);
 }
 
-// The rows of the dispatch table by the size of their keyword, so that a keyword is compared with
-// the few of its own size only; each list keeps the table's order and ends with null.
+// The rows of the dispatch table by a hash of their keyword's size, first and last byte, so that a
+// keyword is compared with one row, or two for the two spellings of pensize; each list keeps the
+// table's order and ends with null.
 constexpr std::size_t kLongestKeyword = 19;
-constexpr std::size_t kSameSize = 5;
-struct BySize {
-  const Command* rows[kLongestKeyword + 1][kSameSize + 1] = {};
-  constexpr BySize() {
+constexpr std::size_t kPlaces = 64;
+constexpr std::size_t kSamePlace = 2;
+constexpr std::size_t placeOf(std::string_view keyword) {
+  return (keyword.size() + static_cast<unsigned char>(keyword[0]) + 6u * static_cast<unsigned char>(keyword.back())) % kPlaces;
+}
+struct ByPlace {
+  const Command* rows[kPlaces][kSamePlace + 1] = {};
+  constexpr ByPlace() {
     for (const Command& c : kCommands) {
       std::size_t k = 0;
-      while (rows[c.keyword.size()][k]) ++k;
-      rows[c.keyword.size()][k] = &c;
+      while (rows[placeOf(c.keyword)][k]) ++k;
+      rows[placeOf(c.keyword)][k] = &c;
     }
   }
 };
-constexpr BySize kBySize;
+constexpr ByPlace kByPlace;
 static_assert([] {
-  std::size_t count[kLongestKeyword + 1] = {};
+  std::size_t count[kPlaces] = {};
   for (const Command& c : kCommands)
-    if (c.keyword.empty() || c.keyword.size() > kLongestKeyword || ++count[c.keyword.size()] > kSameSize) return false;
+    if (c.keyword.empty() || c.keyword.size() > kLongestKeyword || ++count[placeOf(c.keyword)] > kSamePlace) return false;
   return true;
-}(), "kLongestKeyword and kSameSize hold every keyword");
-
-const Command* findCommand(std::string_view keyword) {
-  if (keyword.size() > kLongestKeyword) return nullptr;
-  for (const Command* const* c = kBySize.rows[keyword.size()]; *c; ++c)
-    if ((*c)->keyword[0] == keyword[0] && sameKeyword(**c, keyword)) return *c;
-  return nullptr;
-}
+}(), "kLongestKeyword and kSamePlace hold every keyword");
 
 // What a byte is to the reading of a line. Every other byte is part of the statement text and
 // nothing more.
@@ -222,8 +221,14 @@ void dispatch(Run& r, const Command& c, Statement& st, const Cuts& cuts) {
 
 }  // namespace
 
+const Command* keywordCommand(std::string_view keyword) {
+  if (keyword.empty() || keyword.size() > kLongestKeyword) return nullptr;
+  for (const Command* const* c = kByPlace.rows[placeOf(keyword)]; *c; ++c)
+    if ((*c)->keyword.size() == keyword.size() && sameKeyword(**c, keyword)) return *c;
+  return nullptr;
+}
+
 const Command* commandNamed(std::string_view keyword) {
-  // Not findCommand, which stays inlined in parseLine as its one caller.
   for (const Command& c : kCommands)
     if (c.keyword == keyword) return &c;
   return nullptr;
@@ -235,11 +240,10 @@ std::vector<std::string_view> commandKeywords() {
   return out;
 }
 
-void parseLine(Run& r, std::string_view line) {
-  // The statement part ends at the first '#'; the comment after it is never read. A part of only
-  // spaces or ';' is a statement, and an erroneous one.
-  if (line.empty() || line[0] == '#') return;
+namespace {
 
+// parseLine for a line that has a statement text: it is made, cut and dispatched.
+[[gnu::noinline]] void runStatementText(Run& r, std::string_view line) {
   Cuts cuts;
   const std::string_view stmt = r.stmt = readStatement(line, r.stmtText, cuts);
 
@@ -265,6 +269,7 @@ void parseLine(Run& r, std::string_view line) {
   Statement& st = r.st;
   r.statementLine = r.lineno;
   st.items = nullptr;
+  st.read = false;
   if (cuts.open == kNone) {
     st.keyword = text;
     st.hasParams = false;
@@ -275,13 +280,25 @@ void parseLine(Run& r, std::string_view line) {
     st.params = text.substr(cuts.open + 1);
   }
 
-  st.command = findCommand(st.keyword);
+  st.command = keywordCommand(st.keyword);
   if (st.command) {
     dispatch(r, *st.command, st, cuts);
     return;
   }
   std::string keyword(st.keyword);
   lineError(r, ErrorCode::kUnknownKeyword, st.keyword, "syntax error: unknown keyword: %s.", keyword.c_str());
+}
+
+}  // namespace
+
+void parseLine(Run& r, std::string_view line) {
+  // The statement part ends at the first '#'; the comment after it is never read. A part of only
+  // spaces or ';' is a statement, and an erroneous one.
+  if (line.empty() || line[0] == '#') return;
+  // Most lines are read where they lie; a watched run always takes the statement text, which is
+  // what its observer is told about.
+  if (r.linesInPlace && r.compiledExpressions && !r.observer && runInPlace(r, line)) return;
+  runStatementText(r, line);
 }
 
 }  // namespace penrill

@@ -11,6 +11,9 @@ namespace penrill {
 
 /// Executes one script line.
 void parseLine(Run& r, std::string_view line);
+/// The row of the dispatch table whose keyword is `keyword` byte for byte, or null: what parseLine
+/// dispatches to.
+const Command* keywordCommand(std::string_view keyword);
 /// The row of the dispatch table for `keyword`, or null when it is none.
 const Command* commandNamed(std::string_view keyword);
 /// The keywords of the dispatch table, in the order they are tried.

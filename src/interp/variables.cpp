@@ -1,4 +1,6 @@
 // variables.cpp: script variables, the assignment, $-substitution, the bridge to the expression engine, and printing.
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -131,15 +133,23 @@ float evalExpression(Run& r, std::string_view expr) {
   lineError(r, ErrorCode::kExpression, expr, "Compile error: %s", reason.c_str());
 }
 
+Value& assignValue(Run& r, std::string_view name, float value) {
+  std::string text = tostr(static_cast<double>(value));
+  Value* slot = findVar(r, name);
+  if (!slot) slot = &r.vars.emplace(std::string(name), Value()).first->second;
+  // A whole number below a million is written as its digits, which read as the number itself.
+  if (value > -1e6f && value < 1e6f && value == static_cast<float>(static_cast<std::int32_t>(value)) &&
+      !(value == 0 && std::signbit(value)))
+    slot->set(std::move(text), Reading{value < 0 ? Reading::kNegative : Reading::kPlain, value});
+  else
+    *slot = std::move(text);
+  return *slot;
+}
+
 void assign(Run& r, std::string_view name, std::string_view rhs) {
   // Evaluated before the table is touched, so `$a = $a + 1` reads the old value.
-  std::string value = tostr(static_cast<double>(evalString(r, rhs)));
-  Value* slot = findVar(r, name);
-  if (slot)
-    *slot = std::move(value);
-  else
-    slot = &r.vars.emplace(std::string(name), Value(std::move(value))).first->second;
-  if (r.observer) r.observer->assigned(name, rhs, slot->text());
+  Value& slot = assignValue(r, name, evalString(r, rhs));
+  if (r.observer) r.observer->assigned(name, rhs, slot.text());
 }
 
 void cmdPrint(Run& r, const Statement& st) {

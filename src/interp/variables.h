@@ -12,6 +12,8 @@ namespace penrill {
 /// The value of the variable `name` (with its `$`), or null when there is none; the value stays
 /// where it is for the whole run, because variables are never removed.
 Value* findVar(Run& r, std::string_view name);
+/// Gives the variable `name` the value text of `value` (made when there is none); returns it.
+Value& assignValue(Run& r, std::string_view name, float value);
 /// Executes the assignment of `rhs` to the variable `name`, two pieces of the statement text.
 void assign(Run& r, std::string_view name, std::string_view rhs);
 /// `expr` with every `$name` reference replaced by the variable's value text. The interpreter

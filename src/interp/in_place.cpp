@@ -1,0 +1,256 @@
+// in_place.cpp: the common statements run straight from the line.
+//
+// parseLine first makes the statement text (the line before its '#' without its spaces and ';'),
+// cuts it, and hands each item to evalString. For the lines most scripts are made of that costs
+// more than evaluating them: the text is copied byte by byte, every item is looked at again to be
+// cut, hashed and read. Here one pass over the line does it all, stepping over the spaces and ';'
+// as the statement text would leave them out, so that it reads exactly the bytes the statement
+// text holds, in their order.
+//
+// It gives up, having changed nothing, wherever the statement text could read otherwise than a
+// token at a time: a number or a name with a space or ';' inside (`1 2` is 12 in the statement
+// text), any byte the compiled reader refuses, anything that would fail, and every command whose
+// items are not pixel values. parseLine then reads the line as ever. What it evaluates, it
+// evaluates as the compiled reader does (ExprCache's text met once): the same grammar, the same
+// order of values and operators, the same reading of references.
+#include "in_place.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "commands.h"
+#include "compiled.h"
+#include "statement.h"
+#include "variables.h"
+
+namespace penrill {
+
+namespace {
+
+// What a byte is to the reader. kStop ends the statement: its '#', or the NUL put after the copy
+// of the line (a NUL of the line's own is a byte of the statement text, and the reader gives up).
+enum Class : std::uint8_t { kOther, kDigit, kLetter, kDollar, kOpen, kClose, kSign, kTerm, kSkip, kComma, kStop };
+
+struct Classes {
+  Class of[256] = {};
+  std::uint8_t op[256] = {};  // the ttype of an operator byte
+  constexpr Classes() {
+    for (int c = '0'; c <= '9'; ++c) of[c] = kDigit;
+    for (int c = 'A'; c <= 'Z'; ++c) of[c] = kLetter;
+    for (int c = 'a'; c <= 'z'; ++c) of[c] = kLetter;
+    of[static_cast<unsigned char>('$')] = kDollar;
+    of[static_cast<unsigned char>('(')] = kOpen;
+    of[static_cast<unsigned char>(')')] = kClose;
+    of[static_cast<unsigned char>('+')] = of[static_cast<unsigned char>('-')] = kSign;
+    of[static_cast<unsigned char>('*')] = of[static_cast<unsigned char>('/')] = of[static_cast<unsigned char>('%')] = kTerm;
+    of[static_cast<unsigned char>(' ')] = of[static_cast<unsigned char>(';')] = kSkip;
+    of[static_cast<unsigned char>(',')] = kComma;
+    of[static_cast<unsigned char>('#')] = of[0] = kStop;
+    op[static_cast<unsigned char>('+')] = T_plus;
+    op[static_cast<unsigned char>('-')] = T_minus;
+    op[static_cast<unsigned char>('*')] = T_mult;
+    op[static_cast<unsigned char>('/')] = T_div;
+    op[static_cast<unsigned char>('%')] = T_mod;
+  }
+};
+constexpr Classes kClasses;
+
+Class classOf(char c) { return kClasses.of[static_cast<unsigned char>(c)]; }
+
+// The longest line read here; a longer one goes to parseLine.
+constexpr std::size_t kLongest = 240;
+// An open parenthesis among the waiting operators (no operator's ttype is 0).
+constexpr std::uint8_t kOpenMark = 0;
+
+// The room an expression is read in: every value and every waiting operator took a byte of the line.
+struct Room {
+  float values[kLongest];
+  std::uint8_t waiting[kLongest];
+};
+
+// Reads the expression that starts at `at` into `value`; `end` is the NUL after the line. Returns
+// where it stopped, with `at` there: kComma at a ',' (only for an item, kItem), kStop at the end
+// of the statement (for an item also at its final ')': the statement text loses it); kOther where
+// the line must go to parseLine.
+template <bool kItem>
+[[gnu::always_inline]] inline Class readExpression(Run& r, const char*& at, const char* end, Room& room, float& value) {
+  const char* p = at;
+  if (classOf(*p) == kDigit) {
+    // Digits alone, as most items of generated shapes are: their value without the rest.
+    std::uint32_t n = 0;
+    const char* q = p;
+    do n = n * 10 + static_cast<std::uint32_t>(*q - '0');
+    while (classOf(*++q) == kDigit);
+    if (q - p <= 7) {
+      const bool statementEnds = classOf(*q) == kStop && (*q == '#' || q == end);
+      const bool itemEnds = kItem && (*q == ',' || (*q == ')' && classOf(q[1]) == kStop && (q[1] == '#' || q + 1 == end)));
+      if (statementEnds || itemEnds) {
+        value = static_cast<float>(n);
+        at = *q == ')' ? q + 1 : q;
+        return *q == ',' ? kComma : kStop;
+      }
+    }
+  }
+  float* top = room.values;  // past the last value
+  std::uint8_t* pending = room.waiting;
+  const auto apply = [&]() {
+    --top;
+    return applyOperator(static_cast<ttype>(*--pending), top[-1], top[0], top[-1]);
+  };
+  Class k;
+  for (;;) {
+    // An operand: '(' until the value itself, U -> ['+' | '-'] (number | reference).
+    k = classOf(*p);
+    for (;; k = classOf(*++p)) {
+      if (k == kOpen)
+        *pending++ = kOpenMark;
+      else if (k != kSkip)
+        break;
+    }
+    std::uint8_t sign = 0;
+    if (k == kSign) {
+      sign = static_cast<std::uint8_t>(*p);
+      do k = classOf(*++p);
+      while (k == kSkip);
+    }
+    const char* const start = p;
+    if (k == kDigit) {
+      std::uint32_t n = static_cast<std::uint32_t>(*p - '0');
+      for (k = classOf(*++p); k == kDigit; k = classOf(*++p)) n = n * 10 + static_cast<std::uint32_t>(*p - '0');
+      float v;
+      if (*p == '.') {
+        while (classOf(*p) == kDigit || *p == '.') ++p;
+        k = classOf(*p);
+        v = numberValue(start, static_cast<std::size_t>(p - start));
+      } else {
+        v = p - start <= 7 ? static_cast<float>(n) : numberValue(start, static_cast<std::size_t>(p - start));
+      }
+      *top++ = sign == '-' ? -v : v;
+    } else if (k == kDollar) {
+      for (k = classOf(*++p); k == kLetter || k == kDigit; k = classOf(*++p)) {
+      }
+      Value* found = r.exprCache.variable(r, start, static_cast<std::size_t>(p - start));
+      if (!found || !readReference(*found, sign, *top++)) return kOther;
+    } else {
+      return kOther;
+    }
+    // What follows it: ')'s, then an operator or the end. A byte that would continue the token in
+    // the statement text (a digit, a letter, '$', '.') gives up here.
+    while (k == kSkip) k = classOf(*++p);
+    while (k == kClose) {
+      const char* q = p + 1;
+      Class next = classOf(*q);
+      while (next == kSkip) next = classOf(*++q);
+      if (kItem && next == kStop) {
+        // The statement's last byte: not part of the item.
+        p = q;
+        k = kStop;
+        break;
+      }
+      for (; pending > room.waiting && pending[-1] != kOpenMark;)
+        if (!apply()) return kOther;
+      if (pending == room.waiting) return kOther;  // no '(' for it
+      --pending;
+      p = q;
+      k = next;
+    }
+    if (k == kSign) {
+      // The products waiting before a sum's operator are complete.
+      for (; pending > room.waiting && pending[-1] >= T_mult;)
+        if (!apply()) return kOther;
+    } else if (k != kTerm) {
+      break;
+    }
+    *pending++ = kClasses.op[static_cast<unsigned char>(*p)];
+    ++p;
+  }
+  if (k != kStop && (!kItem || k != kComma)) return kOther;
+  if (k == kStop && *p == '\0' && p != end) return kOther;
+  for (; pending > room.waiting;) {
+    if (pending[-1] == kOpenMark) return kOther;  // a parenthesis left open
+    if (!apply()) return kOther;
+  }
+  value = room.values[0];
+  at = p;
+  return k;
+}
+
+// Whether the command's items are all pixel values, which its run takes from the statement's
+// values when they are there.
+bool readsPixels(const Command& c) {
+  return c.reads == CommandReads::kItems &&
+         (c.kind == CommandKind::kDraws || c.kind == CommandKind::kPolygonPath || c.kind == CommandKind::kPen);
+}
+
+// The assignment whose name starts at `p` (its '$').
+bool assignInPlace(Run& r, std::string_view line, const char* text, const char* p, const char* end) {
+  const char* const name = p;
+  Class k = classOf(*++p);
+  for (; k == kLetter || k == kDigit || *p == '_'; k = classOf(*++p)) {
+  }
+  const std::size_t nameSize = static_cast<std::size_t>(p - name);
+  while (k == kSkip) k = classOf(*++p);
+  if (*p != '=') return false;
+  ++p;
+  Room room;
+  float value = 0;
+  if (readExpression<false>(r, p, end, room, value) != kStop) return false;
+  r.stmt = std::string_view();
+  assignValue(r, line.substr(static_cast<std::size_t>(name - text), nameSize), value);
+  return true;
+}
+
+}  // namespace
+
+bool runInPlace(Run& r, std::string_view line) {
+  const std::size_t n = line.size();
+  if (n > kLongest) return false;
+  // A copy with a NUL after it, so that no loop looks for the end; eight bytes more, since a name's
+  // key is loaded eight bytes at a time.
+  char text[kLongest + 8];
+  std::memcpy(text, line.data(), n);
+  std::memset(text + n, 0, 8);
+  const char* const end = text + n;
+  const char* p = text;
+  Class k = classOf(*p);
+  while (k == kSkip) k = classOf(*++p);
+  if (k == kDollar) return assignInPlace(r, line, text, p, end);
+  if (k != kLetter) return false;
+
+  const char* const word = p;
+  for (; k == kLetter || *p == '_'; k = classOf(*++p)) {
+  }
+  const std::string_view keyword = line.substr(static_cast<std::size_t>(word - text), static_cast<std::size_t>(p - word));
+  while (k == kSkip) k = classOf(*++p);
+  const Command* c = keywordCommand(keyword);
+  if (!c || (c->canvas != CanvasNeed::kNone && !r.canvas().exists())) return false;
+  Statement& st = r.st;
+  if (k == kStop) {
+    // A command without parameters.
+    if (c->items != 0 || (*p == '\0' && p != end)) return false;
+    st.items = nullptr;
+  } else {
+    if (k != kOpen || c->items == 0 || !readsPixels(*c)) return false;
+    ++p;
+    Room room;
+    for (std::size_t i = 0; i < c->items; ++i) {
+      const Class stop = readExpression<true>(r, p, end, room, st.values[i]);
+      // Items past the ones read are never looked at.
+      if (stop == kOther || (i + 1 < c->items && stop != kComma)) return false;
+      ++p;
+    }
+    st.items = nullptr;
+  }
+  r.stmt = std::string_view();
+  r.statementLine = r.lineno;
+  st.keyword = keyword;
+  st.hasParams = k == kOpen;
+  st.params = std::string_view();
+  st.command = c;
+  st.read = k == kOpen;
+  c->run(r, st);
+  st.read = false;
+  return true;
+}
+
+}  // namespace penrill

@@ -1,0 +1,17 @@
+// in_place.h: the common statements run straight from the line, without a statement text.
+#pragma once
+
+#include <string_view>
+
+#include "run.h"
+
+namespace penrill {
+
+/// Runs `line` as parseLine would, reading it where it lies, when it is one of the forms most
+/// scripts are made of: an assignment, or a command whose items are all pixel values or that has
+/// none, with numbers, references, operators and parentheses between the spaces. Returns false,
+/// having changed nothing, for every other line, and wherever the line would fail or take the
+/// textual path: parseLine then reads it as a statement text.
+bool runInPlace(Run& r, std::string_view line);
+
+}  // namespace penrill

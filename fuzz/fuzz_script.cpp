@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "check.h"
+#include "file_read.h"
 #include "format.h"
 #include "image_canvas.h"
 #include "json.h"
@@ -219,6 +220,27 @@ void compareTextual(std::string_view script, penrill::Run& r, bool failed, const
                    "with statement texts only");
 }
 
+// The same script read straight from its text, as penrill reads a script file (with the padding
+// a PaddedText gives it), must end the same way, with the same state.
+void compareStraight(std::string_view script, penrill::Run& r, bool failed, const std::string& message) {
+  penrill::Run run;
+  run.canvas().setMemoryLimit(kCanvasMemory);
+  std::string padded(script);
+  padded.append(penrill::PaddedText::kPadding, '\0');
+  std::string straightMessage;
+  bool straightFailed = false;
+  try {
+    penrill::runPaddedLines(run, std::string_view(padded.data(), script.size()));
+  } catch (const penrill::ScriptError& e) {
+    straightMessage = e.what();
+    straightFailed = true;
+  }
+  run.canvas().settle();
+  if (straightFailed != failed || straightMessage != message || run.lineno != r.lineno)
+    finding("the script read straight from its text ends otherwise", straightMessage + " / " + message);
+  if (!sameState(r, run)) finding("the script read straight from its text leaves another state", message);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -241,6 +263,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   compareAhead(script, r, failed, message);
   compareRecording(script, r, failed, message);
   compareTextual(script, r, failed, message);
+  compareStraight(script, r, failed, message);
   if (!failed) {
     if (r.canvas().exists() && static_cast<long>(r.canvas().width()) * r.canvas().height() <= kSavePixels) {
       try {

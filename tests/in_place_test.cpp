@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_read.h"
 #include "in_place.h"
 #include "run.h"
 #include "statement.h"
@@ -71,6 +72,18 @@ struct Logged {
   LogCanvas* canvas;
   penrill::Run r;
 };
+
+// The text with its control bytes shown, for a message.
+std::string golden_escape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += "\\n\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\0') out += "\\0";
+    else out += c;
+  }
+  return out;
+}
 
 // Variables whose value texts include every kind a reference reads otherwise than a plain number.
 const char* const kPrelude[] = {"image(400,300)", "$a = 7",         "$b = 3",        "$n = -3",
@@ -273,6 +286,57 @@ TEST(InPlace, RandomLinesRunAsTheirStatementTextsDo) {
     }
   }
   EXPECT_GT(taken, 1000u) << "of 4000 lines tried";
+}
+
+// Whole scripts read straight from their text (as penrill reads a script file) against the same
+// scripts read line by line as statement texts: line ends of LF and CR LF, a CR alone, blank and
+// comment lines, NUL bytes, a last line with and without its LF.
+TEST(InPlace, ScriptsReadStraightFromTheirTextRunAsTheirLinesDo) {
+  std::mt19937 rng(4242);
+  const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  std::size_t failures = 0;
+  for (int script = 0; script < 300; ++script) {
+    std::string text;
+    for (const char* line : kPrelude) text += std::string(line) + "\n";
+    const int lines = 1 + pick(30);
+    for (int k = 0; k < lines; ++k) {
+      // Mostly lines that run, so that scripts go on past their first lines.
+      static const char* const kRunning[] = {"polypt($a + 1, $b * 2)", " line ( 1 , 2 ,$a, 4 )", "$x = $a % 5 + 1",
+                                             "backgroundfill", "polyclear", "rectangle(1,2,3,4) # r", "$a = $a + 1;"};
+      std::string line = pick(20) ? std::string(kRunning[pick(7)]) : randomLine(rng);
+      switch (pick(60)) {
+        case 0: line = ""; break;
+        case 1: line = "# " + line; break;
+        case 2: line.insert(static_cast<std::size_t>(pick(static_cast<int>(line.size()) + 1)), 1, '\0'); break;
+        case 3: line += '\r'; break;
+        default: break;
+      }
+      text += line;
+      if (k + 1 < lines || pick(2)) text += pick(4) ? "\n" : "\r\n";
+    }
+    // The text with the padding a PaddedText gives it.
+    const std::string padded = text + std::string(penrill::PaddedText::kPadding, '\0');
+    const std::string_view view(padded.data(), text.size());
+    Logged straight(true), cut(false);
+    std::string straightMessage, cutMessage;
+    try {
+      penrill::runPaddedLines(straight.r, view);
+    } catch (const penrill::ScriptError& e) {
+      straightMessage = e.what();
+    }
+    try {
+      penrill::runLines(cut.r, view);
+    } catch (const penrill::ScriptError& e) {
+      cutMessage = e.what();
+    }
+    failures += !cutMessage.empty();
+    ASSERT_EQ(cutMessage, straightMessage) << golden_escape(text);
+    ASSERT_EQ(cut.r.lineno, straight.r.lineno) << golden_escape(text);
+    ASSERT_EQ(cut.state(), straight.state()) << golden_escape(text);
+  }
+  // Both ends must be met often: scripts that fail at a line and scripts that run through.
+  EXPECT_GT(failures, 30u);
+  EXPECT_LT(failures, 270u);
 }
 
 }  // namespace

@@ -318,15 +318,8 @@ constexpr std::uint8_t kOpenMark = 0;  // an open parenthesis among the waiting 
       for (++p; p < end && continuesName(kExprBytes.of[static_cast<unsigned char>(*p)]); ++p) {
       }
       const auto size = static_cast<std::size_t>(p - start);
-      Value* found;
-      if (size <= 8 && end - start >= 8) {
-        // The name's key from one load of the eight bytes from its '$', the ones past it cleared.
-        std::uint64_t word;
-        std::memcpy(&word, start, sizeof word);
-        found = lookUpKey(vars, std::string_view(start, size), size == 8 ? word : word & ((std::uint64_t{1} << (8 * size)) - 1));
-      } else {
-        found = lookUp(vars, std::string_view(start, size));
-      }
+      // The name's key from one load of the eight bytes from its '$' where the text holds them.
+      Value* found = end - start >= 8 ? variable(vars, start, size) : lookUp(vars, std::string_view(start, size));
       if (!found || !readReference(*found, static_cast<std::uint8_t>(sign), *top++)) return false;
     } else {
       return false;

@@ -27,8 +27,8 @@ namespace penrill {
 
 namespace {
 
-// What a byte is to the reader. kStop ends the statement: its '#', or the NUL put after the copy
-// of the line (a NUL of the line's own is a byte of the statement text, and the reader gives up).
+// What a byte is to the reader. kStop may end the statement (endsStatement tells): its '#', the
+// NUL after the text, and in a script the line end.
 enum Class : std::uint8_t { kOther, kDigit, kLetter, kDollar, kOpen, kClose, kSign, kTerm, kSkip, kComma, kStop };
 
 struct Classes {
@@ -45,7 +45,7 @@ struct Classes {
     of[static_cast<unsigned char>('*')] = of[static_cast<unsigned char>('/')] = of[static_cast<unsigned char>('%')] = kTerm;
     of[static_cast<unsigned char>(' ')] = of[static_cast<unsigned char>(';')] = kSkip;
     of[static_cast<unsigned char>(',')] = kComma;
-    of[static_cast<unsigned char>('#')] = of[0] = kStop;
+    of[static_cast<unsigned char>('#')] = of[0] = of[static_cast<unsigned char>('\n')] = of[static_cast<unsigned char>('\r')] = kStop;
     op[static_cast<unsigned char>('+')] = T_plus;
     op[static_cast<unsigned char>('-')] = T_minus;
     op[static_cast<unsigned char>('*')] = T_mult;
@@ -57,22 +57,38 @@ constexpr Classes kClasses;
 
 Class classOf(char c) { return kClasses.of[static_cast<unsigned char>(c)]; }
 
-// The longest line read here; a longer one goes to parseLine.
+// The longest line copied to be read here; a longer one goes to parseLine.
 constexpr std::size_t kLongest = 240;
 // An open parenthesis among the waiting operators (no operator's ttype is 0).
 constexpr std::uint8_t kOpenMark = 0;
 
-// The room an expression is read in: every value and every waiting operator took a byte of the line.
+// The room an expression is read in. Every value but the first comes after an operator, so the
+// values never outnumber the waiting operators and parentheses by more than one.
+constexpr std::size_t kMostWaiting = 256;
 struct Room {
-  float values[kLongest];
-  std::uint8_t waiting[kLongest];
+  float values[kMostWaiting + 1];
+  std::uint8_t waiting[kMostWaiting];
 };
 
-// Reads the expression that starts at `at` into `value`; `end` is the NUL after the line. Returns
+// Whether the byte at p, of class kStop, ends the statement: a '#', the NUL at the end of the text
+// (`end`), and in a script (kScript) a line end, LF or CR LF. Anywhere else such a byte belongs to
+// the statement text, which the reader leaves to parseLine.
+template <bool kScript>
+bool endsStatement(const char* p, const char* end) {
+  switch (*p) {
+    case '#': return true;
+    case '\0': return p == end;
+    case '\n': return kScript;
+    case '\r': return kScript && p[1] == '\n';
+    default: return false;
+  }
+}
+
+// Reads the expression that starts at `at` into `value`; `end` is the NUL after the text. Returns
 // where it stopped, with `at` there: kComma at a ',' (only for an item, kItem), kStop at the end
 // of the statement (for an item also at its final ')': the statement text loses it); kOther where
 // the line must go to parseLine.
-template <bool kItem>
+template <bool kItem, bool kScript>
 [[gnu::always_inline]] inline Class readExpression(Run& r, const char*& at, const char* end, Room& room, float& value) {
   const char* p = at;
   if (classOf(*p) == kDigit) {
@@ -82,8 +98,8 @@ template <bool kItem>
     do n = n * 10 + static_cast<std::uint32_t>(*q - '0');
     while (classOf(*++q) == kDigit);
     if (q - p <= 7) {
-      const bool statementEnds = classOf(*q) == kStop && (*q == '#' || q == end);
-      const bool itemEnds = kItem && (*q == ',' || (*q == ')' && classOf(q[1]) == kStop && (q[1] == '#' || q + 1 == end)));
+      const bool statementEnds = classOf(*q) == kStop && endsStatement<kScript>(q, end);
+      const bool itemEnds = kItem && (*q == ',' || (*q == ')' && classOf(q[1]) == kStop && endsStatement<kScript>(q + 1, end)));
       if (statementEnds || itemEnds) {
         value = static_cast<float>(n);
         at = *q == ')' ? q + 1 : q;
@@ -93,6 +109,7 @@ template <bool kItem>
   }
   float* top = room.values;  // past the last value
   std::uint8_t* pending = room.waiting;
+  std::uint8_t* const full = room.waiting + kMostWaiting;
   const auto apply = [&]() {
     --top;
     return applyOperator(static_cast<ttype>(*--pending), top[-1], top[0], top[-1]);
@@ -102,10 +119,12 @@ template <bool kItem>
     // An operand: '(' until the value itself, U -> ['+' | '-'] (number | reference).
     k = classOf(*p);
     for (;; k = classOf(*++p)) {
-      if (k == kOpen)
+      if (k == kOpen) {
+        if (pending == full) return kOther;
         *pending++ = kOpenMark;
-      else if (k != kSkip)
+      } else if (k != kSkip) {
         break;
+      }
     }
     std::uint8_t sign = 0;
     if (k == kSign) {
@@ -161,11 +180,12 @@ template <bool kItem>
     } else if (k != kTerm) {
       break;
     }
+    if (pending == full) return kOther;
     *pending++ = kClasses.op[static_cast<unsigned char>(*p)];
     ++p;
   }
   if (k != kStop && (!kItem || k != kComma)) return kOther;
-  if (k == kStop && *p == '\0' && p != end) return kOther;
+  if (k == kStop && !endsStatement<kScript>(p, end)) return kOther;
   for (; pending > room.waiting;) {
     if (pending[-1] == kOpenMark) return kOther;  // a parenthesis left open
     if (!apply()) return kOther;
@@ -182,22 +202,72 @@ bool readsPixels(const Command& c) {
          (c.kind == CommandKind::kDraws || c.kind == CommandKind::kPolygonPath || c.kind == CommandKind::kPen);
 }
 
-// The assignment whose name starts at `p` (its '$').
-bool assignInPlace(Run& r, std::string_view line, const char* text, const char* p, const char* end) {
+// The assignment whose name starts at `p` (its '$') in `text`, which `original` holds at the same
+// place (views of the name are kept, so they point there). Returns where its statement stopped,
+// or null.
+template <bool kScript>
+const char* assignAt(Run& r, const char* text, const char* original, const char* p, const char* end) {
   const char* const name = p;
   Class k = classOf(*++p);
   for (; k == kLetter || k == kDigit || *p == '_'; k = classOf(*++p)) {
   }
   const std::size_t nameSize = static_cast<std::size_t>(p - name);
   while (k == kSkip) k = classOf(*++p);
-  if (*p != '=') return false;
+  if (*p != '=') return nullptr;
   ++p;
   Room room;
   float value = 0;
-  if (readExpression<false>(r, p, end, room, value) != kStop) return false;
+  if (readExpression<false, kScript>(r, p, end, room, value) != kStop) return nullptr;
   r.stmt = std::string_view();
-  assignValue(r, line.substr(static_cast<std::size_t>(name - text), nameSize), value);
-  return true;
+  assignValue(r, std::string_view(original + (name - text), nameSize), value);
+  return p;
+}
+
+// The line that starts at `text` (`original` holding it at the same place), run in place when it
+// can be: returns where its statement stopped (a byte of class kStop, or the ',' after the last
+// item a command reads), or null with nothing changed.
+template <bool kScript>
+const char* runAt(Run& r, const char* text, const char* original, const char* end) {
+  const char* p = text;
+  Class k = classOf(*p);
+  while (k == kSkip) k = classOf(*++p);
+  if (k == kDollar) return assignAt<kScript>(r, text, original, p, end);
+  if (k != kLetter) return nullptr;
+
+  const char* const word = p;
+  for (; k == kLetter || *p == '_'; k = classOf(*++p)) {
+  }
+  const std::string_view keyword(original + (word - text), static_cast<std::size_t>(p - word));
+  while (k == kSkip) k = classOf(*++p);
+  const Command* c = keywordCommand(keyword);
+  if (!c || (c->canvas != CanvasNeed::kNone && !r.canvas().exists())) return nullptr;
+  Statement& st = r.st;
+  if (k == kStop) {
+    // A command without parameters.
+    if (c->items != 0 || !endsStatement<kScript>(p, end)) return nullptr;
+  } else {
+    if (k != kOpen || c->items == 0 || !readsPixels(*c)) return nullptr;
+    ++p;
+    Room room;
+    for (std::size_t i = 0;; ++p) {
+      const Class stop = readExpression<true, kScript>(r, p, end, room, st.values[i]);
+      if (stop == kOther) return nullptr;
+      // Items past the ones read are never looked at.
+      if (++i == c->items) break;
+      if (stop != kComma) return nullptr;
+    }
+  }
+  r.stmt = std::string_view();
+  r.statementLine = r.lineno;
+  st.keyword = keyword;
+  st.hasParams = k == kOpen;
+  st.params = std::string_view();
+  st.items = nullptr;
+  st.command = c;
+  st.read = k == kOpen;
+  c->run(r, st);
+  st.read = false;
+  return p;
 }
 
 }  // namespace
@@ -210,47 +280,23 @@ bool runInPlace(Run& r, std::string_view line) {
   char text[kLongest + 8];
   std::memcpy(text, line.data(), n);
   std::memset(text + n, 0, 8);
-  const char* const end = text + n;
-  const char* p = text;
-  Class k = classOf(*p);
-  while (k == kSkip) k = classOf(*++p);
-  if (k == kDollar) return assignInPlace(r, line, text, p, end);
-  if (k != kLetter) return false;
+  return runAt<false>(r, text, line.data(), text + n) != nullptr;
+}
 
-  const char* const word = p;
-  for (; k == kLetter || *p == '_'; k = classOf(*++p)) {
+const char* runScriptLineInPlace(Run& r, const char* line, const char* end) {
+  const char* const stop = runAt<true>(r, line, line, end);
+  if (!stop) return nullptr;
+  switch (*stop) {
+    case '\n': return stop + 1;
+    case '\r': return stop + 2;
+    case '\0':
+      if (stop == end) return end;
+      break;
+    default: break;
   }
-  const std::string_view keyword = line.substr(static_cast<std::size_t>(word - text), static_cast<std::size_t>(p - word));
-  while (k == kSkip) k = classOf(*++p);
-  const Command* c = keywordCommand(keyword);
-  if (!c || (c->canvas != CanvasNeed::kNone && !r.canvas().exists())) return false;
-  Statement& st = r.st;
-  if (k == kStop) {
-    // A command without parameters.
-    if (c->items != 0 || (*p == '\0' && p != end)) return false;
-    st.items = nullptr;
-  } else {
-    if (k != kOpen || c->items == 0 || !readsPixels(*c)) return false;
-    ++p;
-    Room room;
-    for (std::size_t i = 0; i < c->items; ++i) {
-      const Class stop = readExpression<true>(r, p, end, room, st.values[i]);
-      // Items past the ones read are never looked at.
-      if (stop == kOther || (i + 1 < c->items && stop != kComma)) return false;
-      ++p;
-    }
-    st.items = nullptr;
-  }
-  r.stmt = std::string_view();
-  r.statementLine = r.lineno;
-  st.keyword = keyword;
-  st.hasParams = k == kOpen;
-  st.params = std::string_view();
-  st.command = c;
-  st.read = k == kOpen;
-  c->run(r, st);
-  st.read = false;
-  return true;
+  // A comment, or the items past those read: the line goes on to its end.
+  const void* lineEnd = std::memchr(stop, '\n', static_cast<std::size_t>(end - stop));
+  return lineEnd ? static_cast<const char*>(lineEnd) + 1 : end;
 }
 
 }  // namespace penrill

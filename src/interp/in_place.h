@@ -14,4 +14,9 @@ namespace penrill {
 /// textual path: parseLine then reads it as a statement text.
 bool runInPlace(Run& r, std::string_view line);
 
+/// runInPlace for the line of a script that starts at `line`, the script ending at `end`, which
+/// at least PaddedText::kPadding readable bytes follow (a PaddedText's): returns the start of the
+/// next line (`end` after the last), or null, having changed nothing, where parseLine must read it.
+const char* runScriptLineInPlace(Run& r, const char* line, const char* end);
+
 }  // namespace penrill

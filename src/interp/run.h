@@ -15,6 +15,7 @@
 #include "canvas.h"
 #include "command.h"
 #include "compiled.h"
+#include "file_read.h"
 #include "mathparser.h"
 #include "messages.h"
 #include "observer.h"
@@ -150,8 +151,13 @@ bool takesScriptExtension(std::string_view script, std::string_view out);
 /// Reads the whole file at `path` into `out` (and its status into `*status` when given); false with
 /// penrill's message ("Error: cannot open script ..." or "... cannot read script ...") in `why`.
 bool readScript(const char* path, std::string& out, std::string& why, struct stat* status = nullptr);
+/// Reads the whole file at `path` into `out`, as the other readScript does.
+bool readScript(const char* path, PaddedText& out, std::string& why, struct stat* status = nullptr);
 /// Runs every line of `script` against `r`, numbering them from 1; throws ScriptError on the first error.
 void runLines(Run& r, std::string_view script);
+/// runLines for a script that at least PaddedText::kPadding readable bytes follow (a
+/// PaddedText's): the lines of the common forms are run straight from the script (in_place.h).
+void runPaddedLines(Run& r, std::string_view script);
 /// What a caller of `runScriptFile` hears of the run besides its messages and its picture; every
 /// default does nothing.
 struct RunWatch {

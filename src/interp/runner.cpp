@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "file_read.h"
+#include "in_place.h"
 #include "progress_line.h"
 #include "run.h"
 #include "save.h"
@@ -69,7 +70,12 @@ bool asks(int argc, char** argv, const char* word) {
 
 }  // namespace
 
-bool readScript(const char* path, std::string& out, std::string& why, struct stat* status) {
+namespace {
+
+// Opens the script at `path` and hands it to `read` with its status (into `*status` when given);
+// false with penrill's message in `why`.
+template <class Read>
+bool readScriptWith(const char* path, std::string& why, struct stat* status, Read read) {
   int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     why = string_format("Error: cannot open script '%s': %s.", path, std::strerror(errno));
@@ -78,14 +84,27 @@ bool readScript(const char* path, std::string& out, std::string& why, struct sta
   struct stat st {};
   if (::fstat(fd, &st) != 0) st = {};
   if (status) *status = st;
-  if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::string::size_type>(st.st_size));
-  if (!readAll(fd, out)) {
+  const std::size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  if (!read(fd, expected)) {
     why = string_format("Error: cannot read script '%s': %s.", path, std::strerror(errno));
     ::close(fd);
     return false;
   }
   ::close(fd);
   return true;
+}
+
+}  // namespace
+
+bool readScript(const char* path, std::string& out, std::string& why, struct stat* status) {
+  return readScriptWith(path, why, status, [&out](int fd, std::size_t expected) {
+    if (expected > 0) out.reserve(expected);
+    return readAll(fd, out);
+  });
+}
+
+bool readScript(const char* path, PaddedText& out, std::string& why, struct stat* status) {
+  return readScriptWith(path, why, status, [&out](int fd, std::size_t expected) { return out.readAll(fd, expected); });
 }
 
 [[noreturn]] void err(std::string msg) { throw ScriptError(msg); }
@@ -160,6 +179,27 @@ void runLines(Run& r, std::string_view script) {
   });
 }
 
+void runPaddedLines(Run& r, std::string_view script) {
+  if (!r.linesInPlace || !r.compiledExpressions || r.observer) return runLines(r, script);
+  SettledAtEnd settle{r.canvas()};
+  r.lineno = 1;
+  const char* p = script.data();
+  const char* const end = p + script.size();
+  while (p < end) {
+    const char* next = runScriptLineInPlace(r, p, end);
+    if (!next) {
+      // The line as forEachLine cuts it, to its LF, less a CR before that.
+      const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      std::string_view line(p, static_cast<std::size_t>((lf ? lf : end) - p));
+      if (lf && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+      parseLineAsText(r, line);
+      next = lf ? lf + 1 : end;
+    }
+    ++r.lineno;
+    p = next;
+  }
+}
+
 namespace {
 
 // The line loop of a watched run: `watch` hears of every line and may end the run after one.
@@ -219,9 +259,11 @@ int runScriptFile(Run& r, const char* scriptName, RunWatch* watch, bool progress
   try {
     bool ended = true;
     {
-      std::string script, why;
+      PaddedText text;
+      std::string why;
       struct stat scriptStatus;
-      if (!readScript(scriptName, script, why, &scriptStatus)) err(why);
+      if (!readScript(scriptName, text, why, &scriptStatus)) err(why);
+      const std::string_view script = text.view();
       checkOutput(r, scriptName, scriptStatus);
       try {
         double delay = progress && !watch ? ProgressLine::delayWanted() : 0;
@@ -230,7 +272,7 @@ int runScriptFile(Run& r, const char* scriptName, RunWatch* watch, bool progress
         else if (delay > 0)
           runLinesShown(r, script, delay);
         else
-          runLines(r, script);
+          runPaddedLines(r, script);
       } catch (const ScriptError& e) {
         if (watch) watch->failed(r, e);
         throw;

@@ -301,4 +301,9 @@ void parseLine(Run& r, std::string_view line) {
   runStatementText(r, line);
 }
 
+void parseLineAsText(Run& r, std::string_view line) {
+  if (line.empty() || line[0] == '#') return;
+  runStatementText(r, line);
+}
+
 }  // namespace penrill

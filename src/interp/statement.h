@@ -11,6 +11,8 @@ namespace penrill {
 
 /// Executes one script line.
 void parseLine(Run& r, std::string_view line);
+/// parseLine for a line that runInPlace has given up on: it is read as a statement text.
+void parseLineAsText(Run& r, std::string_view line);
 /// The row of the dispatch table whose keyword is `keyword` byte for byte, or null: what parseLine
 /// dispatches to.
 const Command* keywordCommand(std::string_view keyword);

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 namespace penrill {
 
@@ -25,6 +27,33 @@ bool readAll(int fd, std::string& out) {
     }
     out.append(buf.get(), static_cast<std::string::size_type>(n));
   }
+}
+
+bool PaddedText::readAll(int fd, std::size_t expected) {
+  // One more byte than expected, so that the read that finds the end needs no larger room.
+  std::size_t room = expected + 1;
+  room_.reset(new char[room + kPadding]);
+  size_ = 0;
+  for (;;) {
+    if (size_ == room) {
+      // The file is longer than it said: the room doubles, the bytes read so far move once.
+      const std::size_t larger = room * 2 > room + kReadChunk ? room * 2 : room + kReadChunk;
+      std::unique_ptr<char[]> grown(new char[larger + kPadding]);
+      std::memcpy(grown.get(), room_.get(), size_);
+      room_ = std::move(grown);
+      room = larger;
+    }
+    const ssize_t n = ::read(fd, room_.get() + size_, room - size_);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      std::memset(room_.get() + size_, 0, kPadding);
+      return false;
+    }
+    size_ += static_cast<std::size_t>(n);
+  }
+  std::memset(room_.get() + size_, 0, kPadding);
+  return true;
 }
 
 }  // namespace penrill

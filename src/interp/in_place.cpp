@@ -75,13 +75,10 @@ struct Room {
 // the statement text, which the reader leaves to parseLine.
 template <bool kScript>
 bool endsStatement(const char* p, const char* end) {
-  switch (*p) {
-    case '#': return true;
-    case '\0': return p == end;
-    case '\n': return kScript;
-    case '\r': return kScript && p[1] == '\n';
-    default: return false;
-  }
+  // The likeliest first: a script's line end, the end of a line alone.
+  if (*p == '\n') return kScript;
+  if (*p == '\0') return p == end;
+  return *p == '#' || (kScript && *p == '\r' && p[1] == '\n');
 }
 
 // Reads the expression that starts at `at` into `value`; `end` is the NUL after the text. Returns
@@ -112,7 +109,25 @@ template <bool kItem, bool kScript>
   std::uint8_t* const full = room.waiting + kMostWaiting;
   const auto apply = [&]() {
     --top;
-    return applyOperator(static_cast<ttype>(*--pending), top[-1], top[0], top[-1]);
+    const std::uint8_t op = *--pending;
+    // The four of one float operation tested in turn, which costs less than the engine's switch.
+    if (op == T_plus) {
+      top[-1] = top[-1] + top[0];
+      return true;
+    }
+    if (op == T_mult) {
+      top[-1] = top[-1] * top[0];
+      return true;
+    }
+    if (op == T_div) {
+      top[-1] = top[-1] / top[0];
+      return true;
+    }
+    if (op == T_minus) {
+      top[-1] = top[-1] - top[0];
+      return true;
+    }
+    return applyOperator(static_cast<ttype>(op), top[-1], top[0], top[-1]);
   };
   Class k;
   for (;;) {

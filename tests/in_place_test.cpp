@@ -73,6 +73,13 @@ struct Logged {
   penrill::Run r;
 };
 
+// `s` `n` times over.
+std::string repeat(const std::string& s, int n) {
+  std::string out;
+  for (int k = 0; k < n; ++k) out += s;
+  return out;
+}
+
 // The text with its control bytes shown, for a message.
 std::string golden_escape(const std::string& text) {
   std::string out;
@@ -309,6 +316,8 @@ TEST(InPlace, ScriptsReadStraightFromTheirTextRunAsTheirLinesDo) {
         case 1: line = "# " + line; break;
         case 2: line.insert(static_cast<std::size_t>(pick(static_cast<int>(line.size()) + 1)), 1, '\0'); break;
         case 3: line += '\r'; break;
+        case 4: line = "$x = " + repeat("1+", 300 + pick(2)) + "1"; break;  // more operators waiting than the room holds
+        case 5: line = "polypt(" + repeat("(", 255 + pick(3)) + "2" + repeat(")", 257) + ", 1)"; break;
         default: break;
       }
       text += line;

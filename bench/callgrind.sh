@@ -89,12 +89,13 @@ awk '
   END { printf "W2 300k: %d parameter texts, %.2f numbers or variables each\n", texts, n / texts }' \
   "$build/workloads/w2_300k.pen"
 
-# W2 at 300k: inclusive instructions of penrill's main steps (a step inlined into its caller shows none).
+# W2 at 300k: inclusive instructions of penrill's main steps (a step inlined into its caller, or never
+# called because every line was run in place, shows none).
 echo
 printf '| W2 300k, penrill function (inclusive) | instructions |\n|---|---:|\n'
 callgrind_annotate --inclusive=yes --threshold=100 "$out/penrill-w2_300k.out" >"$out/w2_300k-inclusive.txt"
-for f in parseLine evalString substitute Parser::parse splitViews savePicture; do
+for f in runPaddedLines runScriptLineInPlace "runAt<true>" parseLine evalString Parser::parse savePicture; do
   awk -v f="$f" '
     index($0, ":" f "(") || index($0, " " f "(") { gsub(",", "", $1); printf "| %s | %.0f M |\n", f, $1 / 1e6; found = 1; exit }
-    END { if (!found) printf "| %s | inlined |\n", f }' "$out/w2_300k-inclusive.txt"
+    END { if (!found) printf "| %s | inlined or not called |\n", f }' "$out/w2_300k-inclusive.txt"
 done

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "in_place.h"
+#include "observer.h"
 #include "run.h"
 #include "statement.h"
 
@@ -98,29 +100,58 @@ TEST(Statement, CutsTheStatementTextOfTheLine) {
       {"print(a = b, c)", "print(a=b,c)", false, "print", "a=b,c", {}},
       {"polyclear)", "polyclear)", true, "polyclear", nullptr, {}},
       {"  polyclear ;", "polyclear", false, "polyclear", nullptr, {}},
+      {"line(12,34,5678,9)", "line(12,34,5678,9)", true, "line", "12,34,5678,9", {"12", "34", "5678", "9"}},
+      {"polypt(1,2", "polypt(1,2", true, "polypt", "1,2", {"1", "2"}},
+      {"polyclear#x", "polyclear", true, "polyclear", nullptr, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
+  // Every line read as a statement text, and then in a watched run, which reads the lines of
+  // plain items where they lie and must leave the same statement text and cuts behind.
+  penrill::RunObserver watcher;
+  for (const Case& c : cases)
+    for (const bool watched : {false, true}) {
+      SCOPED_TRACE(std::string(c.line) + (watched ? " (watched)" : ""));
+      penrill::Run r;
+      r.linesInPlace = watched;  // unwatched, so that every line has its statement text
+      if (watched) r.observer = &watcher;
+      r.messages.sendTo(penrill::Messages::To::kNowhere);
+      r.lineno = 1;
+      penrill::parseLine(r, "image(4,4)");
+      r.lineno = 2;
+      const std::string line = c.line;
+      penrill::parseLine(r, line);
+      EXPECT_EQ(c.stmt, std::string(r.stmt));
+      EXPECT_EQ(c.inLine, r.stmt.data() >= line.data() && r.stmt.data() < line.data() + line.size());
+      EXPECT_EQ(c.keyword, std::string(r.st.keyword));
+      EXPECT_EQ(c.params != nullptr, r.st.hasParams);
+      if (c.params) {
+        EXPECT_EQ(c.params, std::string(r.st.params));
+      }
+      for (std::size_t k = 0; k < c.items.size(); ++k) {
+        ASSERT_NE(nullptr, r.st.items);
+        EXPECT_EQ(c.items[k], std::string(r.st.items[k])) << "item " << k;
+      }
+      // The cuts lie in the statement text, where whoever reads them takes their places from.
+      const auto inStmt = [&r](std::string_view v) {
+        return v.data() >= r.stmt.data() && v.data() + v.size() <= r.stmt.data() + r.stmt.size();
+      };
+      EXPECT_TRUE(inStmt(r.st.keyword));
+      if (c.params) {
+        EXPECT_TRUE(inStmt(r.st.params));
+      }
+      for (std::size_t k = 0; k < c.items.size(); ++k) EXPECT_TRUE(inStmt(r.st.items[k])) << "item " << k;
+    }
+  // The watched run does take the plain lines where they lie, and only those.
+  const auto takes = [&watcher](const char* line) {
     penrill::Run r;
-    r.linesInPlace = false;  // so that every line has its statement text
-    r.messages.sendTo(penrill::Messages::To::kNowhere);
+    r.observer = &watcher;
     r.lineno = 1;
     penrill::parseLine(r, "image(4,4)");
-    r.lineno = 2;
-    const std::string line = c.line;
-    penrill::parseLine(r, line);
-    EXPECT_EQ(c.stmt, std::string(r.stmt));
-    EXPECT_EQ(c.inLine, r.stmt.data() >= line.data() && r.stmt.data() < line.data() + line.size());
-    EXPECT_EQ(c.keyword, std::string(r.st.keyword));
-    EXPECT_EQ(c.params != nullptr, r.st.hasParams);
-    if (c.params) {
-      EXPECT_EQ(c.params, std::string(r.st.params));
-    }
-    for (std::size_t k = 0; k < c.items.size(); ++k) {
-      ASSERT_NE(nullptr, r.st.items);
-      EXPECT_EQ(c.items[k], std::string(r.st.items[k])) << "item " << k;
-    }
-  }
+    return penrill::runWatchedInPlace(r, line);
+  };
+  for (const char* line : {"polypt(1,2)", "polypt(1,2)#3,4", "line(12,34,5678,9)", "polyclear#x", "polyclear"})
+    EXPECT_TRUE(takes(line)) << line;
+  for (const char* line : {"polypt(1,2,3,4)", "polypt( 1,2)", "polypt(1,$a)", "polypt(12345678,1)", "$a = 1"})
+    EXPECT_FALSE(takes(line)) << line;
 }
 
 TEST(Statement, AnAssignmentIsTwoPiecesAtItsEquals) {

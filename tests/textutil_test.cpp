@@ -203,6 +203,30 @@ TEST(TextUtil, TostrWritesWhatPrintfWritesForEveryFloat) {
   EXPECT_EQ("1.01562", tostr(1.015625));
 }
 
+// The fixed form, which tostr writes itself for a float: every float within 4,096 steps of each
+// power of ten it spans, and random floats of every binade in it, against "%g" (every float from
+// 1e-5 to 1e6 was compared once, bench/README.md).
+TEST(TextUtil, TostrWritesTheFixedFormAsPrintfDoes) {
+  std::vector<float> values;
+  for (int k = -5; k <= 6; ++k) {
+    float f = static_cast<float>(std::pow(10.0, k));
+    for (int step = 0; step < 4096; ++step) f = std::nextafter(f, 0.0f);
+    for (int step = 0; step < 8192; ++step, f = std::nextafter(f, 1e30f)) values.push_back(f);
+  }
+  std::uint32_t state = 99;
+  for (int k = 0; k < 300000; ++k) {
+    state = state * 1664525u + 1013904223u;
+    // An exponent from 2^-18 to 2^20, any mantissa.
+    const std::uint32_t bits = (109u + (state >> 27) % 39u) << 23 | (state & 0x7fffffu);
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    values.push_back(f);
+  }
+  for (float f : values) {
+    for (double t : {static_cast<double>(f), -static_cast<double>(f)}) ASSERT_EQ(printfG(t), tostr(t)) << t;
+  }
+}
+
 TEST(TextUtil, StringFormat) {
   EXPECT_EQ("no conversions here", penrill::string_format("no conversions here"));
   EXPECT_EQ("Line 3 'line' syntax error: not enough parameters - 2",

@@ -81,29 +81,37 @@ bool endsStatement(const char* p, const char* end) {
   return *p == '#' || (kScript && *p == '\r' && p[1] == '\n');
 }
 
+// Digits alone, at most seven, right before the end of the item or the statement, as most items
+// of generated shapes are: readExpression's answer for them without the rest of it, the digits'
+// end in `digitsEnd`; kOther, with nothing changed, for any other text.
+template <bool kItem, bool kScript>
+[[gnu::always_inline]] inline Class readDigitsAlone(const char*& at, const char* end, float& value, const char*& digitsEnd) {
+  const char* const p = at;
+  if (classOf(*p) != kDigit) return kOther;
+  std::uint32_t n = 0;
+  const char* q = p;
+  do n = n * 10 + static_cast<std::uint32_t>(*q - '0');
+  while (classOf(*++q) == kDigit);
+  if (q - p > 7) return kOther;
+  const bool statementEnds = classOf(*q) == kStop && endsStatement<kScript>(q, end);
+  const bool itemEnds = kItem && (*q == ',' || (*q == ')' && classOf(q[1]) == kStop && endsStatement<kScript>(q + 1, end)));
+  if (!statementEnds && !itemEnds) return kOther;
+  value = static_cast<float>(n);
+  digitsEnd = q;
+  at = *q == ')' ? q + 1 : q;
+  return *q == ',' ? kComma : kStop;
+}
+
 // Reads the expression that starts at `at` into `value`; `end` is the NUL after the text. Returns
 // where it stopped, with `at` there: kComma at a ',' (only for an item, kItem), kStop at the end
 // of the statement (for an item also at its final ')': the statement text loses it); kOther where
 // the line must go to parseLine.
 template <bool kItem, bool kScript>
 [[gnu::always_inline]] inline Class readExpression(Run& r, const char*& at, const char* end, Room& room, float& value) {
+  const char* digitsEnd;
+  const Class digits = readDigitsAlone<kItem, kScript>(at, end, value, digitsEnd);
+  if (digits != kOther) return digits;
   const char* p = at;
-  if (classOf(*p) == kDigit) {
-    // Digits alone, as most items of generated shapes are: their value without the rest.
-    std::uint32_t n = 0;
-    const char* q = p;
-    do n = n * 10 + static_cast<std::uint32_t>(*q - '0');
-    while (classOf(*++q) == kDigit);
-    if (q - p <= 7) {
-      const bool statementEnds = classOf(*q) == kStop && endsStatement<kScript>(q, end);
-      const bool itemEnds = kItem && (*q == ',' || (*q == ')' && classOf(q[1]) == kStop && endsStatement<kScript>(q + 1, end)));
-      if (statementEnds || itemEnds) {
-        value = static_cast<float>(n);
-        at = *q == ')' ? q + 1 : q;
-        return *q == ',' ? kComma : kStop;
-      }
-    }
-  }
   float* top = room.values;  // past the last value
   std::uint8_t* pending = room.waiting;
   std::uint8_t* const full = room.waiting + kMostWaiting;
@@ -285,17 +293,80 @@ const char* runAt(Run& r, const char* text, const char* original, const char* en
   return p;
 }
 
+// runAt for a watched run, whose watcher reads the statement text and its cuts after the line: a
+// line taken here has a statement text that is the line itself up to its end or '#' (no space or
+// ';' in it) and a command whose items are digits alone, which the engine is never asked about,
+// or that has none; the statement text, the keyword, the parameters and the items are left as
+// parseLine cuts them. True when it ran the line; false, with nothing changed, where parseLine must.
+bool runWatchedAt(Run& r, const char* text, const char* original, const char* end) {
+  const char* p = text;
+  Class k = classOf(*p);
+  if (k != kLetter) return false;
+  for (; k == kLetter || *p == '_'; k = classOf(*++p)) {
+  }
+  const auto keywordSize = static_cast<std::size_t>(p - text);
+  const Command* c = keywordCommand(std::string_view(original, keywordSize));
+  if (!c || (c->canvas != CanvasNeed::kNone && !r.canvas().exists())) return false;
+  Statement& st = r.st;
+  std::string_view params;
+  if (k == kStop) {
+    if (c->items != 0 || !endsStatement<false>(p, end)) return false;
+  } else {
+    if (k != kOpen || c->items == 0 || !readsPixels(*c)) return false;
+    const char* const first = ++p;
+    for (std::size_t i = 0;; ++p) {
+      const char* const start = p;
+      const char* digitsEnd = nullptr;
+      const Class stop = readDigitsAlone<true, false>(p, end, st.values[i], digitsEnd);
+      if (stop == kOther) return false;
+      r.items[i] = std::string_view(original + (start - text), static_cast<std::size_t>(digitsEnd - start));
+      // The last item ends the statement: items past it would be statement text never cut here.
+      if (++i == c->items) {
+        if (stop != kStop) return false;
+        break;
+      }
+      if (stop != kComma) return false;
+    }
+    const char* const paramsEnd = p[-1] == ')' ? p - 1 : p;
+    params = std::string_view(original + (first - text), static_cast<std::size_t>(paramsEnd - first));
+  }
+  r.stmt = std::string_view(original, static_cast<std::size_t>(p - text));
+  r.statementLine = r.lineno;
+  st.keyword = std::string_view(original, keywordSize);
+  st.hasParams = k == kOpen;
+  st.params = params;
+  st.items = k == kOpen ? r.items.data() : nullptr;
+  st.command = c;
+  st.read = k == kOpen;
+  c->run(r, st);
+  st.read = false;
+  return true;
+}
+
 }  // namespace
 
-bool runInPlace(Run& r, std::string_view line) {
+namespace {
+
+// `run` on a copy of `line` with a NUL after it, so that no loop looks for the end, and eight
+// bytes more, since a name's key is loaded eight bytes at a time: false for a longer line.
+template <class Reader>
+bool onCopy(std::string_view line, Reader run) {
   const std::size_t n = line.size();
   if (n > kLongest) return false;
-  // A copy with a NUL after it, so that no loop looks for the end; eight bytes more, since a name's
-  // key is loaded eight bytes at a time.
   char text[kLongest + 8];
   std::memcpy(text, line.data(), n);
   std::memset(text + n, 0, 8);
-  return runAt<false>(r, text, line.data(), text + n) != nullptr;
+  return run(text, text + n);
+}
+
+}  // namespace
+
+bool runWatchedInPlace(Run& r, std::string_view line) {
+  return onCopy(line, [&](const char* text, const char* end) { return runWatchedAt(r, text, line.data(), end); });
+}
+
+bool runInPlace(Run& r, std::string_view line) {
+  return onCopy(line, [&](const char* text, const char* end) { return runAt<false>(r, text, line.data(), end) != nullptr; });
 }
 
 const char* runScriptLineInPlace(Run& r, const char* line, const char* end) {

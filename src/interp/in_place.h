@@ -14,6 +14,12 @@ namespace penrill {
 /// textual path: parseLine then reads it as a statement text.
 bool runInPlace(Run& r, std::string_view line);
 
+/// runInPlace for a run that somebody watches (the checker), who reads the statement text and its
+/// cuts after each line: only a line whose statement text is the line itself, up to its end or
+/// '#', and whose command's items are digits alone (which no watcher hears of) or none is taken,
+/// and its statement text, keyword, parameters and items are left as parseLine leaves them.
+bool runWatchedInPlace(Run& r, std::string_view line);
+
 /// runInPlace for the line of a script that starts at `line`, the script ending at `end`, which
 /// at least PaddedText::kPadding readable bytes follow (a PaddedText's): returns the start of the
 /// next line (`end` after the last), or null, having changed nothing, where parseLine must read it.

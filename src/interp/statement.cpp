@@ -295,9 +295,10 @@ void parseLine(Run& r, std::string_view line) {
   // The statement part ends at the first '#'; the comment after it is never read. A part of only
   // spaces or ';' is a statement, and an erroneous one.
   if (line.empty() || line[0] == '#') return;
-  // Most lines are read where they lie; a watched run always takes the statement text, which is
-  // what its observer is told about.
-  if (r.linesInPlace && r.compiledExpressions && !r.observer && runInPlace(r, line)) return;
+  // Most lines are read where they lie; a watched run only those whose statement text and cuts
+  // come out the same, since its observer reads them.
+  if (r.linesInPlace && (r.observer ? runWatchedInPlace(r, line) : r.compiledExpressions && runInPlace(r, line)))
+    return;
   runStatementText(r, line);
 }
 

@@ -317,10 +317,76 @@ std::vector<std::string> split(std::string s, std::string delim) {
   return std::vector<std::string>(views.begin(), views.end());
 }
 
+namespace {
+
+// "%g" of `t` when it is a float of the fixed form (its exponent, once rounded to six digits,
+// from -4 to 5) that is no whole number: true with the text in `out`. The six digits are the
+// exact value times a power of ten, rounded half to even as printf rounds, worked out in integers:
+// a float is M * 2^E with M below 2^24, and M * 10^k stays below 2^64 for every k used here.
+bool fixedFloatText(double t, std::string& out) {
+  const double v = std::fabs(t);
+  if (!(v >= 1e-5 && v < 1e6)) return false;
+  const float f = static_cast<float>(v);
+  if (static_cast<double>(f) != v) return false;
+  // A normal float (1e-5 is far above the least): its 24-bit mantissa and its exponent, so that
+  // v = m / 2^shift; a whole number would have been written already.
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  const int exponent = static_cast<int>(bits >> 23 & 0xffu);
+  const std::uint64_t m = (bits & 0x7fffffu) | 0x800000u;
+  const int shift = 150 - exponent;
+  if (shift <= 0 || shift > 60) return false;
+  static constexpr std::uint64_t kPow10[] = {1,      10,      100,      1000,      10000,     100000,
+                                             1000000, 10000000, 100000000, 1000000000, 10000000000};
+  // The decimal exponent starts at floor(b * log10(2)) for 2^b <= v < 2^(b+1) (78913 / 2^18 is
+  // log10(2) to within 1e-6, which no b here brings near a whole number), never above the
+  // exponent of v: the digits then move it up where they round to a seventh. Starting above it
+  // could take the rounded digits of the wrong exponent.
+  const int scaled = (exponent - 127) * 78913;
+  int x = scaled >= 0 ? scaled / 262144 : -((-scaled + 262143) / 262144);
+  std::uint64_t q = 0;
+  for (int tries = 0;; ++tries) {
+    if (x < -5 || x > 5 || tries == 4) return false;
+    const std::uint64_t n = m * kPow10[5 - x];  // v * 10^(5 - x) = n / 2^shift
+    q = n >> shift;
+    const std::uint64_t rest = n - (q << shift);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (q & 1))) ++q;
+    if (q < 100000) return false;  // an exponent above that of v, which the start never is
+    if (q < 1000000) break;
+    ++x;
+  }
+  if (x < -4) return false;  // "%g" writes it with an exponent
+  char buf[16];
+  char* p = buf;
+  if (t < 0) *p++ = '-';
+  char digits[6];
+  for (int k = 5; k >= 0; --k, q /= 10) digits[k] = static_cast<char>('0' + q % 10);
+  int last = 5;  // the last digit written: trailing zeros after the point are not
+  while (last > x && last > 0 && digits[last] == '0') --last;
+  if (x >= 0) {
+    for (int k = 0; k <= x; ++k) *p++ = digits[k];
+    if (last > x) {
+      *p++ = '.';
+      for (int k = x + 1; k <= last; ++k) *p++ = digits[k];
+    }
+  } else {
+    *p++ = '0';
+    *p++ = '.';
+    for (int k = x; k < -1; ++k) *p++ = '0';
+    for (int k = 0; k <= last; ++k) *p++ = digits[k];
+  }
+  out.assign(buf, static_cast<std::size_t>(p - buf));
+  return true;
+}
+
+}  // namespace
+
 std::string tostr(double t) {
   // printf's "%g" at precision 6 in the C locale is what default stream formatting produces;
   // the sign of a NaN is not shown.
   if (std::isnan(t)) return "nan";
+  std::string text;
   // A whole number below a million is its digits in "%g"; most stored values are, and the
   // general formatting below costs many times more. A negative zero keeps its sign.
   if (t > -1e6 && t < 1e6 && t == std::trunc(t) && !(t == 0 && std::signbit(t))) {
@@ -334,6 +400,7 @@ std::string tostr(double t) {
     if (t < 0) *--p = '-';
     return std::string(p, static_cast<std::string::size_type>(digits + sizeof digits - p));
   }
+  if (fixedFloatText(t, text)) return text;
   // to_chars at a precision writes what "%g" writes (for every float, and so every stored value),
   // in the C locale whatever the program's, at a third of snprintf's instructions. Its longest
   // text is 13 bytes ("-1.23457e-308").

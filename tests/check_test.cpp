@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "check.h"
+#include "file_read.h"
+#include "format.h"
 #include "json.h"
 #include "test_support.h"
 
@@ -985,6 +987,45 @@ TEST(PenrillCheck, FailedWriteIsReported) {
 }
 
 // ---- the pure parts ----
+
+// penrill-check reads its file into padded room and runs its plain lines straight from it; the
+// findings must be those of the same script checked line by line: random scripts of plain lines,
+// lines with spaces, comments and errors, LF and CR LF ends and a last line with or without one.
+TEST(CheckText, ScriptsReadStraightFromPaddedRoomGiveTheSameFindings) {
+  static const char* const kLines[] = {
+      "image(200,100)", "polypt(1,2)", "polypt(10,20)", "polypt(3,40)", "polygon", "filledpoly", "polyclear",
+      "polyclear#x", "polypt(1,2,3)", "line(1,2,3,4)", "line(1, 2,3,4)", "rectangle(1,2,3)", "polypt(5,6",
+      "polyoffset(1,2)", "polyoffset(1.5,2)", "pensize(2)", "$a = 7", "polypt($a,1)", "lin(1,2,3,4)",
+      "", "# a comment", "polypt(99999999,1)", "backgroundfill", "flipvertical", "polypt(1,2)\r",
+      "linecolor(0x12345678)", "polypt(1;,2)", "fillpoly"};
+  std::uint32_t state = 5;
+  const auto pick = [&](std::uint32_t n) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % n;
+  };
+  const auto all = [](std::vector<penrill::Finding> findings) {
+    std::string out;
+    for (const penrill::Finding& f : findings) out += penrill::formatJson("s.pen", f) + "\n";
+    return out;
+  };
+  std::size_t found = 0;
+  for (int script = 0; script < 300; ++script) {
+    std::string text;
+    const std::uint32_t lines = 1 + pick(25);
+    for (std::uint32_t k = 0; k < lines; ++k) {
+      text += k == 0 && pick(4) ? "image(200,100)" : kLines[pick(sizeof kLines / sizeof *kLines)];
+      if (k + 1 < lines || pick(2)) text += pick(3) ? "\n" : "\r\n";
+    }
+    penrill::PaddedText padded;
+    padded.assign(text);
+    std::vector<penrill::Finding> straight;
+    penrill::checkScript(padded, penrill::CheckOptions(), [&](const penrill::Finding& f) { straight.push_back(f); });
+    const std::string expected = all(penrill::checkScript(text, penrill::CheckOptions()));
+    ASSERT_EQ(expected, all(straight)) << text;
+    found += straight.size();
+  }
+  EXPECT_GT(found, 300u);
+}
 
 TEST(CheckText, EditDistance) {
   struct Case {

@@ -19,7 +19,9 @@
 #include "grouping.h"
 #include "grouping_check.h"
 #include "hints.h"
+#include "in_place.h"
 #include "json.h"
+#include "statement.h"
 #include "textutil.h"
 #include "variables.h"
 
@@ -942,7 +944,30 @@ void flush(std::vector<Finding>& findings, std::uint32_t limit, const std::funct
 
 }  // namespace
 
-void checkScript(std::string_view script, const CheckOptions& options, const std::function<void(const Finding&)>& sink) {
+namespace {
+
+// The line of a script that starts at `p`, as forEachLine cuts it (to its LF, less a CR before
+// that), for a line that ends before `next`, the start of the line after it.
+std::string_view lineBefore(const char* p, const char* next) {
+  const char* e = next;
+  if (e > p && e[-1] == '\n') {
+    --e;
+    if (e > p && e[-1] == '\r') --e;
+  }
+  return std::string_view(p, static_cast<std::size_t>(e - p));
+}
+
+// The start of the line after the one that starts at `p` in a script that ends at `end`.
+const char* lineAfter(const char* p, const char* end) {
+  const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+  return lf ? lf + 1 : end;
+}
+
+// The checker's run of `script`, every line handed to `sink` as its findings are complete. With
+// kPadded, PaddedText::kPadding readable bytes follow the script, and its plain lines are run
+// straight from it.
+template <bool kPadded>
+void checkLines(std::string_view script, const CheckOptions& options, const std::function<void(const Finding&)>& sink) {
   // The commands evaluate and check as always, but neither draw nor print; every expression takes
   // the textual path, whose steps the findings follow.
   Run r(std::make_unique<CheckCanvas>());
@@ -956,13 +981,17 @@ void checkScript(std::string_view script, const CheckOptions& options, const std
              "the file begins with a byte-order mark, which penrill reads as the start of line 1's statement",
              {"save the file without a byte-order mark"});
   r.lineno = 1;
-  forEachLine(script, [&](std::string_view text) {
-    c.line = text;
+  // One line: `run` runs it and gives the line as forEachLine cuts it; `cut` gives that line
+  // without running it, for a run that stopped before it could tell.
+  const auto checkLine = [&](auto run, auto cut) {
     c.cornersBefore = r.polypts.size();
+    std::string_view text;
+    bool known = false;
     try {
-      parseLine(r, text);
+      text = run(known);
       if (c.mayHaveFinding()) c.endStatement();
     } catch (const ScriptError& e) {
+      if (!known) c.line = text = cut();
       c.failed(e);
     }
     // Only a line that lost bytes to the cut of its statement or its comment can hold a space.
@@ -971,7 +1000,40 @@ void checkScript(std::string_view script, const CheckOptions& options, const std
     // one at the line of the first of them; so findings are kept only from that line on.
     if (!c.findings.empty()) flush(c.findings, c.undrawnLine != 0 ? c.undrawnLine : r.lineno + 1, sink);
     ++r.lineno;
-  });
+  };
+  if constexpr (kPadded) {
+    const char* p = script.data();
+    const char* const end = p + script.size();
+    while (p < end) {
+      const char* next = nullptr;
+      checkLine(
+          [&](bool& known) {
+            next = r.linesInPlace ? runWatchedScriptLineInPlace(r, p, end) : nullptr;
+            const bool ran = next != nullptr;
+            if (!ran) next = lineAfter(p, end);
+            c.line = lineBefore(p, next);
+            known = true;
+            if (!ran) parseLineAsText(r, c.line);
+            return c.line;
+          },
+          [&] {
+            next = lineAfter(p, end);
+            return lineBefore(p, next);
+          });
+      p = next;
+    }
+  } else {
+    forEachLine(script, [&](std::string_view text) {
+      c.line = text;
+      checkLine(
+          [&](bool& known) {
+            known = true;
+            parseLine(r, text);
+            return text;
+          },
+          [&] { return text; });
+    });
+  }
   c.endScript();
   flush(c.findings, UINT32_MAX, sink);
   // What penrill stops with after the last line comes after everything the lines gave.
@@ -985,6 +1047,16 @@ void checkScript(std::string_view script, const CheckOptions& options, const std
                                           : Note("penrill writes no picture when no image statement made a canvas"));
     sink(f);
   }
+}
+
+}  // namespace
+
+void checkScript(std::string_view script, const CheckOptions& options, const std::function<void(const Finding&)>& sink) {
+  checkLines<false>(script, options, sink);
+}
+
+void checkScript(const PaddedText& script, const CheckOptions& options, const std::function<void(const Finding&)>& sink) {
+  checkLines<true>(script.view(), options, sink);
 }
 
 std::vector<Finding> checkScript(std::string_view script, const CheckOptions& options) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "file_read.h"
+
 
 namespace penrill {
 
@@ -94,6 +96,8 @@ struct CheckOptions {
 /// and the run continued as if the failing statement had had no effect. `sink` gets the findings
 /// in order of line and column, each as soon as no earlier one can follow.
 void checkScript(std::string_view script, const CheckOptions& options, const std::function<void(const Finding&)>& sink);
+/// The same for a script read into a PaddedText, whose plain lines are run straight from it.
+void checkScript(const PaddedText& script, const CheckOptions& options, const std::function<void(const Finding&)>& sink);
 /// The same, all findings at once.
 std::vector<Finding> checkScript(std::string_view script, const CheckOptions& options);
 

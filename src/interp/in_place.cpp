@@ -218,6 +218,21 @@ template <bool kItem, bool kScript>
   return k;
 }
 
+// The end of the run of bytes from `p` that a keyword could be: the first byte below 'A', found
+// eight bytes at a time (no keyword is longer than 24; eight bytes from any byte of the line up to
+// its NUL are readable). Bytes from 'A' up that are no letter or '_' are taken in: such a run is
+// no keyword, which the lookup then tells, as it tells a keyword glued to what follows it.
+const char* keywordEnd(const char* p) {
+  for (int words = 0; words < 3; ++words, p += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    // The high bit of each byte below 0x41 that has its own high bit clear; the lowest one is exact.
+    const std::uint64_t below = (w - 0x4141414141414141u) & ~w & 0x8080808080808080u;
+    if (below != 0) return p + (__builtin_ctzll(below) >> 3);
+  }
+  return p;
+}
+
 // Whether the command's items are all pixel values, which its run takes from the statement's
 // values when they are there.
 bool readsPixels(const Command& c) {
@@ -258,8 +273,8 @@ const char* runAt(Run& r, const char* text, const char* original, const char* en
   if (k != kLetter) return nullptr;
 
   const char* const word = p;
-  for (; k == kLetter || *p == '_'; k = classOf(*++p)) {
-  }
+  p = keywordEnd(p);
+  k = classOf(*p);
   const std::string_view keyword(original + (word - text), static_cast<std::size_t>(p - word));
   while (k == kSkip) k = classOf(*++p);
   const Command* c = keywordCommand(keyword);
@@ -297,35 +312,37 @@ const char* runAt(Run& r, const char* text, const char* original, const char* en
 // line taken here has a statement text that is the line itself up to its end or '#' (no space or
 // ';' in it) and a command whose items are digits alone, which the engine is never asked about,
 // or that has none; the statement text, the keyword, the parameters and the items are left as
-// parseLine cuts them. True when it ran the line; false, with nothing changed, where parseLine must.
-bool runWatchedAt(Run& r, const char* text, const char* original, const char* end) {
+// parseLine cuts them. Returns where its statement stopped (a byte of class kStop) when it ran the
+// line; null, with nothing changed, where parseLine must.
+template <bool kScript>
+const char* runWatchedAt(Run& r, const char* text, const char* original, const char* end) {
   const char* p = text;
   Class k = classOf(*p);
-  if (k != kLetter) return false;
-  for (; k == kLetter || *p == '_'; k = classOf(*++p)) {
-  }
+  if (k != kLetter) return nullptr;
+  p = keywordEnd(p);
+  k = classOf(*p);
   const auto keywordSize = static_cast<std::size_t>(p - text);
   const Command* c = keywordCommand(std::string_view(original, keywordSize));
-  if (!c || (c->canvas != CanvasNeed::kNone && !r.canvas().exists())) return false;
+  if (!c || (c->canvas != CanvasNeed::kNone && !r.canvas().exists())) return nullptr;
   Statement& st = r.st;
   std::string_view params;
   if (k == kStop) {
-    if (c->items != 0 || !endsStatement<false>(p, end)) return false;
+    if (c->items != 0 || !endsStatement<kScript>(p, end)) return nullptr;
   } else {
-    if (k != kOpen || c->items == 0 || !readsPixels(*c)) return false;
+    if (k != kOpen || c->items == 0 || !readsPixels(*c)) return nullptr;
     const char* const first = ++p;
     for (std::size_t i = 0;; ++p) {
       const char* const start = p;
       const char* digitsEnd = nullptr;
-      const Class stop = readDigitsAlone<true, false>(p, end, st.values[i], digitsEnd);
-      if (stop == kOther) return false;
+      const Class stop = readDigitsAlone<true, kScript>(p, end, st.values[i], digitsEnd);
+      if (stop == kOther) return nullptr;
       r.items[i] = std::string_view(original + (start - text), static_cast<std::size_t>(digitsEnd - start));
       // The last item ends the statement: items past it would be statement text never cut here.
       if (++i == c->items) {
-        if (stop != kStop) return false;
+        if (stop != kStop) return nullptr;
         break;
       }
-      if (stop != kComma) return false;
+      if (stop != kComma) return nullptr;
     }
     const char* const paramsEnd = p[-1] == ')' ? p - 1 : p;
     params = std::string_view(original + (first - text), static_cast<std::size_t>(paramsEnd - first));
@@ -340,7 +357,7 @@ bool runWatchedAt(Run& r, const char* text, const char* original, const char* en
   st.read = k == kOpen;
   c->run(r, st);
   st.read = false;
-  return true;
+  return p;
 }
 
 }  // namespace
@@ -362,16 +379,17 @@ bool onCopy(std::string_view line, Reader run) {
 }  // namespace
 
 bool runWatchedInPlace(Run& r, std::string_view line) {
-  return onCopy(line, [&](const char* text, const char* end) { return runWatchedAt(r, text, line.data(), end); });
+  return onCopy(line, [&](const char* text, const char* end) { return runWatchedAt<false>(r, text, line.data(), end) != nullptr; });
 }
 
 bool runInPlace(Run& r, std::string_view line) {
   return onCopy(line, [&](const char* text, const char* end) { return runAt<false>(r, text, line.data(), end) != nullptr; });
 }
 
-const char* runScriptLineInPlace(Run& r, const char* line, const char* end) {
-  const char* const stop = runAt<true>(r, line, line, end);
-  if (!stop) return nullptr;
+namespace {
+
+// The start of the line after the one whose statement stopped at `stop` in a script that ends at `end`.
+const char* nextLine(const char* stop, const char* end) {
   switch (*stop) {
     case '\n': return stop + 1;
     case '\r': return stop + 2;
@@ -383,6 +401,18 @@ const char* runScriptLineInPlace(Run& r, const char* line, const char* end) {
   // A comment, or the items past those read: the line goes on to its end.
   const void* lineEnd = std::memchr(stop, '\n', static_cast<std::size_t>(end - stop));
   return lineEnd ? static_cast<const char*>(lineEnd) + 1 : end;
+}
+
+}  // namespace
+
+const char* runScriptLineInPlace(Run& r, const char* line, const char* end) {
+  const char* const stop = runAt<true>(r, line, line, end);
+  return stop ? nextLine(stop, end) : nullptr;
+}
+
+const char* runWatchedScriptLineInPlace(Run& r, const char* line, const char* end) {
+  const char* const stop = runWatchedAt<true>(r, line, line, end);
+  return stop ? nextLine(stop, end) : nullptr;
 }
 
 }  // namespace penrill

@@ -25,4 +25,7 @@ bool runWatchedInPlace(Run& r, std::string_view line);
 /// next line (`end` after the last), or null, having changed nothing, where parseLine must read it.
 const char* runScriptLineInPlace(Run& r, const char* line, const char* end);
 
+/// runScriptLineInPlace for a watched run, taking the lines runWatchedInPlace takes.
+const char* runWatchedScriptLineInPlace(Run& r, const char* line, const char* end);
+
 }  // namespace penrill

@@ -56,4 +56,11 @@ bool PaddedText::readAll(int fd, std::size_t expected) {
   return true;
 }
 
+void PaddedText::assign(std::string_view text) {
+  room_.reset(new char[text.size() + kPadding]);
+  std::memcpy(room_.get(), text.data(), text.size());
+  std::memset(room_.get() + text.size(), 0, kPadding);
+  size_ = text.size();
+}
+
 }  // namespace penrill

@@ -23,6 +23,8 @@ class PaddedText {
   /// Reads everything `fd` gives until its end (as readAll does), in room for `expected` bytes at
   /// first, more as needed; false with errno set when a read fails.
   bool readAll(int fd, std::size_t expected);
+  /// Puts a copy of `text` in the place of what it holds.
+  void assign(std::string_view text);
 
  private:
   std::unique_ptr<char[]> room_{new char[kPadding]()};

@@ -153,15 +153,16 @@ int main(int argc, char** argv) {
     // A script too large for memory, to read or to check, is one that cannot be checked, like an
     // unreadable one; what it took is given back before the next is read.
     try {
-      std::string script, why;
-      if (!penrill::readScript(path, script, why)) {
+      penrill::PaddedText file;
+      std::string why;
+      if (!penrill::readScript(path, file, why)) {
         std::fflush(stdout);
         emit(stderr, why + "\n");
         status = kExitUsage;
         continue;
       }
-      penrill::ScriptLines lines(script);
-      penrill::checkScript(script, options, [&](const penrill::Finding& f) {
+      penrill::ScriptLines lines(file.view());
+      penrill::checkScript(file, options, [&](const penrill::Finding& f) {
         if ((f.error || style.werror) && status == kExitClean) status = kExitErrors;
         std::string text;
         if (format == Format::kJson)

@@ -158,6 +158,15 @@ void compareWithChecker(std::string_view script, penrill::Run& r, bool failed, c
   options.canvasMemoryLimit = kCanvasMemory;
   std::vector<penrill::Finding> findings = penrill::checkScript(script, options);
   checkFindingForms(script, findings);
+  // penrill-check's own reading, straight from padded room, must find the same.
+  penrill::PaddedText padded;
+  padded.assign(script);
+  std::vector<penrill::Finding> straight;
+  penrill::checkScript(padded, options, [&straight](const penrill::Finding& f) { straight.push_back(f); });
+  if (straight.size() != findings.size()) finding("the checker reading straight from its text finds otherwise", "");
+  for (std::size_t k = 0; k < findings.size(); ++k)
+    if (penrill::formatJson("s", straight[k]) != penrill::formatJson("s", findings[k]))
+      finding("the checker reading straight from its text finds otherwise", penrill::formatJson("s", findings[k]));
   auto error = std::find_if(findings.begin(), findings.end(), [](const penrill::Finding& f) { return f.error; });
   if (!failed && r.canvas().exists()) {
     if (error != findings.end()) finding("the checker reports an error in a script that runs", error->message);

@@ -946,23 +946,6 @@ void flush(std::vector<Finding>& findings, std::uint32_t limit, const std::funct
 
 namespace {
 
-// The line of a script that starts at `p`, as forEachLine cuts it (to its LF, less a CR before
-// that), for a line that ends before `next`, the start of the line after it.
-std::string_view lineBefore(const char* p, const char* next) {
-  const char* e = next;
-  if (e > p && e[-1] == '\n') {
-    --e;
-    if (e > p && e[-1] == '\r') --e;
-  }
-  return std::string_view(p, static_cast<std::size_t>(e - p));
-}
-
-// The start of the line after the one that starts at `p` in a script that ends at `end`.
-const char* lineAfter(const char* p, const char* end) {
-  const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-  return lf ? lf + 1 : end;
-}
-
 // The checker's run of `script`, every line handed to `sink` as its findings are complete. With
 // kPadded, PaddedText::kPadding readable bytes follow the script, and its plain lines are run
 // straight from it.
@@ -1010,15 +993,15 @@ void checkLines(std::string_view script, const CheckOptions& options, const std:
           [&](bool& known) {
             next = r.linesInPlace ? runWatchedScriptLineInPlace(r, p, end) : nullptr;
             const bool ran = next != nullptr;
-            if (!ran) next = lineAfter(p, end);
-            c.line = lineBefore(p, next);
+            if (!ran) next = nextLineStart(p, end);
+            c.line = lineUpTo(p, next);
             known = true;
             if (!ran) parseLineAsText(r, c.line);
             return c.line;
           },
           [&] {
-            next = lineAfter(p, end);
-            return lineBefore(p, next);
+            next = nextLineStart(p, end);
+            return lineUpTo(p, next);
           });
       p = next;
     }

@@ -21,6 +21,7 @@
 #include "commands.h"
 #include "compiled.h"
 #include "statement.h"
+#include "textutil.h"
 #include "variables.h"
 
 namespace penrill {
@@ -399,8 +400,7 @@ const char* nextLine(const char* stop, const char* end) {
     default: break;
   }
   // A comment, or the items past those read: the line goes on to its end.
-  const void* lineEnd = std::memchr(stop, '\n', static_cast<std::size_t>(end - stop));
-  return lineEnd ? static_cast<const char*>(lineEnd) + 1 : end;
+  return nextLineStart(stop, end);
 }
 
 }  // namespace

@@ -188,12 +188,8 @@ void runPaddedLines(Run& r, std::string_view script) {
   while (p < end) {
     const char* next = runScriptLineInPlace(r, p, end);
     if (!next) {
-      // The line as forEachLine cuts it, to its LF, less a CR before that.
-      const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-      std::string_view line(p, static_cast<std::size_t>((lf ? lf : end) - p));
-      if (lf && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-      parseLineAsText(r, line);
-      next = lf ? lf + 1 : end;
+      next = nextLineStart(p, end);
+      parseLineAsText(r, lineUpTo(p, next));
     }
     ++r.lineno;
     p = next;

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,22 @@ void forEachLine(std::string_view script, F&& f) {
     f(line);
     pos = ended ? nl + 1 : script.size();
   }
+}
+/// The start of the line after the one that starts at `p`, past its LF; `end` (the text's end)
+/// for the last line.
+inline const char* nextLineStart(const char* p, const char* end) {
+  const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+  return lf ? lf + 1 : end;
+}
+/// The line that starts at `p`, the next one at `next`, as forEachLine hands it: without its LF,
+/// and without a CR right before that LF.
+inline std::string_view lineUpTo(const char* p, const char* next) {
+  const char* e = next;
+  if (e > p && e[-1] == '\n') {
+    --e;
+    if (e > p && e[-1] == '\r') --e;
+  }
+  return std::string_view(p, static_cast<std::size_t>(e - p));
 }
 /// Writes the statement part `part` into `out` without its ';' and spaces.
 void normalise(std::string_view part, std::string& out);

@@ -59,7 +59,7 @@ struct Statement {
   /// The row of the dispatch table; null for an unknown keyword.
   const Command* command = nullptr;
   /// Whether the items were evaluated as the line was read, their values in `values`; `items`
-  /// is then null and `params` empty.
+  /// is then null and `params` empty, except in a watched run, which keeps both as cut.
   bool read = false;
   float values[kMostItems] = {};
 };

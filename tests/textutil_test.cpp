@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "float_samples.h"
 #include "run.h"
 #include "textutil.h"
 
@@ -208,20 +209,10 @@ TEST(TextUtil, TostrWritesWhatPrintfWritesForEveryFloat) {
 // 1e-5 to 1e6 was compared once, bench/README.md).
 TEST(TextUtil, TostrWritesTheFixedFormAsPrintfDoes) {
   std::vector<float> values;
-  for (int k = -5; k <= 6; ++k) {
-    float f = static_cast<float>(std::pow(10.0, k));
-    for (int step = 0; step < 4096; ++step) f = std::nextafter(f, 0.0f);
-    for (int step = 0; step < 8192; ++step, f = std::nextafter(f, 1e30f)) values.push_back(f);
-  }
+  penrill_test::addFloatsAroundPowersOfTen(values, -5, 6, 4096, 4096);
+  // An exponent from 2^-18 to 2^20, any mantissa.
   std::uint32_t state = 99;
-  for (int k = 0; k < 300000; ++k) {
-    state = state * 1664525u + 1013904223u;
-    // An exponent from 2^-18 to 2^20, any mantissa.
-    const std::uint32_t bits = (109u + (state >> 27) % 39u) << 23 | (state & 0x7fffffu);
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    values.push_back(f);
-  }
+  for (int k = 0; k < 300000; ++k) values.push_back(penrill_test::randomFloat(state, 109, 39));
   for (float f : values) {
     for (double t : {static_cast<double>(f), -static_cast<double>(f)}) ASSERT_EQ(printfG(t), tostr(t)) << t;
   }

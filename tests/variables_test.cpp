@@ -2,14 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mathparser.h"
 #include "reason.h"
 #include "run.h"
 #include "statement.h"
+#include "float_samples.h"
 #include "textutil.h"
+#include "value.h"
 #include "variables.h"
 
 namespace {
@@ -75,6 +81,38 @@ TEST(Variables, AnAssignedValueReadsAsItsText) {
     EXPECT_EQ(expected.kind, given.kind) << v.text();
     EXPECT_EQ(std::signbit(expected.number), std::signbit(given.number)) << v.text();
     EXPECT_EQ(expected.number, given.number) << v.text();
+  }
+}
+
+// An assigned number keeps no text until one is asked for; what it reads as meanwhile is worked
+// out from its digits. Both must be what the text tostr writes gives: every float near each power
+// of ten, random floats of every binade of both signs, and the values with no fixed form.
+TEST(Variables, ANumberReadsAsTheTextItWouldBeWritten) {
+  std::vector<float> values{0.0f, -0.0f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(), 1e6f, 999999.5f, 0.0001f, 0.00001f, 9.99995e-05f};
+  penrill_test::addFloatsAroundPowersOfTen(values, -6, 7, 2048, 2048);
+  // Any float, and floats from 2^-27 to 2^22.
+  std::uint32_t state = 7;
+  for (int k = 0; k < 100000; ++k) values.push_back(penrill_test::randomFloat(state, 0, 255, true));
+  for (int k = 0; k < 100000; ++k) values.push_back(penrill_test::randomFloat(state, 100, 50));
+  penrill::Value assigned;
+  for (float f : values) {
+    for (float v : {f, -f}) {
+      const std::string text = penrill::tostr(static_cast<double>(v));
+      const penrill::Reading expected = penrill::readingOf(text);
+      const penrill::Reading given = penrill::readingOfNumber(v);
+      ASSERT_EQ(expected.kind, given.kind) << text;
+      if (expected.kind != penrill::Reading::kOther) {
+        ASSERT_EQ(std::signbit(expected.number), std::signbit(given.number)) << text;
+        ASSERT_EQ(expected.number, given.number) << text;
+      }
+      assigned.setNumber(v);
+      ASSERT_EQ(expected.kind, assigned.reading().kind) << text;
+      ASSERT_EQ(text, assigned.text());
+      // Written once, the text is kept; a value given as text and one given as a number compare by it.
+      ASSERT_EQ(penrill::Value(text), assigned);
+    }
   }
 }
 

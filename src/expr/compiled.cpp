@@ -10,6 +10,7 @@
 // applies operators; so every intermediate float is the engine's.
 #include "compiled.h"
 
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -189,6 +190,27 @@ Reading readingOf(std::string_view text) {
   reading.kind = negative ? Reading::kNegative : Reading::kPlain;
   reading.number = negative ? -v : v;
   return reading;
+}
+
+Reading readingOfNumber(float number) {
+  // A whole number below a million is written as its digits, which read as the number itself.
+  if (number > -1e6f && number < 1e6f && number == static_cast<float>(static_cast<std::int32_t>(number)) &&
+      !(number == 0 && std::signbit(number)))
+    return Reading{number < 0 ? Reading::kNegative : Reading::kPlain, number};
+  // The fixed form reads as its six digits times a power of ten: both exact doubles, so their
+  // quotient is the double nearest the text's value, which the reader rounds to a float.
+  std::uint32_t digits = 0;
+  int exponent = 0;
+  if (fixedFloatDigits(static_cast<double>(number), digits, exponent)) {
+    const float v = toFloat(static_cast<double>(digits) / static_cast<double>(kPowersOfTen[5 - exponent]));
+    return number < 0 ? Reading{Reading::kNegative, -v} : Reading{Reading::kPlain, v};
+  }
+  return readingOf(tostr(static_cast<double>(number)));
+}
+
+void Value::writeText() const {
+  text_ = tostr(static_cast<double>(number_));
+  written_ = true;
 }
 
 bool ExprCache::applyOp(std::uint8_t op, float& lop, float rop) {

@@ -22,9 +22,13 @@ struct Reading {
 
 /// The reading of the value text `text`, never kUnread.
 Reading readingOf(std::string_view text);
+/// The reading of tostr's text of `number`, worked out without writing the text where its digits
+/// tell it; never kUnread.
+Reading readingOfNumber(float number);
 
 /// The value of a variable: its text, which every reading of the variable starts from, and what the
-/// compiled path reads the text as, worked out once for each text.
+/// compiled path reads the text as, worked out once for each text. A value assigned as a number
+/// has its text written only when something asks for it: most are only ever read as numbers.
 class Value {
  public:
   Value() = default;
@@ -32,16 +36,27 @@ class Value {
   /// Replaces the text; its reading is worked out again when it is next asked for.
   Value& operator=(std::string text) {
     text_ = std::move(text);
+    written_ = true;
     reading_ = Reading();
     return *this;
   }
   /// Replaces the text by `text`, whose reading the caller knows to be `reading`.
   void set(std::string text, Reading reading) {
     text_ = std::move(text);
+    written_ = true;
     reading_ = reading;
   }
+  /// Makes the value the text tostr writes for `number`, and reads it as that text reads.
+  void setNumber(float number) {
+    number_ = number;
+    written_ = false;
+    reading_ = readingOfNumber(number);
+  }
   /// The value text, as substitution inserts it.
-  const std::string& text() const { return text_; }
+  const std::string& text() const {
+    if (!written_) writeText();
+    return text_;
+  }
   /// What the compiled path reads the text as (readingOf), worked out at the first call after the
   /// text changed.
   const Reading& reading() {
@@ -49,11 +64,16 @@ class Value {
     return reading_;
   }
   /// Two values are the same when their texts are.
-  friend bool operator==(const Value& a, const Value& b) { return a.text_ == b.text_; }
+  friend bool operator==(const Value& a, const Value& b) { return a.text() == b.text(); }
   friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
 
  private:
-  std::string text_;
+  /// Writes tostr's text of number_ into text_.
+  void writeText() const;
+
+  mutable std::string text_;
+  mutable bool written_ = true;  ///< false: text_ is still to be written from number_
+  float number_ = 0;
   Reading reading_;
 };
 

@@ -258,7 +258,11 @@ const char* assignAt(Run& r, const char* text, const char* original, const char*
   float value = 0;
   if (readExpression<false, kScript>(r, p, end, room, value) != kStop) return nullptr;
   r.stmt = std::string_view();
-  assignValue(r, std::string_view(original + (name - text), nameSize), value);
+  // A variable assigned before is found as a reference is.
+  if (Value* slot = r.exprCache.variable(r, name, nameSize))
+    slot->setNumber(value);
+  else
+    assignValue(r, std::string_view(original + (name - text), nameSize), value);
   return p;
 }
 
@@ -266,7 +270,7 @@ const char* assignAt(Run& r, const char* text, const char* original, const char*
 // can be: returns where its statement stopped (a byte of class kStop, or the ',' after the last
 // item a command reads), or null with nothing changed.
 template <bool kScript>
-const char* runAt(Run& r, const char* text, const char* original, const char* end) {
+[[gnu::always_inline]] inline const char* runAt(Run& r, const char* text, const char* original, const char* end) {
   const char* p = text;
   Class k = classOf(*p);
   while (k == kSkip) k = classOf(*++p);
@@ -278,7 +282,7 @@ const char* runAt(Run& r, const char* text, const char* original, const char* en
   k = classOf(*p);
   const std::string_view keyword(original + (word - text), static_cast<std::size_t>(p - word));
   while (k == kSkip) k = classOf(*++p);
-  const Command* c = keywordCommand(keyword);
+  const Command* c = keywordCommandAt(word, keyword.size());
   if (!c || (c->canvas != CanvasNeed::kNone && !r.canvas().exists())) return nullptr;
   Statement& st = r.st;
   if (k == kStop) {
@@ -323,7 +327,7 @@ const char* runWatchedAt(Run& r, const char* text, const char* original, const c
   p = keywordEnd(p);
   k = classOf(*p);
   const auto keywordSize = static_cast<std::size_t>(p - text);
-  const Command* c = keywordCommand(std::string_view(original, keywordSize));
+  const Command* c = keywordCommandAt(text, keywordSize);
   if (!c || (c->canvas != CanvasNeed::kNone && !r.canvas().exists())) return nullptr;
   Statement& st = r.st;
   std::string_view params;
@@ -405,9 +409,15 @@ const char* nextLine(const char* stop, const char* end) {
 
 }  // namespace
 
-const char* runScriptLineInPlace(Run& r, const char* line, const char* end) {
-  const char* const stop = runAt<true>(r, line, line, end);
-  return stop ? nextLine(stop, end) : nullptr;
+const char* runScriptLinesInPlace(Run& r, const char* line, const char* end) {
+  // One loop around the reader, so that what a line costs is the reading and no call around it.
+  while (line < end) {
+    const char* const stop = runAt<true>(r, line, line, end);
+    if (!stop) break;
+    line = nextLine(stop, end);
+    ++r.lineno;
+  }
+  return line;
 }
 
 const char* runWatchedScriptLineInPlace(Run& r, const char* line, const char* end) {

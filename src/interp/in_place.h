@@ -20,12 +20,15 @@ bool runInPlace(Run& r, std::string_view line);
 /// and its statement text, keyword, parameters and items are left as parseLine leaves them.
 bool runWatchedInPlace(Run& r, std::string_view line);
 
-/// runInPlace for the line of a script that starts at `line`, the script ending at `end`, which
-/// at least PaddedText::kPadding readable bytes follow (a PaddedText's): returns the start of the
-/// next line (`end` after the last), or null, having changed nothing, where parseLine must read it.
-const char* runScriptLineInPlace(Run& r, const char* line, const char* end);
+/// runInPlace for the lines of a script from the one that starts at `line`, one after another,
+/// the script ending at `end`, which at least PaddedText::kPadding readable bytes follow (a
+/// PaddedText's); r.lineno is counted up past each line run. Returns the start of the first line
+/// that parseLine must read, nothing of it changed (`end` when none is left).
+const char* runScriptLinesInPlace(Run& r, const char* line, const char* end);
 
-/// runScriptLineInPlace for a watched run, taking the lines runWatchedInPlace takes.
+/// runInPlace for the line of a script that starts at `line`, as runScriptLinesInPlace reads it,
+/// in a watched run, taking the lines runWatchedInPlace takes: returns the start of the next line
+/// (`end` after the last), or null, having changed nothing, where parseLine must read it.
 const char* runWatchedScriptLineInPlace(Run& r, const char* line, const char* end);
 
 }  // namespace penrill

@@ -185,12 +185,11 @@ void runPaddedLines(Run& r, std::string_view script) {
   r.lineno = 1;
   const char* p = script.data();
   const char* const end = p + script.size();
-  while (p < end) {
-    const char* next = runScriptLineInPlace(r, p, end);
-    if (!next) {
-      next = nextLineStart(p, end);
-      parseLineAsText(r, lineUpTo(p, next));
-    }
+  for (;;) {
+    p = runScriptLinesInPlace(r, p, end);
+    if (p == end) break;
+    const char* const next = nextLineStart(p, end);
+    parseLineAsText(r, lineUpTo(p, next));
     ++r.lineno;
     p = next;
   }

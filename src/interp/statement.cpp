@@ -52,59 +52,31 @@ static_assert([] {
   return true;
 }(), "a command reads more items than a statement keeps");
 
-// Whether the keyword is `c`'s; the sizes are known to be equal. Keywords are a few bytes long:
-// eight or four at a time (the last ones overlapping those before) cost less than a call to memcmp.
-bool sameKeyword(const Command& c, std::string_view keyword) {
-  const std::size_t n = keyword.size();
-  const char* a = c.keyword.data();
-  const char* b = keyword.data();
-  const auto word = [](const char* at) {
-    std::uint64_t w;
-    std::memcpy(&w, at, sizeof w);
-    return w;
-  };
-  if (n < 8) {
-    const auto half = [](const char* at) {
-      std::uint32_t w;
-      std::memcpy(&w, at, sizeof w);
-      return w;
-    };
-    if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
-    std::size_t i = 0;
-    while (i < n && a[i] == b[i]) ++i;
-    return i == n;
+}  // namespace
+
+// The rows by place, each list in the table's order: the places of keywordCommandAt.
+constexpr KeywordPlaces::KeywordPlaces() {
+  for (const Command& c : kCommands) {
+    std::uint64_t head = 0;
+    for (std::size_t k = 0; k < c.keyword.size() && k < 8; ++k)
+      head |= std::uint64_t{static_cast<unsigned char>(c.keyword[k])} << (8 * k);
+    Row* row = rows[placeOf(head, c.keyword.size())];
+    while (row->command) ++row;
+    *row = Row{head, &c};
   }
-  for (std::size_t k = 0; k + 8 < n; k += 8)
-    if (word(a + k) != word(b + k)) return false;
-  return word(a + n - 8) == word(b + n - 8);
 }
 
-// The rows of the dispatch table by a hash of their keyword's size, first and last byte, so that a
-// keyword is compared with one row, or two for the two spellings of pensize; each list keeps the
-// table's order and ends with null.
-constexpr std::size_t kLongestKeyword = 19;
-constexpr std::size_t kPlaces = 64;
-constexpr std::size_t kSamePlace = 2;
-constexpr std::size_t placeOf(std::string_view keyword) {
-  return (keyword.size() + static_cast<unsigned char>(keyword[0]) + 6u * static_cast<unsigned char>(keyword.back())) % kPlaces;
-}
-struct ByPlace {
-  const Command* rows[kPlaces][kSamePlace + 1] = {};
-  constexpr ByPlace() {
-    for (const Command& c : kCommands) {
-      std::size_t k = 0;
-      while (rows[placeOf(c.keyword)][k]) ++k;
-      rows[placeOf(c.keyword)][k] = &c;
-    }
-  }
-};
-constexpr ByPlace kByPlace;
+constexpr KeywordPlaces kKeywordPlaces;
 static_assert([] {
-  std::size_t count[kPlaces] = {};
   for (const Command& c : kCommands)
-    if (c.keyword.empty() || c.keyword.size() > kLongestKeyword || ++count[placeOf(c.keyword)] > kSamePlace) return false;
+    if (c.keyword.empty() || c.keyword.size() > KeywordPlaces::kLongest) return false;
+  // Every place keeps room for its null.
+  for (const auto& place : kKeywordPlaces.rows)
+    if (place[KeywordPlaces::kSamePlace].command) return false;
   return true;
-}(), "kLongestKeyword and kSamePlace hold every keyword");
+}(), "kLongest and kSamePlace hold every keyword");
+
+namespace {
 
 // What a byte is to the reading of a line. Every other byte is part of the statement text and
 // nothing more.
@@ -222,10 +194,11 @@ void dispatch(Run& r, const Command& c, Statement& st, const Cuts& cuts) {
 }  // namespace
 
 const Command* keywordCommand(std::string_view keyword) {
-  if (keyword.empty() || keyword.size() > kLongestKeyword) return nullptr;
-  for (const Command* const* c = kByPlace.rows[placeOf(keyword)]; *c; ++c)
-    if ((*c)->keyword.size() == keyword.size() && sameKeyword(**c, keyword)) return *c;
-  return nullptr;
+  // Its bytes in room of which eight are readable from the first.
+  char text[KeywordPlaces::kLongest + 8] = {};
+  if (keyword.empty() || keyword.size() > KeywordPlaces::kLongest) return nullptr;
+  std::memcpy(text, keyword.data(), keyword.size());
+  return keywordCommandAt(text, keyword.size());
 }
 
 const Command* commandNamed(std::string_view keyword) {

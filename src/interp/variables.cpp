@@ -134,15 +134,9 @@ float evalExpression(Run& r, std::string_view expr) {
 }
 
 Value& assignValue(Run& r, std::string_view name, float value) {
-  std::string text = tostr(static_cast<double>(value));
   Value* slot = findVar(r, name);
   if (!slot) slot = &r.vars.emplace(std::string(name), Value()).first->second;
-  // A whole number below a million is written as its digits, which read as the number itself.
-  if (value > -1e6f && value < 1e6f && value == static_cast<float>(static_cast<std::int32_t>(value)) &&
-      !(value == 0 && std::signbit(value)))
-    slot->set(std::move(text), Reading{value < 0 ? Reading::kNegative : Reading::kPlain, value});
-  else
-    *slot = std::move(text);
+  slot->setNumber(value);
   return *slot;
 }
 

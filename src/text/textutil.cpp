@@ -317,13 +317,7 @@ std::vector<std::string> split(std::string s, std::string delim) {
   return std::vector<std::string>(views.begin(), views.end());
 }
 
-namespace {
-
-// "%g" of `t` when it is a float of the fixed form (its exponent, once rounded to six digits,
-// from -4 to 5) that is no whole number: true with the text in `out`. The six digits are the
-// exact value times a power of ten, rounded half to even as printf rounds, worked out in integers:
-// a float is M * 2^E with M below 2^24, and M * 10^k stays below 2^64 for every k used here.
-bool fixedFloatText(double t, std::string& out) {
+bool fixedFloatDigits(double t, std::uint32_t& digits, int& exponent) {
   const double v = std::fabs(t);
   if (!(v >= 1e-5 && v < 1e6)) return false;
   const float f = static_cast<float>(v);
@@ -332,22 +326,20 @@ bool fixedFloatText(double t, std::string& out) {
   // v = m / 2^shift; a whole number would have been written already.
   std::uint32_t bits;
   std::memcpy(&bits, &f, sizeof bits);
-  const int exponent = static_cast<int>(bits >> 23 & 0xffu);
+  const int e2 = static_cast<int>(bits >> 23 & 0xffu);
   const std::uint64_t m = (bits & 0x7fffffu) | 0x800000u;
-  const int shift = 150 - exponent;
+  const int shift = 150 - e2;
   if (shift <= 0 || shift > 60) return false;
-  static constexpr std::uint64_t kPow10[] = {1,      10,      100,      1000,      10000,     100000,
-                                             1000000, 10000000, 100000000, 1000000000, 10000000000};
   // The decimal exponent starts at floor(b * log10(2)) for 2^b <= v < 2^(b+1) (78913 / 2^18 is
   // log10(2) to within 1e-6, which no b here brings near a whole number), never above the
   // exponent of v: the digits then move it up where they round to a seventh. Starting above it
   // could take the rounded digits of the wrong exponent.
-  const int scaled = (exponent - 127) * 78913;
+  const int scaled = (e2 - 127) * 78913;
   int x = scaled >= 0 ? scaled / 262144 : -((-scaled + 262143) / 262144);
   std::uint64_t q = 0;
   for (int tries = 0;; ++tries) {
     if (x < -5 || x > 5 || tries == 4) return false;
-    const std::uint64_t n = m * kPow10[5 - x];  // v * 10^(5 - x) = n / 2^shift
+    const std::uint64_t n = m * kPowersOfTen[5 - x];  // v * 10^(5 - x) = n / 2^shift
     q = n >> shift;
     const std::uint64_t rest = n - (q << shift);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
@@ -357,6 +349,19 @@ bool fixedFloatText(double t, std::string& out) {
     ++x;
   }
   if (x < -4) return false;  // "%g" writes it with an exponent
+  digits = static_cast<std::uint32_t>(q);
+  exponent = x;
+  return true;
+}
+
+namespace {
+
+// "%g" of `t` when it is a float of the fixed form that is no whole number (fixedFloatDigits):
+// true with the text in `out`.
+bool fixedFloatText(double t, std::string& out) {
+  std::uint32_t q = 0;
+  int x = 0;
+  if (!fixedFloatDigits(t, q, x)) return false;
   char buf[16];
   char* p = buf;
   if (t < 0) *p++ = '-';

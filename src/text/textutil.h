@@ -74,6 +74,16 @@ void removechar(std::string& s, char c);
 
 /// `t` as default stream formatting writes it: "%g" with six significant digits; every NaN is "nan".
 std::string tostr(double t);
+/// Ten to the powers 0 to 10.
+inline constexpr std::uint64_t kPowersOfTen[] = {1,        10,        100,        1000,        10000,      100000,
+                                                 1000000,  10000000,  100000000,  1000000000,  10000000000};
+/// When `t` is a float that "%g" writes in the fixed form (its decimal exponent, once rounded to six
+/// digits, from -4 to 5): true with its six significant digits as a number from
+/// 100000 to 999999 in `digits` (exact value times a power of ten, rounded half to even as printf
+/// rounds) and the decimal exponent of the first in `exponent`, so that |t| rounds to
+/// digits * 10^(exponent - 5). Worked out in integers: a float is M * 2^E with M below 2^24, and
+/// M * 10^k stays below 2^64 for every k used here. False for every other `t`.
+bool fixedFloatDigits(double t, std::uint32_t& digits, int& exponent);
 /// printf-style formatting into a string that grows until the whole output fits.
 std::string string_format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 /// `string_format` with the arguments in `ap`.

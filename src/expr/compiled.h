@@ -105,8 +105,9 @@ class ExprCache {
   Value* lookUp(Variables& vars, std::string_view name);
   /// lookUp of a name of up to eight bytes whose key, its bytes from the first up, is `key`.
   Value* lookUpKey(Variables& vars, std::string_view name, std::uint64_t key) {
+    // No key is 0, whose first byte is the name's '$': a free slot never matches.
     NameSlot& slot = names_[(key * 0x9e3779b97f4a7c15u) >> 58];
-    if (slot.value && slot.key == key) return slot.value;
+    if (slot.key == key) return slot.value;
     Value* value = vars.find(name);
     if (value) slot = NameSlot{key, value};
     return value;

@@ -11,33 +11,34 @@ namespace penrill {
 /// What a value text reads as in place of a reference, by the rules at the head of compiled.h.
 struct Reading {
   enum Kind : std::uint8_t {
-    kUnread,    ///< not worked out yet
     kOther,     ///< not a plain number: the textual path answers
     kPlain,     ///< a plain number
     kNegative,  ///< a plain number with a '-' before it, which after a sign reads as two signs
   };
-  Kind kind = kUnread;
+  Kind kind = kOther;
   float number = 0;  ///< kPlain, kNegative: the float the text reads as, its '-' applied
 };
 
-/// The reading of the value text `text`, never kUnread.
+/// The reading of the value text `text`.
 Reading readingOf(std::string_view text);
 /// The reading of tostr's text of `number`, worked out without writing the text where its digits
-/// tell it; never kUnread.
+/// tell it.
 Reading readingOfNumber(float number);
 
 /// The value of a variable: its text, which every reading of the variable starts from, and what the
-/// compiled path reads the text as, worked out once for each text. A value assigned as a number
-/// has its text written only when something asks for it: most are only ever read as numbers.
+/// compiled path reads the text as, worked out once for each text as it is given. A value assigned
+/// as a number has its text written only when something asks for it: most are only ever read as
+/// numbers.
 class Value {
  public:
+  /// The empty text, which reads as no number.
   Value() = default;
-  explicit Value(std::string text) : text_(std::move(text)) {}
-  /// Replaces the text; its reading is worked out again when it is next asked for.
+  explicit Value(std::string text) : text_(std::move(text)), reading_(readingOf(text_)) {}
+  /// Replaces the text.
   Value& operator=(std::string text) {
     text_ = std::move(text);
     written_ = true;
-    reading_ = Reading();
+    reading_ = readingOf(text_);
     return *this;
   }
   /// Replaces the text by `text`, whose reading the caller knows to be `reading`.
@@ -57,12 +58,8 @@ class Value {
     if (!written_) writeText();
     return text_;
   }
-  /// What the compiled path reads the text as (readingOf), worked out at the first call after the
-  /// text changed.
-  const Reading& reading() {
-    if (reading_.kind == Reading::kUnread) reading_ = readingOf(text_);
-    return reading_;
-  }
+  /// What the compiled path reads the text as (readingOf).
+  const Reading& reading() const { return reading_; }
   /// Two values are the same when their texts are.
   friend bool operator==(const Value& a, const Value& b) { return a.text() == b.text(); }
   friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }

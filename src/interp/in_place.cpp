@@ -302,11 +302,17 @@ template <bool kScript>
   }
   r.stmt = std::string_view();
   r.statementLine = r.lineno;
-  st.keyword = keyword;
+  // The commands taken here read no more of their statement than its values and whether it has
+  // parameters (print without them). The rest is for the callers of runInPlace, who may look at
+  // the statement after the line; the lines of a script run one after another, and nothing looks
+  // at a statement between them.
   st.hasParams = k == kOpen;
   st.params = std::string_view();
-  st.items = nullptr;
-  st.command = c;
+  if (!kScript) {
+    st.keyword = keyword;
+    st.items = nullptr;
+    st.command = c;
+  }
   st.read = k == kOpen;
   c->run(r, st);
   st.read = false;

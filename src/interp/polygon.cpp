@@ -30,6 +30,11 @@ void cmdPolyclear(Run& r, const Statement&) {
 }
 
 void cmdPolypt(Run& r, const Statement& st) {
+  // Values read with the line, the commonest, need none of readPoint's evaluation.
+  if (st.read) {
+    r.polypts.push_back(Point{toPixel(st.values[0]), toPixel(st.values[1])});
+    return;
+  }
   Point p = readPoint(r, st);
   r.polypts.push_back(p);
 }

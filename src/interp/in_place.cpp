@@ -103,6 +103,32 @@ template <bool kItem, bool kScript>
   return *q == ',' ? kComma : kStop;
 }
 
+// Reads the number or the reference that starts at `p`, of class `k`, after `sign` ('+', '-' or 0)
+// onto `top`, with `p` and `k` after it; false where the line must go to parseLine. Kept inline
+// in its two callers, so that an operand without a sign has no sign to look at.
+[[gnu::always_inline]] inline bool readOperand(Run& r, const char*& p, Class& k, float*& top, std::uint8_t sign) {
+  const char* const start = p;
+  if (k == kDollar) {
+    for (k = classOf(*++p); k == kLetter || k == kDigit; k = classOf(*++p)) {
+    }
+    Value* found = r.exprCache.variable(r, start, static_cast<std::size_t>(p - start));
+    return found && readReference(*found, sign, *top++);
+  }
+  if (k != kDigit) return false;
+  std::uint32_t n = static_cast<std::uint32_t>(*p - '0');
+  for (k = classOf(*++p); k == kDigit; k = classOf(*++p)) n = n * 10 + static_cast<std::uint32_t>(*p - '0');
+  float v;
+  if (*p == '.') {
+    while (classOf(*p) == kDigit || *p == '.') ++p;
+    k = classOf(*p);
+    v = numberValue(start, static_cast<std::size_t>(p - start));
+  } else {
+    v = p - start <= 7 ? static_cast<float>(n) : numberValue(start, static_cast<std::size_t>(p - start));
+  }
+  *top++ = sign == '-' ? -v : v;
+  return true;
+}
+
 // Reads the expression that starts at `at` into `value`; `end` is the NUL after the text. Returns
 // where it stopped, with `at` there: kComma at a ',' (only for an item, kItem), kStop at the end
 // of the statement (for an item also at its final ')': the statement text loses it); kOther where
@@ -114,7 +140,11 @@ template <bool kItem, bool kScript>
   if (digits != kOther) return digits;
   const char* p = at;
   float* top = room.values;  // past the last value
-  std::uint8_t* pending = room.waiting;
+  // Below the first operator a mark like an open parenthesis's, which ends every loop that applies
+  // the operators waiting: each then looks at the operator only.
+  room.waiting[0] = kOpenMark;
+  std::uint8_t* const bottom = room.waiting + 1;
+  std::uint8_t* pending = bottom;
   std::uint8_t* const full = room.waiting + kMostWaiting;
   const auto apply = [&]() {
     --top;
@@ -150,31 +180,12 @@ template <bool kItem, bool kScript>
         break;
       }
     }
-    std::uint8_t sign = 0;
     if (k == kSign) {
-      sign = static_cast<std::uint8_t>(*p);
+      const auto sign = static_cast<std::uint8_t>(*p);
       do k = classOf(*++p);
       while (k == kSkip);
-    }
-    const char* const start = p;
-    if (k == kDigit) {
-      std::uint32_t n = static_cast<std::uint32_t>(*p - '0');
-      for (k = classOf(*++p); k == kDigit; k = classOf(*++p)) n = n * 10 + static_cast<std::uint32_t>(*p - '0');
-      float v;
-      if (*p == '.') {
-        while (classOf(*p) == kDigit || *p == '.') ++p;
-        k = classOf(*p);
-        v = numberValue(start, static_cast<std::size_t>(p - start));
-      } else {
-        v = p - start <= 7 ? static_cast<float>(n) : numberValue(start, static_cast<std::size_t>(p - start));
-      }
-      *top++ = sign == '-' ? -v : v;
-    } else if (k == kDollar) {
-      for (k = classOf(*++p); k == kLetter || k == kDigit; k = classOf(*++p)) {
-      }
-      Value* found = r.exprCache.variable(r, start, static_cast<std::size_t>(p - start));
-      if (!found || !readReference(*found, sign, *top++)) return kOther;
-    } else {
+      if (!readOperand(r, p, k, top, sign)) return kOther;
+    } else if (!readOperand(r, p, k, top, 0)) {
       return kOther;
     }
     // What follows it: ')'s, then an operator or the end. A byte that would continue the token in
@@ -190,16 +201,16 @@ template <bool kItem, bool kScript>
         k = kStop;
         break;
       }
-      for (; pending > room.waiting && pending[-1] != kOpenMark;)
+      while (pending[-1] != kOpenMark)
         if (!apply()) return kOther;
-      if (pending == room.waiting) return kOther;  // no '(' for it
+      if (pending == bottom) return kOther;  // no '(' for it
       --pending;
       p = q;
       k = next;
     }
     if (k == kSign) {
       // The products waiting before a sum's operator are complete.
-      for (; pending > room.waiting && pending[-1] >= T_mult;)
+      while (pending[-1] >= T_mult)
         if (!apply()) return kOther;
     } else if (k != kTerm) {
       break;
@@ -210,10 +221,9 @@ template <bool kItem, bool kScript>
   }
   if (k != kStop && (!kItem || k != kComma)) return kOther;
   if (k == kStop && !endsStatement<kScript>(p, end)) return kOther;
-  for (; pending > room.waiting;) {
-    if (pending[-1] == kOpenMark) return kOther;  // a parenthesis left open
+  while (pending[-1] != kOpenMark)
     if (!apply()) return kOther;
-  }
+  if (pending != bottom) return kOther;  // a parenthesis left open
   value = room.values[0];
   at = p;
   return k;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "mathparser.h"
+#include "textutil.h"
 #include "value.h"
 
 namespace penrill {
@@ -77,7 +78,7 @@ class ExprCache {
     if (size > 8) return vars.find(std::string_view(name, size));
     std::uint64_t word;
     std::memcpy(&word, name, sizeof word);
-    return lookUpKey(vars, std::string_view(name, size), word & kKeyMask[size]);
+    return lookUpKey(vars, std::string_view(name, size), word & kLowBytes[size]);
   }
   /// Bytes the cache holds: the table and the texts and programs in it.
   std::size_t bytes() const { return bytes_; }
@@ -113,16 +114,6 @@ class ExprCache {
     return value;
   }
 
-  /// The bytes of a key of each size in the word loaded from its first.
-  static constexpr std::uint64_t kKeyMask[9] = {0,
-                                                0xff,
-                                                0xffff,
-                                                0xffffff,
-                                                0xffffffff,
-                                                0xffffffffff,
-                                                0xffffffffffff,
-                                                0xffffffffffffff,
-                                                0xffffffffffffffff};
   /// A variable found by its name of up to eight bytes, which make the key; as variables are never
   /// removed, its value stays where it is for the run.
   struct NameSlot {

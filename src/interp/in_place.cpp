@@ -149,24 +149,22 @@ template <bool kItem, bool kScript>
   const auto apply = [&]() {
     --top;
     const std::uint8_t op = *--pending;
-    // The four of one float operation tested in turn, which costs less than the engine's switch.
+    // The operators tested in turn, the commonest first, which costs less than the engine's switch.
     if (op == T_plus) {
       top[-1] = top[-1] + top[0];
+      return true;
+    }
+    if (op == T_mod) return applyOperator(T_mod, top[-1], top[0], top[-1]);
+    if (op == T_div) {
+      top[-1] = top[-1] / top[0];
       return true;
     }
     if (op == T_mult) {
       top[-1] = top[-1] * top[0];
       return true;
     }
-    if (op == T_div) {
-      top[-1] = top[-1] / top[0];
-      return true;
-    }
-    if (op == T_minus) {
-      top[-1] = top[-1] - top[0];
-      return true;
-    }
-    return applyOperator(static_cast<ttype>(op), top[-1], top[0], top[-1]);
+    top[-1] = top[-1] - top[0];  // the one left, T_minus
+    return true;
   };
   Class k;
   for (;;) {

@@ -9,6 +9,7 @@
 
 #include "command.h"
 #include "run.h"
+#include "textutil.h"
 
 namespace penrill {
 
@@ -46,7 +47,7 @@ inline const Command* keywordCommandAt(const char* text, std::size_t size) {
     return w;
   };
   const std::uint64_t first = word(text);
-  const std::uint64_t head = size >= 8 ? first : first & ((std::uint64_t{1} << (8 * size)) - 1);
+  const std::uint64_t head = size >= 8 ? first : first & kLowBytes[size];
   for (const KeywordPlaces::Row* row = kKeywordPlaces.rows[KeywordPlaces::placeOf(head, size)]; row->command; ++row) {
     if (row->head != head || row->command->keyword.size() != size) continue;
     // The bytes past the eighth, eight at a time, the last word overlapping the one before.

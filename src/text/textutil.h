@@ -74,6 +74,17 @@ void removechar(std::string& s, char c);
 
 /// `t` as default stream formatting writes it: "%g" with six significant digits; every NaN is "nan".
 std::string tostr(double t);
+/// The low n bytes of a word, for n from 0 to 8: the bytes a word loaded from the first of n bytes
+/// holds of them.
+inline constexpr std::uint64_t kLowBytes[9] = {0,
+                                               0xff,
+                                               0xffff,
+                                               0xffffff,
+                                               0xffffffff,
+                                               0xffffffffff,
+                                               0xffffffffffff,
+                                               0xffffffffffffff,
+                                               0xffffffffffffffff};
 /// Ten to the powers 0 to 10.
 inline constexpr std::uint64_t kPowersOfTen[] = {1,        10,        100,        1000,        10000,      100000,
                                                  1000000,  10000000,  100000000,  1000000000,  10000000000};

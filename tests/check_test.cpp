@@ -990,14 +990,15 @@ TEST(PenrillCheck, FailedWriteIsReported) {
 
 // penrill-check reads its file into padded room and runs its plain lines straight from it; the
 // findings must be those of the same script checked line by line: random scripts of plain lines,
-// lines with spaces, comments and errors, LF and CR LF ends and a last line with or without one.
+// lines with spaces (before the keyword too), comments and errors, LF and CR LF ends and a last
+// line with or without one.
 TEST(CheckText, ScriptsReadStraightFromPaddedRoomGiveTheSameFindings) {
   static const char* const kLines[] = {
       "image(200,100)", "polypt(1,2)", "polypt(10,20)", "polypt(3,40)", "polygon", "filledpoly", "polyclear",
       "polyclear#x", "polypt(1,2,3)", "line(1,2,3,4)", "line(1, 2,3,4)", "rectangle(1,2,3)", "polypt(5,6",
       "polyoffset(1,2)", "polyoffset(1.5,2)", "pensize(2)", "$a = 7", "polypt($a,1)", "lin(1,2,3,4)",
       "", "# a comment", "polypt(99999999,1)", "backgroundfill", "flipvertical", "polypt(1,2)\r",
-      "linecolor(0x12345678)", "polypt(1;,2)", "fillpoly"};
+      "linecolor(0x12345678)", "polypt(1;,2)", "fillpoly", "  polypt(4,5)", "filledlinepoly"};
   std::uint32_t state = 5;
   const auto pick = [&](std::uint32_t n) {
     state = state * 1664525u + 1013904223u;

@@ -207,6 +207,24 @@ struct Checker final : RunObserver {
     return (undrawnLine == 0 ? corners > cornersBefore : corners < cornersBefore) ||
            (st.hasParams && usedEnd() != st.params.data() + st.params.size());
   }
+  /// mayHaveFinding for a line read where it lies, whose command (one of the polygon path, a shape,
+  /// the pen, or one without parameters) read its items to the end of its parameters: what is left
+  /// to tell is the corners. The first corner after a drawn path is marked here, which is all
+  /// endStatement would do with it.
+  bool wholeLineMayHaveFinding() {
+    const Command& command = *r.st.command;
+    if (command.kind == CommandKind::kDrawsPolygon || command.run == cmdPolyoffset) return true;
+    const std::size_t corners = r.polypts.size();
+    if (corners < cornersBefore) {
+      drawnCorners = 0;
+      return undrawnLine != 0;
+    }
+    if (corners > cornersBefore && undrawnLine == 0) {
+      undrawnLine = r.lineno;
+      undrawnText = line;
+    }
+    return false;
+  }
   /// The line's statement ran through and `mayHaveFinding`.
   void endStatement();
   /// The line's statement stopped with `e`.
@@ -964,15 +982,17 @@ void checkLines(std::string_view script, const CheckOptions& options, const std:
              "the file begins with a byte-order mark, which penrill reads as the start of line 1's statement",
              {"save the file without a byte-order mark"});
   r.lineno = 1;
-  // One line: `run` runs it and gives the line as forEachLine cuts it; `cut` gives that line
-  // without running it, for a run that stopped before it could tell.
+  // One line: `run` runs it and gives the line as forEachLine cuts it, telling whether it read
+  // it where it lies; `cut` gives that line without running it, for a run that stopped before it
+  // could tell.
   const auto checkLine = [&](auto run, auto cut) {
     c.cornersBefore = r.polypts.size();
     std::string_view text;
     bool known = false;
+    bool whole = false;  // read where it lies
     try {
-      text = run(known);
-      if (c.mayHaveFinding()) c.endStatement();
+      text = run(known, whole);
+      if (whole ? c.wholeLineMayHaveFinding() : c.mayHaveFinding()) c.endStatement();
     } catch (const ScriptError& e) {
       if (!known) c.line = text = cut();
       c.failed(e);
@@ -990,9 +1010,9 @@ void checkLines(std::string_view script, const CheckOptions& options, const std:
     while (p < end) {
       const char* next = nullptr;
       checkLine(
-          [&](bool& known) {
+          [&](bool& known, bool& whole) {
             next = r.linesInPlace ? runWatchedScriptLineInPlace(r, p, end) : nullptr;
-            const bool ran = next != nullptr;
+            const bool ran = whole = next != nullptr;
             if (!ran) next = nextLineStart(p, end);
             c.line = lineUpTo(p, next);
             known = true;
@@ -1009,7 +1029,7 @@ void checkLines(std::string_view script, const CheckOptions& options, const std:
     forEachLine(script, [&](std::string_view text) {
       c.line = text;
       checkLine(
-          [&](bool& known) {
+          [&](bool& known, bool&) {
             known = true;
             parseLine(r, text);
             return text;

@@ -20,6 +20,7 @@
 #include "grouping_check.h"
 #include "hints.h"
 #include "in_place.h"
+#include "line_reading.h"
 #include "json.h"
 #include "statement.h"
 #include "textutil.h"
@@ -1011,12 +1012,14 @@ void checkLines(std::string_view script, const CheckOptions& options, const std:
       const char* next = nullptr;
       checkLine(
           [&](bool& known, bool& whole) {
-            next = r.linesInPlace ? runWatchedScriptLineInPlace(r, p, end) : nullptr;
-            const bool ran = whole = next != nullptr;
-            if (!ran) next = nextLineStart(p, end);
-            c.line = lineUpTo(p, next);
+            next = r.linesInPlace ? runWatchedScriptLineInPlace(r, p, end, c.line) : nullptr;
             known = true;
-            if (!ran) parseLineAsText(r, c.line);
+            whole = next != nullptr;
+            if (!whole) {
+              next = nextLineStart(p, end);
+              c.line = lineUpTo(p, next);
+              parseLineAsText(r, c.line);
+            }
             return c.line;
           },
           [&] {

@@ -26,9 +26,7 @@ bool runWatchedInPlace(Run& r, std::string_view line);
 /// that parseLine must read, nothing of it changed (`end` when none is left).
 const char* runScriptLinesInPlace(Run& r, const char* line, const char* end);
 
-/// runInPlace for the line of a script that starts at `line`, as runScriptLinesInPlace reads it,
-/// in a watched run, taking the lines runWatchedInPlace takes: returns the start of the next line
-/// (`end` after the last), or null, having changed nothing, where parseLine must read it.
-const char* runWatchedScriptLineInPlace(Run& r, const char* line, const char* end);
+// The line of a script read in place in a watched run is runWatchedScriptLineInPlace, in
+// line_reading.h.
 
 }  // namespace penrill

@@ -1,0 +1,190 @@
+// line_reading.h: what reading a line where it lies is made of, and the reading of a line of a
+// watched run, kept inline for the checker's line loop (in_place.cpp has the rest).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "command.h"
+#include "mathparser.h"
+#include "run.h"
+#include "statement.h"
+#include "textutil.h"
+
+namespace penrill {
+namespace line_reading {
+
+// What a byte is to the reader. kStop may end the statement (endsStatement tells): its '#', the
+// NUL after the text, and in a script the line end.
+enum Class : std::uint8_t { kOther, kDigit, kLetter, kDollar, kOpen, kClose, kSign, kTerm, kSkip, kComma, kStop };
+
+struct Classes {
+  Class of[256] = {};
+  std::uint8_t op[256] = {};  // the ttype of an operator byte
+  constexpr Classes() {
+    for (int c = '0'; c <= '9'; ++c) of[c] = kDigit;
+    for (int c = 'A'; c <= 'Z'; ++c) of[c] = kLetter;
+    for (int c = 'a'; c <= 'z'; ++c) of[c] = kLetter;
+    of[static_cast<unsigned char>('$')] = kDollar;
+    of[static_cast<unsigned char>('(')] = kOpen;
+    of[static_cast<unsigned char>(')')] = kClose;
+    of[static_cast<unsigned char>('+')] = of[static_cast<unsigned char>('-')] = kSign;
+    of[static_cast<unsigned char>('*')] = of[static_cast<unsigned char>('/')] = of[static_cast<unsigned char>('%')] = kTerm;
+    of[static_cast<unsigned char>(' ')] = of[static_cast<unsigned char>(';')] = kSkip;
+    of[static_cast<unsigned char>(',')] = kComma;
+    of[static_cast<unsigned char>('#')] = of[0] = of[static_cast<unsigned char>('\n')] = of[static_cast<unsigned char>('\r')] = kStop;
+    op[static_cast<unsigned char>('+')] = T_plus;
+    op[static_cast<unsigned char>('-')] = T_minus;
+    op[static_cast<unsigned char>('*')] = T_mult;
+    op[static_cast<unsigned char>('/')] = T_div;
+    op[static_cast<unsigned char>('%')] = T_mod;
+  }
+};
+inline constexpr Classes kClasses;
+
+inline Class classOf(char c) { return kClasses.of[static_cast<unsigned char>(c)]; }
+
+// Whether the byte at p, of class kStop, ends the statement: a '#', the NUL at the end of the text
+// (`end`), and in a script (kScript) a line end, LF or CR LF. Anywhere else such a byte belongs to
+// the statement text, which the reader leaves to parseLine.
+template <bool kScript>
+inline bool endsStatement(const char* p, const char* end) {
+  // The likeliest first: a script's line end, the end of a line alone.
+  if (*p == '\n') return kScript;
+  if (*p == '\0') return p == end;
+  return *p == '#' || (kScript && *p == '\r' && p[1] == '\n');
+}
+
+// Digits alone, at most seven, right before the end of the item or the statement, as most items
+// of generated shapes are: readExpression's answer for them without the rest of it, the digits'
+// end in `digitsEnd`; kOther, with nothing changed, for any other text.
+template <bool kItem, bool kScript>
+[[gnu::always_inline]] inline Class readDigitsAlone(const char*& at, const char* end, float& value, const char*& digitsEnd) {
+  const char* const p = at;
+  if (classOf(*p) != kDigit) return kOther;
+  std::uint32_t n = 0;
+  const char* q = p;
+  do n = n * 10 + static_cast<std::uint32_t>(*q - '0');
+  while (classOf(*++q) == kDigit);
+  if (q - p > 7) return kOther;
+  const bool statementEnds = classOf(*q) == kStop && endsStatement<kScript>(q, end);
+  const bool itemEnds = kItem && (*q == ',' || (*q == ')' && classOf(q[1]) == kStop && endsStatement<kScript>(q + 1, end)));
+  if (!statementEnds && !itemEnds) return kOther;
+  value = static_cast<float>(n);
+  digitsEnd = q;
+  at = *q == ')' ? q + 1 : q;
+  return *q == ',' ? kComma : kStop;
+}
+
+// The end of the run of bytes from `p` that a keyword could be: the first byte below 'A', found
+// eight bytes at a time (no keyword is longer than 24; eight bytes from any byte of the line up to
+// its NUL are readable). Bytes from 'A' up that are no letter or '_' are taken in: such a run is
+// no keyword, which the lookup then tells, as it tells a keyword glued to what follows it.
+inline const char* keywordEnd(const char* p) {
+  for (int words = 0; words < 3; ++words, p += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    // The high bit of each byte below 0x41 that has its own high bit clear; the lowest one is exact.
+    const std::uint64_t below = (w - 0x4141414141414141u) & ~w & 0x8080808080808080u;
+    if (below != 0) return p + (__builtin_ctzll(below) >> 3);
+  }
+  return p;
+}
+
+// Whether the command's items are all pixel values, which its run takes from the statement's
+// values when they are there.
+inline bool readsPixels(const Command& c) {
+  return c.reads == CommandReads::kItems &&
+         (c.kind == CommandKind::kDraws || c.kind == CommandKind::kPolygonPath || c.kind == CommandKind::kPen);
+}
+
+// runAt for a watched run, whose watcher reads the statement text and its cuts after the line: a
+// line taken here has a statement text that is the line itself up to its end or '#' (no space or
+// ';' in it) and a command whose items are digits alone, which the engine is never asked about,
+// or that has none; the statement text, the keyword, the parameters and the items are left as
+// parseLine cuts them. Returns where its statement stopped (a byte of class kStop) when it ran the
+// line; null, with nothing changed, where parseLine must.
+template <bool kScript>
+[[gnu::always_inline]] inline const char* runWatchedAt(Run& r, const char* text, const char* original, const char* end) {
+  const char* p = text;
+  Class k = classOf(*p);
+  if (k != kLetter) return nullptr;
+  p = keywordEnd(p);
+  k = classOf(*p);
+  const auto keywordSize = static_cast<std::size_t>(p - text);
+  const Command* c = keywordCommandAt(text, keywordSize);
+  if (!c || (c->canvas != CanvasNeed::kNone && !r.canvas().exists())) return nullptr;
+  Statement& st = r.st;
+  std::string_view params;
+  if (k == kStop) {
+    if (c->items != 0 || !endsStatement<kScript>(p, end)) return nullptr;
+  } else {
+    if (k != kOpen || c->items == 0 || !readsPixels(*c)) return nullptr;
+    const char* const first = ++p;
+    for (std::size_t i = 0;; ++p) {
+      const char* const start = p;
+      const char* digitsEnd = nullptr;
+      const Class stop = readDigitsAlone<true, kScript>(p, end, st.values[i], digitsEnd);
+      if (stop == kOther) return nullptr;
+      r.items[i] = std::string_view(original + (start - text), static_cast<std::size_t>(digitsEnd - start));
+      // The last item ends the statement: items past it would be statement text never cut here.
+      if (++i == c->items) {
+        if (stop != kStop) return nullptr;
+        break;
+      }
+      if (stop != kComma) return nullptr;
+    }
+    const char* const paramsEnd = p[-1] == ')' ? p - 1 : p;
+    params = std::string_view(original + (first - text), static_cast<std::size_t>(paramsEnd - first));
+  }
+  r.stmt = std::string_view(original, static_cast<std::size_t>(p - text));
+  r.statementLine = r.lineno;
+  st.keyword = std::string_view(original, keywordSize);
+  st.hasParams = k == kOpen;
+  st.params = params;
+  st.items = k == kOpen ? r.items.data() : nullptr;
+  st.command = c;
+  st.read = k == kOpen;
+  c->run(r, st);
+  st.read = false;
+  return p;
+}
+
+// The start of the line after the one whose statement stopped at `stop` in a script that ends at `end`.
+inline const char* nextLine(const char* stop, const char* end) {
+  switch (*stop) {
+    case '\n': return stop + 1;
+    case '\r': return stop + 2;
+    case '\0':
+      if (stop == end) return end;
+      break;
+    default: break;
+  }
+  // A comment, or the items past those read: the line goes on to its end.
+  return nextLineStart(stop, end);
+}
+
+}  // namespace line_reading
+
+/// runInPlace for the line of a script that starts at `line`, as runScriptLinesInPlace reads it,
+/// in a watched run, taking the lines runWatchedInPlace takes: returns the start of the next line
+/// (`end` after the last) with the line as forEachLine cuts it in `text`, or null, having changed
+/// nothing, where parseLine must read it. Inline, so that the checker's line loop costs no call a
+/// line.
+[[gnu::always_inline]] inline const char* runWatchedScriptLineInPlace(Run& r, const char* line, const char* end,
+                                                                      std::string_view& text) {
+  const char* const stop = line_reading::runWatchedAt<true>(r, line, line, end);
+  if (!stop) return nullptr;
+  // A statement that stopped at a line end (a CR only before an LF) is the whole line.
+  if (*stop == '\n' || *stop == '\r') {
+    text = std::string_view(line, static_cast<std::size_t>(stop - line));
+    return stop + (*stop == '\n' ? 1 : 2);
+  }
+  const char* const next = line_reading::nextLine(stop, end);
+  text = lineUpTo(line, next);
+  return next;
+}
+
+}  // namespace penrill

@@ -238,10 +238,18 @@ void guardedLine(gdImagePtr im, int x1, int y1, int x2, int y2, int color) {
   guardedLine(im, x1, y1, x2, y2, color, budget);
 }
 
-void guardedLine(gdImagePtr im, int x1, int y1, int x2, int y2, int color, LineBudget& budget) {
+namespace {
+
+// End points further apart than the int range overflow libgd's clipping into unbounded loops.
+bool overflowsClipping(int x1, int y1, int x2, int y2) {
   long long spanX = static_cast<long long>(x2) - x1, spanY = static_cast<long long>(y2) - y1;
-  // End points further apart than the int range overflow libgd's clipping into unbounded loops.
-  if (spanX > INT_MAX || spanX < -INT_MAX || spanY > INT_MAX || spanY < -INT_MAX) {
+  return spanX > INT_MAX || spanX < -INT_MAX || spanY > INT_MAX || spanY < -INT_MAX;
+}
+
+// guardedLine for a line that overflows libgd's clipping or has a pen that may be narrowed; out of
+// line, so that the usual line costs a few compares.
+[[gnu::noinline]] void guardedUnusualLine(gdImagePtr im, int x1, int y1, int x2, int y2, int color, LineBudget& budget) {
+  if (overflowsClipping(x1, y1, x2, y2)) {
     LineClip c = libgdLineClip(im, x1, y1, x2, y2);
     // Clipped here, the line stays on the canvas, where its cost is bounded by the canvas.
     if (!budget.spend(lineWork(im, c, penForLine(im, c, im->thick, color), color))) {
@@ -249,6 +257,17 @@ void guardedLine(gdImagePtr im, int x1, int y1, int x2, int y2, int color, LineB
     }
   }
   lineWithPen(im, x1, y1, x2, y2, color);
+}
+
+}  // namespace
+
+void guardedLine(gdImagePtr im, int x1, int y1, int x2, int y2, int color, LineBudget& budget) {
+  // The usual line, which libgd draws as it is.
+  if (!overflowsClipping(x1, y1, x2, y2) && im->thick <= widestPen(im)) {
+    gdImageLine(im, x1, y1, x2, y2, color);
+    return;
+  }
+  guardedUnusualLine(im, x1, y1, x2, y2, color, budget);
 }
 
 void guardedRectangle(gdImagePtr im, int x1, int y1, int x2, int y2, int color) {

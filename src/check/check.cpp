@@ -210,12 +210,18 @@ struct Checker final : RunObserver {
   }
   /// mayHaveFinding for a line read where it lies, whose command (one of the polygon path, a shape,
   /// the pen, or one without parameters) read its items to the end of its parameters: what is left
-  /// to tell is the corners. The first corner after a drawn path is marked here, which is all
-  /// endStatement would do with it.
+  /// to tell is the corners. A path drawn that adds no corners to one drawn before, and the first
+  /// corner after a drawn path, are marked here, which is all endStatement would do with them.
   bool wholeLineMayHaveFinding() {
     const Command& command = *r.st.command;
-    if (command.kind == CommandKind::kDrawsPolygon || command.run == cmdPolyoffset) return true;
     const std::size_t corners = r.polypts.size();
+    if (command.kind == CommandKind::kDrawsPolygon) {
+      // Corners added to a drawn path are endStatement's to tell; a path drawn is marked here.
+      if (drawnCorners > 0 && corners > drawnCorners) return true;
+      pathDrawn(corners);
+      return false;
+    }
+    if (command.run == cmdPolyoffset) return true;
     if (corners < cornersBefore) {
       drawnCorners = 0;
       return undrawnLine != 0;
@@ -225,6 +231,15 @@ struct Checker final : RunObserver {
       undrawnText = line;
     }
     return false;
+  }
+  /// The line's polygon command drew the path of `corners` corners. The line is kept, and its
+  /// columns are worked out only when a warning needs them.
+  void pathDrawn(std::size_t corners) {
+    drawnCorners = corners;
+    drawnLine = r.lineno;
+    drawnText = line;
+    drawnKeyword = r.st.keyword.size();
+    undrawnLine = 0;
   }
   /// The line's statement ran through and `mayHaveFinding`.
   void endStatement();
@@ -378,12 +393,7 @@ void Checker::endStatement() {
                                 "starts the next shape on its own")});
       if (f) f->endColumn = keywordAt.endColumn;
     }
-    // The line is kept, and its columns are worked out only when a warning needs them.
-    drawnCorners = corners;
-    drawnLine = r.lineno;
-    drawnText = line;
-    drawnKeyword = kw.size();
-    undrawnLine = 0;
+    pathDrawn(corners);
   } else if (r.polypts.size() > cornersBefore) {
     if (undrawnLine == 0) {
       undrawnLine = r.lineno;

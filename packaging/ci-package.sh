@@ -120,6 +120,7 @@ for page in man/*.1; do
   fi
 done
 [ -f /usr/share/vim/vimfiles/syntax/penrill.vim ] || fail "no Vim syntax file"
+[ -f /usr/share/penrill/nvim/penrill.lua ] || fail "no Neovim setup"
 [ -f /usr/share/penrill/vscode/package.json ] || fail "no VS Code extension"
 [ -f /usr/share/penrill/vscode/dist/extension.js ] || fail "no bundle of the VS Code extension's client"
 [ ! -e /usr/share/penrill/vscode/node_modules ] || fail "the VS Code extension's node_modules are packaged"

@@ -621,6 +621,18 @@ TEST(LspServer, TruncatedAndOversizedMessagesEndItCleanly) {
 
 // ---- a real client ----
 
+// The shell command that runs headless Neovim in `dir` with NVIM_ARGUMENTS, the folder its own and
+// penrill-check on its PATH; PENRILL_OUT names out.txt, where the test's Lua writes what it found.
+std::string headlessNeovim(const TempDir& dir, const std::string& nvimArguments) {
+  std::string check = PENRILL_CHECK_BINARY;
+  std::string checkFolder = check.substr(0, check.rfind('/'));
+  return "cd " + shellQuoted(dir.path) + " && HOME=" + shellQuoted(dir.path) +
+         " XDG_CONFIG_HOME=" + shellQuoted(dir.path) + " XDG_DATA_HOME=" + shellQuoted(dir.path) +
+         " XDG_STATE_HOME=" + shellQuoted(dir.path) + " PATH=" + shellQuoted(checkFolder) + ":\"$PATH\"" +
+         " PENRILL_CHECK=" + shellQuoted(check) + " PENRILL_OUT=" + shellQuoted(dir.file("out.txt")) +
+         " timeout 60 nvim --headless -n -i NONE " + nvimArguments + " </dev/null >/dev/null 2>&1";
+}
+
 // Neovim's own client starts the server, opens a script and writes the diagnostics it gets, at
 // their 0-based line and byte column, to a file.
 TEST(LspNeovim, ReadsTheDiagnosticsAtTheirPlaces) {
@@ -658,18 +670,73 @@ end
 vim.fn.writefile(lines, out)
 vim.cmd('qall!')
 )lua");
-  std::string command = "cd " + shellQuoted(dir.path) + " && HOME=" + shellQuoted(dir.path) +
-                        " XDG_CONFIG_HOME=" + shellQuoted(dir.path) + " XDG_DATA_HOME=" + shellQuoted(dir.path) +
-                        " XDG_STATE_HOME=" + shellQuoted(dir.path) + " PENRILL_CHECK=" + shellQuoted(PENRILL_CHECK_BINARY) +
-                        " PENRILL_OUT=" + shellQuoted(dir.file("out.txt")) +
-                        " timeout 60 nvim --headless -n -i NONE -u NONE --cmd 'set noswapfile' s.pen"
-                        " -c 'luafile init.lua' </dev/null >/dev/null 2>&1";
+  std::string command = headlessNeovim(dir, "-u NONE --cmd 'set noswapfile' s.pen -c 'luafile init.lua'");
   ASSERT_EQ(0, std::system(command.c_str()));
   EXPECT_EQ(
       "1:0-1:1 2 unreadable-name '$a_b' can never be read: a reference ends at '_', so '$a_b' in an expression is "
       "'$a' followed by '_b'\n"
       "2:12-2:17 1 - Compile error: variable '$nope' doesn't exist.\n"
       "3:0-3:4 1 - syntax error: unknown keyword: lien.\n",
+      readFile(dir.file("out.txt")));
+}
+
+// editor/nvim/penrill.lua, loaded from init.lua as a user would, starts one server for each project:
+// the folder holding a .git for the scripts under it, the script's own folder where none does.
+TEST(LspNeovim, TheShippedSetupStartsOneClientForEachProject) {
+  if (std::system("command -v nvim >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "nvim is not installed (Debian: neovim; build.sh installs it)";
+  TempDir dir;
+  ASSERT_EQ(0, std::system(("mkdir -p " + shellQuoted(dir.file("proj/.git")) + " " + shellQuoted(dir.file("proj/sub")) +
+                            " " + shellQuoted(dir.file("other")))
+                               .c_str()));
+  for (const char* script : {"proj/a.pen", "proj/b.pen", "proj/sub/c.pen", "other/d.pen", "other/e.pen"})
+    writeFile(dir.file(script), "image(10,10)\nlien(1,2,3,4)\n");
+  writeFile(dir.file("init.lua"), "dofile('" PENRILL_SOURCE_DIR "/editor/nvim/penrill.lua')\n");
+  writeFile(dir.file("test.lua"), R"lua(
+for _, script in ipairs({'proj/b.pen', 'proj/sub/c.pen', 'other/d.pen', 'other/e.pen'}) do
+  vim.cmd('edit ' .. script)
+end
+local bufs = {}
+for _, b in ipairs(vim.api.nvim_list_bufs()) do
+  if vim.bo[b].filetype == 'penrill' then table.insert(bufs, b) end
+end
+-- Every script's error shown is every script served.
+vim.wait(20000, function()
+  for _, b in ipairs(bufs) do
+    if #vim.diagnostic.get(b) == 0 then return false end
+  end
+  return true
+end, 20)
+local lines = {}
+for _, c in ipairs((vim.lsp.get_clients or vim.lsp.get_active_clients)()) do
+  local names = {}
+  for _, b in ipairs(bufs) do
+    if vim.lsp.buf_is_attached(b, c.id) then
+      table.insert(names, vim.fn.fnamemodify(vim.api.nvim_buf_get_name(b), ':.'))
+    end
+  end
+  table.sort(names)
+  table.insert(lines, string.format('%s %s: %s', c.name, vim.fn.fnamemodify(c.config.root_dir, ':.'),
+                                    table.concat(names, ' ')))
+end
+for _, b in ipairs(bufs) do
+  table.insert(lines, string.format('%s %d', vim.fn.fnamemodify(vim.api.nvim_buf_get_name(b), ':.'),
+                                    #vim.diagnostic.get(b)))
+end
+table.sort(lines)
+vim.fn.writefile(lines, os.getenv('PENRILL_OUT'))
+vim.cmd('qall!')
+)lua");
+  std::string command = headlessNeovim(dir, "-u init.lua --cmd 'set noswapfile hidden' proj/a.pen -c 'luafile test.lua'");
+  ASSERT_EQ(0, std::system(command.c_str()));
+  EXPECT_EQ(
+      "other/d.pen 1\n"
+      "other/e.pen 1\n"
+      "penrill other: other/d.pen other/e.pen\n"
+      "penrill proj: proj/a.pen proj/b.pen proj/sub/c.pen\n"
+      "proj/a.pen 1\n"
+      "proj/b.pen 1\n"
+      "proj/sub/c.pen 1\n",
       readFile(dir.file("out.txt")));
 }
 

@@ -1327,6 +1327,43 @@ TEST(LiveLimits, RequestsWaitingForASlowRunHoldUpNoOther) {
   EXPECT_EQ(0, live.stop());
 }
 
+TEST(LiveLimits, AStepWhoseClientHungUpIsNeitherDrawnNorKept) {
+  // 6,000 lines of their own colours and ends: each step's picture is some 3 MB.
+  std::string script = "image(1200,1200)\n";
+  std::uint32_t seed = 1;
+  auto next = [&seed](std::uint32_t below) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % below;
+  };
+  for (int i = 0; i < 6000; ++i)
+    script += "linecolor(" + std::to_string(next(1u << 24)) + ")\nline(" + std::to_string(next(1200)) + "," +
+              std::to_string(next(1200)) + "," + std::to_string(next(1200)) + "," + std::to_string(next(1200)) + ")\n";
+  Served served(script);
+  Live& live = served.live;
+  auto c = live.client();
+  std::string v = versionOf(c.Get("/run"));
+  ASSERT_FALSE(v.empty());
+  const std::string path = "/step.png?line=12001&version=" + v;
+  long before = live.rssKiB();
+  std::string request = "ET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(live.port()) +
+                        "\r\nX-Penrill-Token: " + live.token() + "\r\n\r\n";
+  std::vector<int> gone;
+  for (int i = 0; i < 100; ++i) {
+    int s = slowClient(live.port());
+    ASSERT_GE(s, 0);
+    ASSERT_EQ(static_cast<ssize_t>(request.size()), ::send(s, request.data(), request.size(), MSG_NOSIGNAL));
+    gone.push_back(s);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  for (int s : gone) ::close(s);
+  // Drawn for all hundred, the next step would wait behind them and the server keep their pictures.
+  auto r = c.Get(path.c_str());
+  ASSERT_TRUE(r) << httplib::to_string(r.error());
+  EXPECT_EQ(200, r->status) << r->body;
+  EXPECT_LT(live.rssKiB(), before + 128 * 1024);
+  EXPECT_EQ(0, live.stop());
+}
+
 TEST(LiveLimits, EventStreamsAreBoundedAndAClosedOneIsFreedAtOnce) {
   Served served("image(10,10)\n");
   Live& live = served.live;

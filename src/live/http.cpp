@@ -16,6 +16,7 @@ namespace penrill::live {
 
 /// One TCP connection, from its accept to its close.
 struct Conn {
+  std::uint64_t id = 0;
   int fd = -1;
   Clock::time_point since;  ///< when its current request could begin
   bool untrusted = true;    ///< in `untrusted_`, at `pos`
@@ -126,6 +127,8 @@ void Exchange::trust() {
     conn_->untrusted = false;
   }
 }
+
+std::uint64_t Exchange::connection() const { return conn_ ? conn_->id : 0; }
 
 void Exchange::reply(Reply r) {
   server_->queue(*this, r);
@@ -258,6 +261,17 @@ void HttpServer::unpark(std::uint64_t id) {
   if (p.fd >= 0) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, p.fd, nullptr);
   resuming_.insert(p.mhd);
   MHD_resume_connection(p.mhd);
+}
+
+bool HttpServer::clientGone(std::uint64_t id) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = conns_.find(id);
+  if (it == conns_.end()) return true;
+  // The socket stays open while its connection is listed, so this descriptor is still its own. A
+  // client that has hung up reads as the end of its stream; one that sent more is still there.
+  char byte;
+  ssize_t n = ::recv(it->second->fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+  return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 void HttpServer::taken(MHD_Connection* mhd) {
@@ -425,6 +439,8 @@ void HttpCallbacks::onConnection(void* cls, MHD_Connection* c, void** socketCls,
     auto* conn = new Conn;
     const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
     conn->fd = info ? info->connect_fd : -1;
+    conn->id = ++self->nextConn_;
+    self->conns_[conn->id] = conn;
     conn->since = Clock::now();
     conn->pos = self->untrusted_.insert(self->untrusted_.end(), conn);
     *socketCls = conn;
@@ -441,6 +457,7 @@ void HttpCallbacks::onConnection(void* cls, MHD_Connection* c, void** socketCls,
   auto* conn = static_cast<Conn*>(*socketCls);
   if (!conn) return;
   if (conn->untrusted) self->untrusted_.erase(conn->pos);
+  self->conns_.erase(conn->id);
   delete conn;
   *socketCls = nullptr;
 }

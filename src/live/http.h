@@ -69,6 +69,8 @@ class Exchange {
 
   /// Marks the connection as one whose client showed the secret: it leaves the untrusted pool.
   void trust();
+  /// The connection's number, for `HttpServer::clientGone`; 0 when it has none.
+  std::uint64_t connection() const;
   /// Answers now.
   void reply(Reply r);
   /// Not yet: the handler is called again after `HttpServer::wake` or at `deadline`, whichever is first.
@@ -112,6 +114,9 @@ class HttpServer {
   /// Ends every request and stream and closes the connections; callable once, from any thread but
   /// the server's own.
   void stop();
+  /// True when connection `id` is closed or its client has hung up (from any thread). A waiting
+  /// request is parked out of the library's sight, so only a look at its socket tells.
+  bool clientGone(std::uint64_t id);
 
  private:
   friend class Exchange;
@@ -144,6 +149,8 @@ class HttpServer {
   std::condition_variable resumed_;
   std::uint64_t nextPark_ = 0;
   std::list<Conn*> untrusted_;  ///< oldest first
+  std::map<std::uint64_t, Conn*> conns_;  ///< every open connection, by its number
+  std::uint64_t nextConn_ = 0;
   int epoll_ = -1;              ///< the parked connections' sockets, to notice a client hanging up
   std::thread watcher_;
 };

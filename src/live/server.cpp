@@ -309,6 +309,11 @@ void LiveServer::runStep(std::unique_lock<std::mutex>& lock) {
   // A request that gave up waiting has taken its job with it.
   if (found == steps_.end()) return;
   std::shared_ptr<StepJob> job = found->second;
+  // A client that hung up while its step waited takes no picture: it is not drawn.
+  if (http_.clientGone(job->client)) {
+    steps_.erase(found);
+    return;
+  }
   if (job->version != version_) {
     job->reply = textReply(409, "Stopped: a newer text arrived.\n");
   } else {
@@ -320,12 +325,34 @@ void LiveServer::runStep(std::unique_lock<std::mutex>& lock) {
     int status = renderer_.step(*text, job->line, out);
     lock.lock();
     running_ = 0;
+    if (http_.clientGone(job->client)) {
+      steps_.erase(id);
+      return;
+    }
     job->reply = textReply(status, std::move(out));
     if (status == 200) job->reply.type = "image/png";
   }
   job->done = true;
   job->doneAt = Clock::now();
+  keepStepsWithin(kKeptStepBytes);
   http_.wake();
+}
+
+void LiveServer::keepStepsWithin(std::size_t bytes) {
+  // The newest are kept: their requests are the likeliest still to come for them.
+  std::size_t kept = 0;
+  bool newest = true;
+  for (auto it = steps_.end(); it != steps_.begin();) {
+    --it;
+    if (!it->second->done) continue;
+    std::size_t size = it->second->reply.body ? it->second->reply.body->size() : 0;
+    if (newest || kept + size <= bytes) {
+      kept += size;
+      newest = false;
+      continue;
+    }
+    it = steps_.erase(it);
+  }
 }
 
 void LiveServer::renderLoop() {
@@ -717,12 +744,18 @@ void LiveServer::getStep(Exchange& ex) {
     auto job = std::make_shared<StepJob>();
     job->version = version;
     job->line = static_cast<std::uint32_t>(line);
+    job->client = ex.connection();
     steps_[ex.tag] = job;
     stepQueue_.push_back(ex.tag);
     changed_.notify_all();
   }
   auto it = steps_.find(ex.tag);
-  if (it == steps_.end()) return ex.reply(textReply(500, "The step was lost.\n"));
+  if (it == steps_.end()) {
+    Reply r = textReply(503, "The step's picture was not kept: more steps were waiting to be taken than are kept; "
+                             "ask again.\n");
+    r.headers.emplace_back("Retry-After", "1");
+    return ex.reply(std::move(r));
+  }
   if (!it->second->done) {
     // The run before it and the step itself each end by the time limit at the latest.
     auto limit = std::chrono::duration_cast<Clock::duration>(

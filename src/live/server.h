@@ -34,6 +34,8 @@ constexpr const char* kSecretHeader = "X-Penrill-Token";
 constexpr int kMaxStreams = 32;
 /// The bytes of events kept for streams that are a little behind.
 constexpr std::size_t kKeptEventBytes = 4u << 20;
+/// The bytes of finished steps kept for requests still to take them (and at least the newest).
+constexpr std::size_t kKeptStepBytes = 64u << 20;
 
 /// The server: one script, its current text (the last edit, or the file), the last run's result.
 class LiveServer {
@@ -73,6 +75,7 @@ class LiveServer {
 
   void renderLoop();
   void runStep(std::unique_lock<std::mutex>& lock);  // the first queued step, with mutex_ held
+  void keepStepsWithin(std::size_t bytes);           // with mutex_ held
   void watchLoop();
   void saveLoop();
   void setText(std::string text);  // with mutex_ held
@@ -113,6 +116,7 @@ class LiveServer {
   std::uint64_t nextSave_ = 0;
 
   struct StepJob {
+    std::uint64_t client = 0;  ///< its request's connection
     std::uint64_t version = 0;
     std::uint32_t line = 0;
     bool done = false;

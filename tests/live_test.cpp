@@ -30,6 +30,7 @@
 
 #include "gtest/gtest.h"
 #include "events.h"
+#include "http.h"
 #include "recording_canvas.h"
 #include "run.h"
 #include "statement.h"
@@ -1361,6 +1362,52 @@ TEST(LiveLimits, AStepWhoseClientHungUpIsNeitherDrawnNorKept) {
   ASSERT_TRUE(r) << httplib::to_string(r.error());
   EXPECT_EQ(200, r->status) << r->body;
   EXPECT_LT(live.rssKiB(), before + 128 * 1024);
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveLimits, BodiesInFlightAreBoundedTogether) {
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  const std::string head = "POST /text HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(live.port()) +
+                           "\r\nX-Penrill-Token: " + live.token() + "\r\nContent-Type: text/plain\r\n";
+  // Clients that tell a 60 MB body and hold it back: those past the bound are answered at once.
+  const std::size_t told = 60000000;
+  std::vector<int> held;
+  int refused = 0;
+  for (int i = 0; i < 6; ++i) {
+    int s = slowClient(live.port());
+    ASSERT_GE(s, 0);
+    std::string rest = head.substr(1) + "Content-Length: " + std::to_string(told) + "\r\n\r\n";
+    ASSERT_EQ(static_cast<ssize_t>(rest.size()), ::send(s, rest.data(), rest.size(), MSG_NOSIGNAL));
+    struct pollfd p = {s, POLLIN, 0};
+    if (::poll(&p, 1, 1000) <= 0) {
+      held.push_back(s);
+      continue;
+    }
+    char buf[512] = {};
+    ssize_t n = ::recv(s, buf, sizeof buf - 1, 0);
+    std::string answer(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+    EXPECT_EQ(503, statusOf(answer));
+    EXPECT_NE(std::string::npos, answer.find("Retry-After: 1\r\n")) << answer;
+    EXPECT_NE(std::string::npos, answer.find("penrill-live is receiving too much at once; try again")) << answer;
+    ++refused;
+    ::close(s);
+  }
+  EXPECT_EQ(6 - static_cast<int>(penrill::live::kBodiesInFlight / told), refused);
+  // A body sent in chunks, with no length told, is refused once it no longer fits beside them, and
+  // taken once they have gone.
+  std::string chunked = head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+  std::string chunk(1u << 20, '#');
+  for (int i = 0; i < 32; ++i) chunked += "100000\r\n" + chunk + "\r\n";
+  chunked += "0\r\n\r\n";
+  EXPECT_EQ(503, statusOf(rawExchange(live.port(), chunked)));
+  for (int s : held) ::close(s);
+  int status = 0;
+  for (int i = 0; i < 50 && status != 200; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    status = statusOf(rawExchange(live.port(), chunked));
+  }
+  EXPECT_EQ(200, status);
   EXPECT_EQ(0, live.stop());
 }
 

@@ -92,6 +92,16 @@ Reply textReply(int status, std::string text) {
   return r;
 }
 
+namespace {
+
+Reply busyReply() {
+  Reply r = textReply(503, "penrill-live is receiving too much at once; try again\n");
+  r.headers.emplace_back("Retry-After", "1");
+  return r;
+}
+
+}  // namespace
+
 // ---- the exchange ----
 
 std::string Exchange::query(const char* name) const {
@@ -274,6 +284,21 @@ bool HttpServer::clientGone(std::uint64_t id) {
   return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
+bool HttpServer::reserve(Exchange& ex, std::size_t bytes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (bytes <= ex.reserved_) return true;
+  if (bytes - ex.reserved_ > kBodiesInFlight - inFlight_) return false;
+  inFlight_ += bytes - ex.reserved_;
+  ex.reserved_ = bytes;
+  return true;
+}
+
+void HttpServer::release(Exchange& ex) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  inFlight_ -= ex.reserved_;
+  ex.reserved_ = 0;
+}
+
 void HttpServer::taken(MHD_Connection* mhd) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (resuming_.erase(mhd) && resuming_.empty()) resumed_.notify_all();
@@ -358,6 +383,12 @@ MHD_Result HttpCallbacks::onRequest(void* cls, MHD_Connection* c, const char* ur
       return MHD_YES;
     }
     ex->tooLarge_ = length > kMaxBody;
+    // A body's whole length is set aside as soon as it is told, so that many clients each holding back
+    // the end of a large one cannot together fill the memory.
+    if (!ex->tooLarge_ && !self->reserve(*ex, static_cast<std::size_t>(length))) {
+      ex->reply(busyReply());
+      return MHD_YES;
+    }
     ex->stage_ = Exchange::Stage::kBody;
     return MHD_YES;
   }
@@ -368,12 +399,26 @@ MHD_Result HttpCallbacks::onRequest(void* cls, MHD_Connection* c, const char* ur
   }
   if (ex->stage_ == Exchange::Stage::kBody) {
     if (*uploadSize != 0) {
-      if (!ex->tooLarge_ && ex->body.size() + *uploadSize > kMaxBody) {
-        ex->tooLarge_ = true;
-        ex->body.clear();
-        ex->body.shrink_to_fit();
+      std::size_t need = ex->body.size() + *uploadSize;
+      if (!ex->tooLarge_ && !ex->busy_ && (need > kMaxBody || need > ex->body.capacity())) {
+        // The body doubles as it grows, within the limit, and its share with it, so that the share is
+        // what it holds; a body of a told length is held in one piece of that length.
+        std::size_t grown = std::max({need, ex->reserved_, std::min(kMaxBody, 2 * ex->body.capacity())});
+        ex->tooLarge_ = need > kMaxBody;
+        ex->busy_ = !ex->tooLarge_ && !self->reserve(*ex, grown);
+        if (ex->tooLarge_ || ex->busy_) {
+          ex->body.clear();
+          ex->body.shrink_to_fit();
+          self->release(*ex);
+        } else {
+          // A string made empty takes exactly what it is asked for; a full one may take more.
+          std::string bigger;
+          bigger.reserve(grown);
+          bigger.append(ex->body);
+          ex->body.swap(bigger);
+        }
       }
-      if (ex->tooLarge_) {
+      if (ex->tooLarge_ || ex->busy_) {
         ex->dropped_ += *uploadSize;
         if (ex->dropped_ > kMaxDropped) return MHD_NO;
       } else {
@@ -386,6 +431,10 @@ MHD_Result HttpCallbacks::onRequest(void* cls, MHD_Connection* c, const char* ur
   }
   if (ex->tooLarge_) {
     ex->reply(textReply(413, "Payload Too Large: at most " + std::to_string(kMaxBody >> 20) + " MiB.\n"));
+    return MHD_YES;
+  }
+  if (ex->busy_) {
+    ex->reply(busyReply());
     return MHD_YES;
   }
   if (ex->stopping()) {
@@ -418,6 +467,7 @@ MHD_Result HttpCallbacks::onRequest(void* cls, MHD_Connection* c, const char* ur
 
 void HttpCallbacks::onCompleted(void* cls, MHD_Connection* c, void** reqCls, MHD_RequestTerminationCode) {
   auto* self = static_cast<HttpServer*>(cls);
+  if (auto* ex = static_cast<Exchange*>(*reqCls)) self->release(*ex);
   delete static_cast<Exchange*>(*reqCls);
   *reqCls = nullptr;
   // A resumed connection the library ends without asking for more is taken back all the same.

@@ -2,6 +2,7 @@
 // client, requests that wait without holding a thread, and event streams.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -25,6 +26,9 @@ using Clock = std::chrono::steady_clock;
 
 /// The largest request body accepted (a script sent for a run or a save), however it is sent.
 constexpr std::size_t kMaxBody = 64u << 20;
+/// The bytes of request bodies held at once, all requests together (the larger of 256 MiB and two
+/// bodies of the largest size); a request beyond it is answered with 503 and Retry-After.
+constexpr std::size_t kBodiesInFlight = std::max<std::size_t>(256u << 20, 2 * kMaxBody);
 /// The memory a connection may use for its request line and headers (and its buffers).
 constexpr std::size_t kConnectionMemory = 32u << 10;
 /// Connections that have not shown the secret: at most this many at once (fewer when the process may
@@ -89,6 +93,8 @@ class Exchange {
   class HttpServer* server_ = nullptr;
   enum class Stage { kHeaders, kBody, kReady } stage_ = Stage::kHeaders;
   bool tooLarge_ = false;
+  bool busy_ = false;          ///< its body did not fit beside the others in flight
+  std::size_t reserved_ = 0;   ///< its share of kBodiesInFlight
   std::size_t dropped_ = 0;
   bool answered_ = false;
   bool waiting_ = false;
@@ -130,6 +136,9 @@ class HttpServer {
   struct StreamState;
 
   void queue(Exchange& ex, const Reply& r);
+  /// Raises `ex`'s share of the bodies in flight to `bytes`; false when that does not fit.
+  bool reserve(Exchange& ex, std::size_t bytes);
+  void release(Exchange& ex);
   std::uint64_t park(MHD_Connection* mhd, Clock::time_point deadline, bool* gone);  // with mutex_ held
   void unpark(std::uint64_t id);  // with mutex_ held: resumes the connection
   void taken(MHD_Connection* mhd);  // the library is back at a resumed connection
@@ -151,6 +160,7 @@ class HttpServer {
   std::list<Conn*> untrusted_;  ///< oldest first
   std::map<std::uint64_t, Conn*> conns_;  ///< every open connection, by its number
   std::uint64_t nextConn_ = 0;
+  std::size_t inFlight_ = 0;  ///< the bodies' shares, all together
   int epoll_ = -1;              ///< the parked connections' sockets, to notice a client hanging up
   std::thread watcher_;
 };

@@ -335,3 +335,114 @@ TEST(Runner, ReadsScriptsUnderASmallStack) {
   EXPECT_EQ("read\nSaving s.png\n", o.out);
   EXPECT_EQ(0, o.status) << o.errText;
 }
+
+namespace {
+
+const std::string kScript = "image(2,2)\nprint(ran)\n";
+
+std::string noPictureName(const std::string& script, const std::string& why) {
+  return "Error: no picture name for script '" + script + "', " + why + "; give one as the second argument.\n";
+}
+
+// What a /dev of a run's own holds: the links to the descriptors that scripts are named by.
+const char kOwnDevLinks[] = "fd\nstderr\nstdin\nstdout\n";
+
+// The shell that runs a script in a mount namespace of its own, where /dev is a fresh tmpfs holding
+// only kOwnDevLinks, so that whatever a faulty run writes under /dev lands there and not in the
+// machine's; empty where this machine gives no such namespace.
+const std::string& ownDevShell() {
+  static const std::string shell = [] {
+    TempDir probe;
+    for (std::string candidate : {"unshare -m --propagation private sh", "unshare -r -m --propagation private sh"}) {
+      writeFile(probe.file("probe.sh"), "mount -t tmpfs penrill-test /dev && ls -A /dev > listed\n");
+      runPenrillShell(probe, candidate + " probe.sh");
+      if (exists(probe.file("listed")) && readFile(probe.file("listed")).empty()) return candidate;
+    }
+    return std::string();
+  }();
+  return shell;
+}
+
+// Writes inner.sh into `dir`: `commands` run in `dir` under a /dev of their own, their status the
+// script's, and what that /dev held afterwards left in dev-after.
+void writeOwnDevScript(const TempDir& dir, const std::string& commands) {
+  writeFile(dir.file("inner.sh"),
+            "mount -t tmpfs penrill-test /dev || exit 99\n"
+            "ln -s /proc/self/fd /dev/fd && ln -s /proc/self/fd/0 /dev/stdin && ln -s /proc/self/fd/1 /dev/stdout &&"
+            " ln -s /proc/self/fd/2 /dev/stderr || exit 99\n"
+            "cd " + shellQuoted(dir.path) + " || exit 99\n{\n" + commands + "\n}\nstatus=$?\n"
+            "ls -A /dev > " + shellQuoted(dir.file("dev-after")) + "\nexit $status\n");
+}
+
+// The pictures a run left in `dir`: the regular files whose names end in .png.
+Names picturesIn(const TempDir& dir) {
+  Names out;
+  for (const std::string& name : listFolder(dir.path))
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 && !isLink(dir.file(name)))
+      out.push_back(name);
+  return out;
+}
+
+}  // namespace
+
+TEST(Runner, ScriptThatIsNoFileGetsNoPictureName) {
+  if (ownDevShell().empty()) GTEST_SKIP() << "no mount namespace of a run's own can be made here";
+  const std::string notRegular = "which is not a regular file";
+  auto under = [](const std::string& folder) { return "whose picture would go under " + folder; };
+  const std::string pipe = "printf 'image(2,2)\\nprint(ran)\\n' | ";
+  struct Case {
+    const char* name;
+    std::string commands;
+    std::string out;
+    int status;
+    Names pictures;          ///< what the run leaves in its folder
+    std::string rest = "";   ///< what standard input's pipe still held after the run
+  };
+  const Case cases[] = {
+      {"a pipe as /dev/stdin", pipe + "{ \"$penrill\" /dev/stdin; s=$?; cat > rest; exit $s; }",
+       noPictureName("/dev/stdin", notRegular), 1, {}, kScript},
+      {"a pipe as /dev/fd/0", pipe + "{ \"$penrill\" /dev/fd/0; s=$?; cat > rest; exit $s; }",
+       noPictureName("/dev/fd/0", notRegular), 1, {}, kScript},
+      // The shell holds the FIFO open for writing, so that a run that read it would wait until the timeout.
+      {"a FIFO", "mkfifo f.pen && exec 3<>f.pen && printf 'image(2,2)\\n' >&3 && timeout 20 \"$penrill\" f.pen 3>&-",
+       noPictureName("f.pen", notRegular), 1, {}},
+      {"a file as /dev/stdin", "\"$penrill\" /dev/stdin < a.pen", noPictureName("/dev/stdin", under("/dev")), 1, {}},
+      {"a file as /dev/fd/0", "\"$penrill\" /dev/fd/0 < a.pen", noPictureName("/dev/fd/0", under("/dev")), 1, {}},
+      {"a file as /proc/self/fd/0", "\"$penrill\" /proc/self/fd/0 < a.pen",
+       noPictureName("/proc/self/fd/0", under("/proc")), 1, {}},
+      {"a file through a link into /proc", "ln -s /proc/self/fd fds && \"$penrill\" fds/0 < a.pen",
+       noPictureName("fds/0", under("/proc")), 1, {}},
+      {"a relative name inside /dev", "cd /dev && \"$penrill\" stdin < \"$OLDPWD/a.pen\"",
+       noPictureName("stdin", under("/dev")), 1, {}},
+      {"a picture name that links into /sys", "ln -s /sys/penrill-test.png a.png && \"$penrill\" a.pen",
+       noPictureName("a.pen", under("/sys")), 1, {}},
+      {"a missing script", "\"$penrill\" /dev/nosuch",
+       "Error: cannot open script '/dev/nosuch': No such file or directory.\n", 1, {}},
+      {"a file as /dev/stdin with an output name", "\"$penrill\" /dev/stdin out.png < a.pen",
+       "ran\nSaving out.png\n", 0, {"out.png"}},
+      {"a pipe as /dev/stdin with an output name", pipe + "\"$penrill\" /dev/stdin out.png", "ran\nSaving out.png\n",
+       0, {"out.png"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    writeFile(dir.file("a.pen"), kScript);
+    writeOwnDevScript(dir, c.commands);
+    Outcome o = runPenrillShell(dir, "export penrill; " + ownDevShell() + " inner.sh");
+    EXPECT_EQ(c.out, o.out);
+    EXPECT_EQ(c.status, o.status) << o.errText;
+    EXPECT_EQ(kOwnDevLinks, readFile(dir.file("dev-after")));
+    EXPECT_EQ(c.pictures, picturesIn(dir));
+    EXPECT_EQ(c.rest, readFile(dir.file("rest")));
+  }
+
+  // A terminal: had the run read it, it would wait there for lines until the timeout ended it.
+  TempDir dir;
+  writeOwnDevScript(dir, "timeout --foreground 20 \"$penrill\" /dev/stdin 2> errors");
+  Outcome tty = runOnTerminal("/bin/sh", {"-c", ownDevShell() + " inner.sh"}, dir.path,
+                              {std::string("penrill=") + PENRILL_BINARY});
+  EXPECT_EQ(noPictureName("/dev/stdin", notRegular), tty.out);
+  EXPECT_EQ(1, tty.status);
+  EXPECT_EQ(kOwnDevLinks, readFile(dir.file("dev-after")));
+  EXPECT_EQ(Names(), picturesIn(dir));
+}

@@ -48,6 +48,8 @@ struct Run final : Variables {
   std::uint32_t lineno = 0;
   /// The name of the picture written at the end.
   std::string outfile;
+  /// Whether `outfile` was made from the script's name, no output having been given.
+  bool outfileFromScript = false;
   /// The open file the picture is written through in place (standard output's); -1 to write `outfile`.
   int pictureFd = -1;
   /// Variable name (with its `$`) to value, in byte-wise name order.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "file_read.h"
 #include "in_place.h"
@@ -62,6 +64,70 @@ void checkOutput(Run& r, const char* scriptName, const struct stat& script) {
   }
 }
 
+// The system's own folders, where a file is a device or the kernel's and never a picture.
+constexpr std::string_view kSystemFolders[] = {"/dev", "/proc", "/sys"};
+
+// The system folder the absolute `path` lies under, read as written (repeated slashes, '.' and '..'
+// taken as a lookup without links takes them); empty for none and for a relative path.
+std::string_view systemFolderOf(std::string_view path) {
+  if (path.empty() || path[0] != '/') return {};
+  std::vector<std::string_view> parts;
+  while (!path.empty()) {
+    std::string_view::size_type slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (part == ".." && !parts.empty())
+      parts.pop_back();
+    else if (!part.empty() && part != "." && part != "..")
+      parts.push_back(part);
+  }
+  if (parts.size() < 2) return {};
+  for (std::string_view folder : kSystemFolders)
+    if (folder.substr(1) == parts[0]) return folder;
+  return {};
+}
+
+constexpr int kMostLinks = 40;
+
+// Where the picture `name` would be written: the links it is followed through, as a save follows
+// them, and then its folder's resolved; empty where that folder cannot be found.
+std::string resolvedPlace(std::string name) {
+  for (int hops = 0; hops < kMostLinks; ++hops) {
+    struct stat st;
+    if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    char target[PATH_MAX];
+    ssize_t n = ::readlink(name.c_str(), target, sizeof target);
+    if (n <= 0 || static_cast<std::size_t>(n) == sizeof target) break;
+    std::string::size_type slash = name.rfind('/');
+    std::string link(target, static_cast<std::size_t>(n));
+    name = link[0] == '/' || slash == std::string::npos ? link : name.substr(0, slash + 1) + link;
+  }
+  std::string::size_type slash = name.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+  char resolved[PATH_MAX];
+  if (!::realpath(folder.c_str(), resolved)) return {};
+  return std::string(resolved) + "/" + name.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
+// Before any line runs, for a picture named after its script: a script that is no file (a pipe, a
+// terminal, a device) gives the picture no name, and one under the system's folders would put a file
+// among the devices or fail there after the whole run. Decided on the open script, before it is read;
+// a folder is left to the read, which says what it is.
+void checkPictureName(const Run& r, const char* scriptName, const struct stat& script) {
+  if (S_ISDIR(script.st_mode)) return;
+  if (!S_ISREG(script.st_mode))
+    err(string_format("Error: no picture name for script '%s', which is not a regular file; give one as the "
+                      "second argument.",
+                      scriptName));
+  std::string_view folder = systemFolderOf(r.outfile);
+  const std::string place = folder.empty() ? resolvedPlace(r.outfile) : std::string();
+  if (folder.empty()) folder = systemFolderOf(place);
+  if (!folder.empty())
+    err(string_format("Error: no picture name for script '%s', whose picture would go under %.*s; give one as "
+                      "the second argument.",
+                      scriptName, static_cast<int>(folder.size()), folder.data()));
+}
+
 // True when the only argument is `word` and no file of that name exists, which would be a script.
 bool asks(int argc, char** argv, const char* word) {
   struct stat st;
@@ -72,39 +138,54 @@ bool asks(int argc, char** argv, const char* word) {
 
 namespace {
 
-// Opens the script at `path` and hands it to `read` with its status (into `*status` when given);
-// false with penrill's message in `why`.
-template <class Read>
-bool readScriptWith(const char* path, std::string& why, struct stat* status, Read read) {
+// Closes a descriptor however the scope is left.
+struct ClosedAtEnd {
+  int fd;
+  ~ClosedAtEnd() { ::close(fd); }
+};
+
+// Opens the script at `path`, shows its status to `before` (which may end the run before a byte is
+// read, so that a pipe keeps what it holds) and hands it to `read` with its status (into `*status`
+// when given); false with penrill's message in `why`.
+template <class Before, class Read>
+bool readScriptWith(const char* path, std::string& why, struct stat* status, Before before, Read read) {
   int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     why = string_format("Error: cannot open script '%s': %s.", path, std::strerror(errno));
     return false;
   }
+  ClosedAtEnd closed{fd};
   struct stat st {};
   if (::fstat(fd, &st) != 0) st = {};
   if (status) *status = st;
+  before(st);
   const std::size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
   if (!read(fd, expected)) {
     why = string_format("Error: cannot read script '%s': %s.", path, std::strerror(errno));
-    ::close(fd);
     return false;
   }
-  ::close(fd);
   return true;
+}
+
+void nothingBefore(const struct stat&) {}
+
+template <class Before>
+bool readPaddedScript(const char* path, PaddedText& out, std::string& why, struct stat* status, Before before) {
+  return readScriptWith(path, why, status, before,
+                        [&out](int fd, std::size_t expected) { return out.readAll(fd, expected); });
 }
 
 }  // namespace
 
 bool readScript(const char* path, std::string& out, std::string& why, struct stat* status) {
-  return readScriptWith(path, why, status, [&out](int fd, std::size_t expected) {
+  return readScriptWith(path, why, status, nothingBefore, [&out](int fd, std::size_t expected) {
     if (expected > 0) out.reserve(expected);
     return readAll(fd, out);
   });
 }
 
 bool readScript(const char* path, PaddedText& out, std::string& why, struct stat* status) {
-  return readScriptWith(path, why, status, [&out](int fd, std::size_t expected) { return out.readAll(fd, expected); });
+  return readPaddedScript(path, out, why, status, nothingBefore);
 }
 
 [[noreturn]] void err(std::string msg) { throw ScriptError(msg); }
@@ -257,7 +338,10 @@ int runScriptFile(Run& r, const char* scriptName, RunWatch* watch, bool progress
       PaddedText text;
       std::string why;
       struct stat scriptStatus;
-      if (!readScript(scriptName, text, why, &scriptStatus)) err(why);
+      auto pictureNamed = [&r, scriptName](const struct stat& st) {
+        if (r.outfileFromScript) checkPictureName(r, scriptName, st);
+      };
+      if (!readPaddedScript(scriptName, text, why, &scriptStatus, pictureNamed)) err(why);
       const std::string_view script = text.view();
       checkOutput(r, scriptName, scriptStatus);
       try {
@@ -312,6 +396,7 @@ int runMain(int argc, char** argv, std::unique_ptr<Canvas> (*makeCanvas)()) {
   }
   Run r(makeCanvas());
   r.outfile = argc == 2 ? remove_extension(argv[1]) + ".png" : std::string(argv[2]);
+  r.outfileFromScript = argc == 2;
   return runScriptFile(r, argv[1], nullptr, true);
 }
 

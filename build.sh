@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # build.sh: installs what a fresh Debian 12 machine lacks, builds penrill, and renders an example or runs the tests.
-#   ./build.sh example   only what penrill needs: build it, then render examples/house.pen to house.png
+#   ./build.sh example   only what penrill and penrill-live need: build penrill, then render examples/house.pen to house.png
 #   ./build.sh test      everything: build, then run every test (also in sanitizer builds), warnings as errors
 #   ./build.sh           everything, build only
 # PENRILL_JOBS sets the number of parallel build and test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What penrill itself needs (libgd-dev's archive is linked, with the libpng and zlib it calls), and
-# what its tests (the golden corpora are gzipped; Neovim is the language server's real client, node
+# What penrill itself needs (libgd-dev's archive is linked, with the libpng and zlib it calls) and
+# penrill-live besides (libmicrohttpd: a configure without it stops unless -DPENRILL_LIVE=OFF), and
+# what their tests (the golden corpora are gzipped; Neovim is the language server's real client, node
 # loads the VS Code extension's bundle), benchmarks (parallel: bench/batch.sh), sanitizer build and
 # package checks add.
-user_packages=(build-essential cmake pkg-config libgd-dev libpng-dev zlib1g-dev)
+user_packages=(build-essential cmake pkg-config libgd-dev libpng-dev zlib1g-dev libmicrohttpd-dev)
 dev_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev graphviz groff-base
               file dpkg-dev lintian parallel vim
-              libmicrohttpd-dev libcpp-httplib-dev chromium chromium-driver python3-selenium python3-jsonschema
+              libcpp-httplib-dev chromium chromium-driver python3-selenium python3-jsonschema
               neovim nodejs)
 
 install_missing() {

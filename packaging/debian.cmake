@@ -22,9 +22,14 @@ function(penrill_install_gzipped source destination)
   install(FILES ${copy}.gz DESTINATION ${destination})
 endfunction()
 
-# Every manual page in man/ (section 1) is installed; a new page needs no line here.
+# Every manual page in man/ (section 1) is installed, but that of a program left out; a new page
+# needs no line here.
 file(GLOB penrill_man_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1)
 foreach(page ${penrill_man_pages})
+  get_filename_component(program ${page} NAME_WE)
+  if(program STREQUAL "penrill-live" AND NOT PENRILL_LIVE)
+    continue()
+  endif()
   penrill_install_gzipped(${page} ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 

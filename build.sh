@@ -8,11 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What penrill itself needs (libgd-dev's archive is linked, with the libpng and zlib it calls) and
-# penrill-live besides (libmicrohttpd: a configure without it stops unless -DPENRILL_LIVE=OFF), and
-# what their tests (the golden corpora are gzipped; Neovim is the language server's real client, node
-# loads the VS Code extension's bundle), benchmarks (parallel: bench/batch.sh), sanitizer build and
-# package checks add.
-user_packages=(build-essential cmake pkg-config libgd-dev libpng-dev zlib1g-dev libmicrohttpd-dev)
+# penrill-live besides (libmicrohttpd: a configure without it stops unless -DPENRILL_LIVE=OFF; nettle
+# for its proof that it knows its secret), and what their tests (the golden corpora are gzipped; Neovim
+# is the language server's real client, node loads the VS Code extension's bundle), benchmarks
+# (parallel: bench/batch.sh), sanitizer build and package checks add.
+user_packages=(build-essential cmake pkg-config libgd-dev libpng-dev zlib1g-dev libmicrohttpd-dev nettle-dev)
 dev_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev graphviz groff-base
               file dpkg-dev lintian parallel vim
               libcpp-httplib-dev chromium chromium-driver python3-selenium python3-jsonschema

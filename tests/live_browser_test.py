@@ -2,7 +2,8 @@
 """live_browser_test.py: penrill-live's page in headless Chromium: the secret leaves the address bar and
 survives a reload, typing re-renders the picture, an error's line is marked, the pixel under the mouse is
 read out, a save reaches the disk, a change on disk reaches the page, a page without the secret or
-with an old one says what to open, and one refused a stream tries again until it gets one. On
+with an old one says what to open, a page whose server went sends nothing of the secret or its text to
+what takes the port, and one refused a stream tries again until it gets one. On
 examples/house.pen: the readout names the line that drew a pixel, a click goes to it, the caret's line
 is outlined on the picture, a failed run shows its canvas up to the failing line, and the steps show the
 picture after each drawing statement.
@@ -12,6 +13,9 @@ picture after each drawing statement.
 Exits 77 (skipped) when Chromium, its driver or Selenium is missing."""
 
 import argparse
+import hashlib
+import hmac
+import json
 import os
 import re
 import shutil
@@ -21,7 +25,9 @@ import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import urllib.request
 
 try:
     from selenium import webdriver
@@ -91,6 +97,68 @@ def until(driver, what, cond):
         raise SystemExit("timed out waiting for %s (messages: %r; marked in the gutter: %r)" % (what, msgs, gutter))
 
 
+class Squatter:
+    """A listener of the test's own on a port penrill-live left: it keeps every request it is sent and
+    answers each with 503, so that a page goes on trying."""
+
+    def __init__(self, port):
+        self.requests = []
+        self.sock = socket.socket()
+        self.sock.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.sock.bind(("127.0.0.1", port))
+        self.sock.listen(64)
+        self.sock.settimeout(0.1)
+        self.open = True
+        self.thread = threading.Thread(target=self.serve, daemon=True)
+        self.thread.start()
+
+    def serve(self):
+        while self.open:
+            try:
+                conn, _ = self.sock.accept()
+            except socket.timeout:
+                continue
+            except OSError:
+                return
+            threading.Thread(target=self.answer, args=(conn,), daemon=True).start()
+
+    def answer(self, conn):
+        conn.settimeout(5)
+        data = b""
+        try:
+            while b"\r\n\r\n" not in data:
+                chunk = conn.recv(65536)
+                if not chunk:
+                    break
+                data += chunk
+            head, _, body = data.partition(b"\r\n\r\n")
+            length = re.search(rb"(?im)^content-length:\s*(\d+)", head)
+            while length and len(body) < int(length.group(1)):
+                chunk = conn.recv(65536)
+                if not chunk:
+                    break
+                body += chunk
+            if head:
+                self.requests.append(head + b"\r\n\r\n" + body)
+            conn.sendall(b"HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+        except OSError:
+            pass
+        finally:
+            conn.close()
+
+    def close(self):
+        self.open = False
+        self.thread.join()
+        self.sock.close()
+
+
+def prove(origin, challenge):
+    req = urllib.request.Request(origin + "/prove", data=challenge.hex().encode(), method="POST",
+                                 headers={"Content-Type": "text/plain"})
+    with urllib.request.urlopen(req, timeout=WAIT) as r:
+        return json.load(r)["proof"]
+
+
 def check_page(binary, work):
     script = os.path.join(work, "drawing.pen")
     with open(script, "w") as f:
@@ -103,6 +171,17 @@ def check_page(binary, work):
         driver.get(url)
         until(driver, "the first picture", lambda d: pixel(d, 10, 20) == 0x336699 if version(d) else False)
         assert driver.current_url == origin + "/", "the secret is out of the address bar: " + driver.current_url
+        # The server's proof that it knows the secret, and the page's check of it, are both HMAC-SHA-256
+        # under the secret as printed (the page's with keys longer than a block too, as RFC 4231 has them).
+        secret = url.rsplit("=", 1)[1]
+        challenge = os.urandom(32)
+        assert prove(origin, challenge) == hmac.new(secret.encode(), challenge, hashlib.sha256).hexdigest()
+        for key, msg in ((b"\x0b" * 20, b"Hi There"), (b"Jefe", b"what do ya want for nothing?"),
+                         (b"\xaa" * 131, b"Test Using Larger Than Block-Size Key - Hash Key First"),
+                         (secret.encode(), challenge), (b"k", b"m" * 1000)):
+            got = driver.execute_script("return hexOf(hmacSha256(new Uint8Array(arguments[0]), new Uint8Array(arguments[1])))",
+                                        list(key), list(msg))
+            assert got == hmac.new(key, msg, hashlib.sha256).hexdigest(), (key[:8], got)
         assert driver.find_element(By.ID, "name").text == script and driver.title == script + " - penrill-live"
         # A reload keeps the secret, which the tab holds.
         driver.refresh()
@@ -190,12 +269,32 @@ def check_page(binary, work):
         driver.find_element(By.ID, "save").click()
         until(driver, "the file written again", lambda d: os.path.exists(script) and not d.find_element(By.ID, "gone").is_displayed())
 
-        # A server started again has a new secret: the old tab says so.
+        # The server stops and a listener of another program takes its port: the open page asks it to
+        # prove that it knows the secret, and sends it neither the secret nor the text typed since.
         port = origin.rsplit(":", 1)[1]
         proc.terminate()
         proc.wait(timeout=10)
+        squatter = Squatter(int(port))
+        try:
+            text.send_keys(Keys.CONTROL, Keys.END)
+            text.send_keys(Keys.ENTER, "# typed while away")
+            until(driver, "the page asking the listener twice", lambda d: len(squatter.requests) >= 2)
+        finally:
+            squatter.close()
+        assert not [r for r in squatter.requests if secret.encode() in r or b"typed while away" in r], squatter.requests
+        heads = [r.split(b"\r\n", 1)[0] for r in squatter.requests]
+        assert set(heads) == {b"POST /prove HTTP/1.1"}, heads
+        assert text_of(driver, "status") == "Reconnecting to the server..."
+
+        # A server started again has a new secret: its proof is not the one the open tab wants, and it
+        # says so (the text typed is not sent there either); a reload says so too.
         proc = subprocess.Popen([binary, "--port", port, script], stdout=subprocess.PIPE, text=True)
-        proc.stdout.readline()
+        new_secret = proc.stdout.readline().rstrip("\n").rsplit("=", 1)[1]
+        until(driver, "the restarted note", lambda d: d.find_element(By.ID, "locked").is_displayed())
+        assert "was restarted" in driver.find_element(By.ID, "locked").text
+        req = urllib.request.Request(origin + "/text", headers={"X-Penrill-Token": new_secret})
+        with urllib.request.urlopen(req, timeout=WAIT) as r:
+            assert b"typed while away" not in r.read()
         driver.refresh()
         until(driver, "the restarted note", lambda d: d.find_element(By.ID, "locked").is_displayed())
         assert "was restarted" in driver.find_element(By.ID, "locked").text

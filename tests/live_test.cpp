@@ -36,6 +36,7 @@
 #include "statement.h"
 #include "renderer.h"
 #include "script_file.h"
+#include "server.h"
 #include "test_support.h"
 
 namespace {
@@ -311,6 +312,33 @@ TEST(LiveRenderer, ErrorLineIsTheLastLineMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.messages);
     EXPECT_EQ(c.line, penrill::live::errorLine(c.messages));
+  }
+}
+
+// RFC 4231's cases but the truncated one.
+TEST(LiveSecret, HmacSha256IsRfc4231s) {
+  const std::string big(131, '\xaa');
+  std::string counting;
+  for (char c = 1; c <= 25; ++c) counting += c;
+  struct Case {
+    std::string key, message;
+    const char* mac;
+  } cases[] = {
+      {std::string(20, '\x0b'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+      {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+      {std::string(20, '\xaa'), std::string(50, '\xdd'),
+       "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
+      {counting, std::string(50, '\xcd'), "82558a389a443c0ea4cc819899f2083a85f0faa3e578f8077a2e3ff46729665b"},
+      {big, "Test Using Larger Than Block-Size Key - Hash Key First",
+       "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+      {big,
+       "This is a test using a larger than block-size key and a larger than block-size data. The key needs to be "
+       "hashed before being used by the HMAC algorithm.",
+       "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(c.mac, penrill::live::hmacSha256Hex(c.key, c.message));
   }
 }
 
@@ -764,6 +792,53 @@ TEST(LiveHttp, RefusesTwoHostsAndIgnoresRanges) {
   std::string::size_type body = answer.find("\r\n\r\n");
   ASSERT_NE(std::string::npos, body);
   EXPECT_EQ(script, answer.substr(body + 4));
+  EXPECT_EQ(0, live.stop());
+}
+
+// Anyone who reaches the server may ask it to prove that it knows the secret, and gets the proof and
+// nothing else; the question is one challenge, however it is sent.
+TEST(LiveHttp, ProvesItKnowsTheSecretWithoutBeingShownIt) {
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  const std::string challenge = "00112233445566778899aabbccddeeffFFEEDDCCBBAA99887766554433221100";
+  std::string bytes;
+  for (std::size_t i = 0; i < challenge.size(); i += 2)
+    bytes += static_cast<char>(std::stoi(challenge.substr(i, 2), nullptr, 16));
+  std::string port = std::to_string(live.port());
+  std::string host = "Host: 127.0.0.1:" + port + "\r\n";
+  auto post = [&](const std::string& headers, const std::string& body) {
+    return "POST /prove HTTP/1.1\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+  };
+  struct Case {
+    const char* name;
+    std::string request;
+    int status;
+  } cases[] = {
+      {"a challenge", post(host, challenge), 200},
+      {"from our own page", post(host + "Origin: http://127.0.0.1:" + port + "\r\n", challenge), 200},
+      {"from another site's page", post(host + "Origin: http://evil.example\r\n", challenge), 403},
+      {"to a rebound name", post("Host: evil.example:" + port + "\r\n", challenge), 403},
+      {"one digit short", post(host, challenge.substr(1)), 400},
+      {"one digit more", post(host, challenge + "0"), 400},
+      {"no hex", post(host, std::string(64, 'g')), 400},
+      {"a script", post(host, std::string(1000, '#')), 400},
+      {"in chunks", "POST /prove HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n40\r\n" +
+                        challenge + "\r\n0\r\n\r\n", 400},
+      {"asked by GET", "GET /prove HTTP/1.1\r\n" + host + "Connection: close\r\n\r\n", 403},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::string answer = rawExchange(live.port(), k.request);
+    EXPECT_EQ(k.status, statusOf(answer));
+    std::string::size_type body = answer.find("\r\n\r\n");
+    ASSERT_NE(std::string::npos, body);
+    if (k.status == 200) {
+      EXPECT_EQ("{\"proof\":\"" + penrill::live::hmacSha256Hex(live.token(), bytes) + "\"}", answer.substr(body + 4));
+    } else {
+      EXPECT_EQ(std::string::npos, answer.find("proof\""));
+    }
+  }
   EXPECT_EQ(0, live.stop());
 }
 

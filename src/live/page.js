@@ -75,9 +75,105 @@ function lock() {
   status("");
 }
 
-// Every request carries the secret; a refusal of it locks the page.
+// SHA-256 and HMAC-SHA-256 of byte arrays, carried here because crypto.subtle exists only in secure
+// contexts, which a page served off loopback over plain HTTP is not.
+const kSha256Rounds = new Uint32Array([
+  0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+  0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+  0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+  0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+  0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+  0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+  0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+  0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2]);
+
+function sha256(bytes) {
+  const n = bytes.length, total = Math.ceil((n + 9) / 64) * 64;
+  const m = new Uint8Array(total);
+  m.set(bytes);
+  m[n] = 0x80;
+  const view = new DataView(m.buffer);
+  view.setUint32(total - 8, Math.floor(n / 0x20000000));
+  view.setUint32(total - 4, (n * 8) >>> 0);
+  const h = new Uint32Array([0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab,
+                             0x5be0cd19]);
+  const w = new Uint32Array(64);
+  const ror = (x, k) => (x >>> k) | (x << (32 - k));
+  for (let block = 0; block < total; block += 64) {
+    for (let i = 0; i < 16; i++) w[i] = view.getUint32(block + 4 * i);
+    for (let i = 16; i < 64; i++) {
+      const a = w[i - 15], b = w[i - 2];
+      w[i] = w[i - 16] + (ror(a, 7) ^ ror(a, 18) ^ (a >>> 3)) + w[i - 7] + (ror(b, 17) ^ ror(b, 19) ^ (b >>> 10));
+    }
+    let [a, b, c, d, e, f, g, k] = h;
+    for (let i = 0; i < 64; i++) {
+      const t1 = (k + (ror(e, 6) ^ ror(e, 11) ^ ror(e, 25)) + ((e & f) ^ (~e & g)) + kSha256Rounds[i] + w[i]) >>> 0;
+      const t2 = ((ror(a, 2) ^ ror(a, 13) ^ ror(a, 22)) + ((a & b) ^ (a & c) ^ (b & c))) >>> 0;
+      k = g; g = f; f = e; e = (d + t1) >>> 0; d = c; c = b; b = a; a = (t1 + t2) >>> 0;
+    }
+    h[0] += a; h[1] += b; h[2] += c; h[3] += d; h[4] += e; h[5] += f; h[6] += g; h[7] += k;
+  }
+  const out = new Uint8Array(32);
+  const outView = new DataView(out.buffer);
+  for (let i = 0; i < 8; i++) outView.setUint32(4 * i, h[i]);
+  return out;
+}
+
+function hmacSha256(key, message) {
+  if (key.length > 64) key = sha256(key);
+  const inner = new Uint8Array(64 + message.length), outer = new Uint8Array(64 + 32);
+  for (let i = 0; i < 64; i++) {
+    inner[i] = (key[i] || 0) ^ 0x36;
+    outer[i] = (key[i] || 0) ^ 0x5c;
+  }
+  inner.set(message, 64);
+  outer.set(sha256(inner), 64);
+  return sha256(outer);
+}
+
+const hexOf = (bytes) => Array.from(bytes, (b) => b.toString(16).padStart(2, "0")).join("");
+
+// Whatever answers on the port once the stream has ended may be another program that took it: the
+// secret and the text go only to a server that has shown it knows the secret, by its HMAC of a
+// challenge of this page's. `proof` is that showing for the present stream; null once it ended.
+let proof = null;
+
+function proved() {
+  if (!proof) proof = proveServer();
+  return proof;
+}
+
+async function proveServer() {
+  let delay = 500;
+  while (!locked) {
+    const challenge = crypto.getRandomValues(new Uint8Array(32));
+    let answer = null;
+    try {
+      const r = await fetch("/prove", { method: "POST", headers: { "Content-Type": "text/plain" }, body: hexOf(challenge) });
+      // A server on its way down answers 503; one on its way up is tried again too.
+      if (r.status !== 503) answer = r.ok ? await r.text() : "";
+    } catch (err) {
+      answer = null;
+    }
+    if (answer !== null) {
+      let given = "";
+      try { given = String(JSON.parse(answer).proof).toLowerCase(); } catch (err) { given = ""; }
+      if (given === hexOf(hmacSha256(new TextEncoder().encode(secret.value), challenge))) return;
+      lock();
+      break;
+    }
+    status("Reconnecting to the server...");
+    await sleep(delay);
+    delay = Math.min(delay * 2, 10000);
+  }
+  throw new Error("locked");
+}
+
+// Every request carries the secret, once the server has proved it knows it; a refusal of it locks
+// the page.
 async function call(path, options = {}) {
   if (locked) throw new Error("locked");
+  await proved();
   const r = await fetch(path, { ...options, headers: { ...(options.headers || {}), "X-Penrill-Token": secret.value } });
   if (r.status === 403) {
     lock();
@@ -807,6 +903,7 @@ async function follow() {
     } catch (err) {
       if (locked) return;
     }
+    proof = null;
     status(busy ? "Too many pages are open on this server; trying again..." : "Reconnecting to the server...");
     await sleep(delay);
     delay = Math.min(delay * 2, 10000);

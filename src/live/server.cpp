@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
+#include <nettle/hmac.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -161,6 +162,34 @@ int boundPort(int sock) {
   return ntohs(reinterpret_cast<struct sockaddr_in*>(&addr)->sin_port);
 }
 
+std::string hexOf(const unsigned char* bytes, std::size_t n) {
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) {
+    out += hex[bytes[i] >> 4];
+    out += hex[bytes[i] & 15];
+  }
+  return out;
+}
+
+// The bytes that `hex` spells (two digits each, either case); false when it spells none.
+bool bytesOfHex(std::string_view hex, std::string& out) {
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  if (hex.size() % 2 != 0) return false;
+  out.clear();
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    out += static_cast<char>(hi * 16 + lo);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string randomSecret() {
@@ -172,13 +201,16 @@ std::string randomSecret() {
     if (n <= 0) return "";
     got += static_cast<std::size_t>(n);
   }
-  static const char hex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char b : bytes) {
-    out += hex[b >> 4];
-    out += hex[b & 15];
-  }
-  return out;
+  return hexOf(bytes, sizeof bytes);
+}
+
+std::string hmacSha256Hex(std::string_view key, std::string_view message) {
+  struct hmac_sha256_ctx ctx;
+  hmac_sha256_set_key(&ctx, key.size(), reinterpret_cast<const std::uint8_t*>(key.data()));
+  hmac_sha256_update(&ctx, message.size(), reinterpret_cast<const std::uint8_t*>(message.data()));
+  unsigned char digest[SHA256_DIGEST_SIZE];
+  hmac_sha256_digest(&ctx, sizeof digest, digest);
+  return hexOf(digest, sizeof digest);
 }
 
 bool sameSecret(const std::string& a, const std::string& b) {
@@ -498,6 +530,18 @@ bool LiveServer::admit(Exchange& ex, Reply& refusal) {
   bool shell = (ex.method == "GET" || ex.method == "HEAD") &&
                (ex.path == "/" || ex.path == "/page.js" || ex.path == "/page.css");
   if (shell) return true;
+  // A page whose stream ended sends the secret again only to a server that proves it knows it, since
+  // whatever took the port meanwhile would get it. The proof is asked for without the secret, so its
+  // body is one challenge and no more: nothing a client without the secret can make the server hold.
+  if (ex.method == "POST" && ex.path == "/prove") {
+    if (ex.headerCount("Content-Length") != 1 || ex.header("Content-Length") != std::to_string(2 * kChallengeBytes) ||
+        ex.headerCount("Transfer-Encoding") != 0) {
+      refusal = textReply(400, "Bad Request: /prove takes " + std::to_string(2 * kChallengeBytes) +
+                                   " hexadecimal digits.\n");
+      return false;
+    }
+    return true;
+  }
   if (!sameSecret(ex.header(kSecretHeader), secret_)) {
     refusal = textReply(403, "Forbidden: this needs the secret in the address penrill-live printed at start, sent as "
                              "the X-Penrill-Token header.\n");
@@ -551,6 +595,7 @@ void LiveServer::handle(Exchange& ex) {
     return ex.reply(jsonReply(versionJson(version_)));
   }
   if (post && p == "/save") return postSave(ex);
+  if (post && p == "/prove") return postProve(ex);
   if (post && p == "/reload") {
     std::lock_guard<std::mutex> lock(mutex_);
     setText(diskText_);
@@ -558,7 +603,7 @@ void LiveServer::handle(Exchange& ex) {
     return ex.reply(jsonReply(versionJson(version_)));
   }
   for (const char* known : {"/", "/page.js", "/page.css", "/text", "/run", "/picture.png", "/events", "/save", "/reload",
-                            "/owner", "/owners", "/failed.png", "/step.png"})
+                            "/owner", "/owners", "/failed.png", "/step.png", "/prove"})
     if (p == known) return ex.reply(textReply(405, "Method Not Allowed.\n"));
   ex.reply(textReply(404, "Not Found.\n"));
 }
@@ -675,6 +720,14 @@ void LiveServer::postSave(Exchange& ex) {
   Reply r = std::move(it->second->reply);
   saves_.erase(it);
   ex.reply(std::move(r));
+}
+
+void LiveServer::postProve(Exchange& ex) {
+  std::string challenge;
+  if (!bytesOfHex(ex.body, challenge) || challenge.size() != kChallengeBytes)
+    return ex.reply(textReply(400, "Bad Request: /prove takes " + std::to_string(2 * kChallengeBytes) +
+                                       " hexadecimal digits.\n"));
+  ex.reply(jsonReply("{\"proof\":\"" + hmacSha256Hex(secret_, challenge) + "\"}"));
 }
 
 // ---- the owners of the pixels, the failed canvas and the steps ----

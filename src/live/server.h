@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "events.h"
@@ -36,6 +37,8 @@ constexpr int kMaxStreams = 32;
 constexpr std::size_t kKeptEventBytes = 4u << 20;
 /// The bytes of finished steps kept for requests still to take them (and at least the newest).
 constexpr std::size_t kKeptStepBytes = 64u << 20;
+/// The challenge a page sends to /prove: this many random bytes, in hex.
+constexpr std::size_t kChallengeBytes = 32;
 
 /// The server: one script, its current text (the last edit, or the file), the last run's result.
 class LiveServer {
@@ -71,6 +74,7 @@ class LiveServer {
   void getFailed(Exchange& ex);
   void getStep(Exchange& ex);
   void postSave(Exchange& ex);
+  void postProve(Exchange& ex);
   bool hostAllowed(const std::string& host) const;
 
   void renderLoop();
@@ -138,5 +142,7 @@ class LiveServer {
 std::string randomSecret();
 /// True when `a` and `b` are equal, in a time that depends on their lengths only.
 bool sameSecret(const std::string& a, const std::string& b);
+/// HMAC-SHA-256 of `message` under `key`, in lower-case hex.
+std::string hmacSha256Hex(std::string_view key, std::string_view message);
 
 }  // namespace penrill::live

@@ -626,6 +626,52 @@ TEST(PenrillCheck, QuotesTheSourceUnderEachFinding) {
   }
 }
 
+// Findings that point into one long line each quote a window of it, so that what is written grows
+// with the findings and not with the line's length times their number.
+TEST(PenrillCheck, ManyFindingsInALongLineQuoteAWindowEach) {
+  std::string joined;
+  for (int i = 0; i < 2000; ++i) joined += i ? "+1 1" : "1 1";
+  const std::string script = "image(9,9)\n$a = " + joined + " #" + std::string(200000, 'c') + "\n";
+  Outcome o = check(script, {}, true);
+  std::size_t quotes = 0, from = 0;
+  for (std::size_t nl; (nl = o.out.find('\n', from)) != std::string::npos; from = nl + 1) {
+    std::string line = o.out.substr(from, nl - from);
+    if (line.compare(0, 8, "    2 | ") != 0) continue;
+    ++quotes;
+    EXPECT_EQ(208u, line.size()) << line.substr(0, 40);
+  }
+  EXPECT_EQ(2000u, quotes);
+  EXPECT_GT(2000u * 1000u, o.out.size());
+  EXPECT_EQ(0, o.status);
+}
+
+// On a terminal the file name and the messages are shown so that it acts on none of their bytes;
+// through a pipe, as editors read it, they stay byte for byte as they are.
+TEST(PenrillCheck, NamesAndMessagesOnATerminalAreShownByNumber) {
+  TempDir dir;
+  const std::string name = "n\x1b]52;c;aGk=\x07.pen";
+  const std::string shown = "n<U+001B>]52;c;aGk=<U+0007>.pen";
+  writeFile(dir.file(name), "image(9,9)\nli\tne\n");
+  const std::string finding = ":2:1: error: syntax error: unknown keyword: li";
+  const std::string note = ":2:3: note: the keyword holds a tab, which is not removed as spaces are\n";
+  Outcome terminal = penrill_test::runOnTerminal(PENRILL_CHECK_BINARY, {"--one-line", "--color=never", name}, dir.path,
+                                                  {"PENRILL_PROGRESS=0"}, penrill_test::OnTerminal::kOutput);
+  EXPECT_EQ(shown + finding + "<U+0009>ne.\n" + shown + note, terminal.out);
+  EXPECT_EQ(1, terminal.status);
+  Outcome piped = runProgram(PENRILL_CHECK_BINARY, {"--one-line", name}, dir.path);
+  EXPECT_EQ(name + finding + "\tne.\n" + name + note, piped.out);
+  // The quoted line shows its tab as columns either way, and the name heads each finding.
+  Outcome quoted = penrill_test::runOnTerminal(PENRILL_CHECK_BINARY, {"--color=never", name}, dir.path,
+                                               {"PENRILL_PROGRESS=0"}, penrill_test::OnTerminal::kOutput);
+  EXPECT_EQ(std::string::npos, quoted.out.find('\x1b'));
+  EXPECT_EQ(0u, quoted.out.find(shown + ":2:1:"));
+  // A script that cannot be read is named on standard error as a terminal there shows it.
+  Outcome missing = penrill_test::runOnTerminal(PENRILL_CHECK_BINARY, {"no" + name}, dir.path, {"PENRILL_PROGRESS=0"},
+                                                penrill_test::OnTerminal::kError);
+  EXPECT_EQ("Error: cannot open script 'no" + shown + "': No such file or directory.\n", missing.errText);
+  EXPECT_EQ(2, missing.status);
+}
+
 // Colours as compilers give them: bold place, magenta warning, red error, cyan note, green caret and fix-it.
 TEST(PenrillCheck, ColoursOnlyWhereAskedOrOnATerminal) {
   const std::string script = "image(9,9)\nlien\n$x = 0x1\n";

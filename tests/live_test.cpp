@@ -344,6 +344,18 @@ TEST(LiveSecret, HmacSha256IsRfc4231s) {
 
 // ---- the program ----
 
+// The serving line names the script as a terminal shows it without acting on it; into a pipe, as
+// it is (the other tests read it so).
+TEST(LiveHttp, ServingLineOnATerminalShowsTheNameByNumber) {
+  TempDir dir;
+  const std::string name = "n\x1b]52;c;aGk=\x07.pen";
+  writeFile(dir.file(name), "image(10,10)\n");
+  penrill_test::Outcome o = penrill_test::runOnTerminal(PENRILL_LIVE_BINARY, {"--port", "0", name}, dir.path, {},
+                                          penrill_test::OnTerminal::kBoth, "\n");
+  EXPECT_EQ(0u, o.out.find("penrill-live: serving n<U+001B>]52;c;aGk=<U+0007>.pen at http://127.0.0.1:")) << o.out;
+  EXPECT_EQ(std::string::npos, o.out.find('\x1b'));
+}
+
 TEST(LiveHttp, ServesAShellThatHoldsNothingOfTheScript) {
   Served served("image(10,10)\n# the script's own words\n");
   Live& live = served.live;

@@ -2,6 +2,7 @@
 #include "test_support.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include <algorithm>
 #include <cmath>
@@ -188,7 +190,9 @@ Outcome runPenrillShell(const TempDir& dir, const std::string& commands) {
 }
 
 Outcome runOnTerminal(const std::string& binary, const std::vector<std::string>& args, const std::string& cwd,
-                      const std::vector<std::string>& env) {
+                      const std::vector<std::string>& env, OnTerminal which, const std::string& stopAt) {
+  TempDir aside;
+  const std::string file = aside.file("stream");
   std::vector<std::string> argv = {binary};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;
@@ -213,6 +217,11 @@ Outcome runOnTerminal(const std::string& binary, const std::vector<std::string>&
       else
         setenv(e.substr(0, eq).c_str(), e.c_str() + eq + 1, 1);
     }
+    if (which != OnTerminal::kBoth) {
+      int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (fd < 0 || dup2(fd, which == OnTerminal::kOutput ? STDERR_FILENO : STDOUT_FILENO) < 0) _exit(127);
+      close(fd);
+    }
     if (chdir(cwd.c_str()) == 0) execv(binary.c_str(), cargv.data());
     _exit(127);
   }
@@ -222,6 +231,7 @@ Outcome runOnTerminal(const std::string& binary, const std::vector<std::string>&
     ssize_t n = read(master, buf, sizeof buf);
     if (n > 0) {
       o.out.append(buf, static_cast<std::size_t>(n));
+      if (!stopAt.empty() && o.out.find(stopAt) != std::string::npos) kill(pid, SIGTERM);
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
@@ -232,6 +242,11 @@ Outcome runOnTerminal(const std::string& binary, const std::vector<std::string>&
   int st = 0;
   waitpid(pid, &st, 0);
   o.status = WIFEXITED(st) ? WEXITSTATUS(st) : kSignalled + WTERMSIG(st);
+  if (which == OnTerminal::kOutput) o.errText = readFile(file);
+  if (which == OnTerminal::kError) {
+    o.errText = o.out;
+    o.out = readFile(file);
+  }
   return o;
 }
 

@@ -75,12 +75,17 @@ Outcome runPenrill(const TempDir& dir, const std::vector<std::string>& args, con
 /// empty, and standard output and error are captured where the commands do not redirect them.
 Outcome runPenrillShell(const TempDir& dir, const std::string& commands);
 
+/// Which of standard output and error `runOnTerminal` puts on the terminal.
+enum class OnTerminal { kBoth, kOutput, kError };
 /// Runs `binary` with `args` in folder `cwd` on a fresh pseudo-terminal, 200 columns wide, with
-/// standard output and error both on it and the terminal passing bytes as written (no CR before LF);
-/// `env` names variables to set as "NAME=value" or to unset as "NAME". `out` is every byte the
-/// terminal got.
+/// standard output and error both on it (or only the one `which` names, the other into a file) and
+/// the terminal passing bytes as written (no CR before LF); `env` names variables to set as
+/// "NAME=value" or to unset as "NAME". `out` is every byte the terminal got, and `errText` what
+/// went to the file; with kError, the terminal's bytes are in `errText` and the file's in `out`.
+/// A program that runs until stopped gets SIGTERM once the terminal has shown `stopAt`, when given.
 Outcome runOnTerminal(const std::string& binary, const std::vector<std::string>& args, const std::string& cwd,
-                      const std::vector<std::string>& env);
+                      const std::vector<std::string>& env, OnTerminal which = OnTerminal::kBoth,
+                      const std::string& stopAt = "");
 
 /// A decoded PNG; null when the file is missing or no PNG.
 struct Picture {

@@ -23,39 +23,12 @@ const char kFixInsert[] = "\33[32m\33[K";
 const char kFixDelete[] = "\33[31m\33[K";
 const char kReset[] = "\33[m\33[K";
 
-constexpr std::uint32_t kTabStop = 8;
 // The narrowest line-number column of a quoted line, as compilers draw it.
 constexpr int kMinGutter = 5;
 
 std::string painted(const GccStyle& style, const char* colour, std::string_view text) {
   if (!style.color) return std::string(text);
   return colour + std::string(text) + kReset;
-}
-
-// The code point of the well-formed sequence of `n` bytes at the start of `s`.
-char32_t decode(std::string_view s, std::size_t n) {
-  auto b = [&s](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
-  if (n == 1) return b(0);
-  if (n == 2) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-  if (n == 3) return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-  return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-}
-
-// Characters that a terminal acts on, or that turn the text around it: they are shown by number.
-bool shownByNumber(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x200E || c == 0x200F || c == 0x2028 || c == 0x2029 ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-}
-
-// How many columns a terminal gives `c`: none for combining marks, two for the wide scripts.
-std::uint32_t cellWidth(char32_t c) {
-  if ((c >= 0x0300 && c <= 0x036F) || (c >= 0x200B && c <= 0x200D)) return 0;
-  if ((c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) || (c >= 0xAC00 && c <= 0xD7A3) ||
-      (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-      (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) || (c >= 0x1F900 && c <= 0x1F9FF) ||
-      (c >= 0x20000 && c <= 0x3FFFD))
-    return 2;
-  return 1;
 }
 
 // A span's end as an exclusive column: one byte where it marks no stretch of its own.
@@ -65,17 +38,150 @@ std::string location(std::string_view file, std::uint32_t line, std::uint32_t co
   return std::string(file) + ':' + std::to_string(line) + ':' + std::to_string(column) + ':';
 }
 
-// One quoted line: its text as shown, and the display column of each byte.
+// How many display columns a quoted line takes at most: a longer one is quoted as a window of
+// exactly this width around the caret, with kCut where it is cut, so that what is written grows
+// with the findings and not with the length of the lines they point into.
+constexpr std::uint32_t kQuoteCells = 200;
+constexpr std::string_view kCut = "...";
+constexpr std::uint32_t kCutCells = 3;
+// The most bytes a window holds, however few columns they take: characters of no width do not
+// make a line of any length a short one.
+constexpr std::size_t kMostQuotedBytes = 4096;
+
+// One quoted line: its text as shown (a long line's window with its cut marks and, where no
+// character fits the last columns, spaces to the full width), and the display column of each byte
+// shown.
 struct Quoted {
   std::string shown;
-  std::vector<std::uint32_t> cells;
-  // The display column of the 1-based byte column `column`, which may lie past the end.
+  std::size_t from = 0;  // the line's first byte shown
+  std::vector<std::uint32_t> cells;  // from `from` on, and one more for the end of what is shown
+  bool cutBefore = false;
+  bool cutAfter = false;
+  // The display column of the 1-based byte column `column`, which may lie past the end; a column
+  // beyond a cut is the edge of the window on that side.
   std::uint32_t cell(std::uint32_t column) const {
     std::size_t at = column == 0 ? 0 : column - 1;
+    if (at < from) return cells.front();
+    at -= from;
     std::size_t last = cells.size() - 1;
-    return at <= last ? cells[at] : cells[last] + static_cast<std::uint32_t>(at - last);
+    if (at <= last) return cells[at];
+    return cutAfter ? cells[last] : cells[last] + static_cast<std::uint32_t>(at - last);
   }
+  // Whether the 1-based byte column `column` lies before the window, or past its end.
+  bool before(std::uint32_t column) const { return cutBefore && (column == 0 ? 0 : column - 1) < from; }
+  bool after(std::uint32_t column) const { return cutAfter && (column == 0 ? 0 : column - 1) >= from + cells.size() - 1; }
 };
+
+// The columns the character at the start of `rest` takes wherever it stands; a tab counts its most.
+std::uint32_t widthAnywhere(std::string_view rest, std::size_t& bytes) {
+  std::uint32_t width = 0;
+  bytes = shownChar(rest, 0, nullptr, width);
+  return width;
+}
+
+// How far back from byte `from` of `text` the characters reach that fit in `cells` columns.
+std::size_t reachBack(std::string_view text, std::size_t from, std::uint32_t cells) {
+  std::size_t start = from;
+  std::uint32_t used = 0;
+  while (start > 0) {
+    std::size_t at = charStart(text, start - 1), bytes = 0;
+    std::uint32_t width = widthAnywhere(text.substr(at), bytes);
+    if (used + width > cells || from - at > kMostQuotedBytes / 2) break;
+    used += width;
+    start = at;
+  }
+  return start;
+}
+
+// The window of `text` that starts at byte `start`, shown; the columns it takes.
+std::uint32_t showWindow(std::string_view text, std::size_t start, Quoted& q) {
+  q = Quoted();
+  q.from = start;
+  q.cutBefore = start > 0;
+  std::uint32_t col = 0;
+  if (q.cutBefore) q.shown = kCut, col = kCutCells;
+  std::size_t i = start;
+  // Room is kept for the cut mark at the end, unless the rest of the line takes no more than it.
+  auto take = [&](std::uint32_t limit) {
+    while (i < text.size()) {
+      std::string piece;
+      std::uint32_t width = 0;
+      std::size_t n = shownChar(text.substr(i), col, &piece, width);
+      if (col + width > limit || i + n - start > kMostQuotedBytes) return;
+      q.shown += piece;
+      q.cells.insert(q.cells.end(), n, col);
+      col += width;
+      i += n;
+    }
+  };
+  take(kQuoteCells - kCutCells);
+  const Quoted kept = q;
+  const std::size_t keptAt = i;
+  const std::uint32_t keptCol = col;
+  take(kQuoteCells);
+  if (i < text.size()) q = kept, i = keptAt, col = keptCol;
+  q.cells.push_back(col);
+  q.cutAfter = i < text.size();
+  if (q.cutAfter) q.shown += kCut, col += kCutCells;
+  return col;
+}
+
+// Line `text` as quoted under a finding whose caret and range are at the 1-based byte columns
+// `column` to `end` (exclusive): whole when it takes at most kQuoteCells columns, else a window
+// of that many around the range (or, for a range too wide, around its start). Finding the window
+// reads only the bytes near it.
+Quoted quoted(std::string_view text, std::uint32_t column, std::uint32_t end) {
+  Quoted q;
+  std::uint32_t col = 0;
+  std::size_t i = 0;
+  while (i < text.size() && col <= kQuoteCells && i <= kMostQuotedBytes) {
+    std::uint32_t width = 0;
+    i += shownChar(text.substr(i), col, nullptr, width);
+    col += width;
+  }
+  if (i == text.size() && col <= kQuoteCells && i <= kMostQuotedBytes) {
+    q.shown = shownLine(text, &q.cells);
+    return q;
+  }
+  const std::size_t caret = charStart(text, std::min<std::size_t>(column == 0 ? 0 : column - 1, text.size()));
+  const std::size_t rangeEnd = std::min<std::size_t>(end == 0 ? 0 : end - 1, text.size());
+  const std::uint32_t room = kQuoteCells - 2 * kCutCells;
+  std::uint32_t rangeWidth = 0;
+  for (std::size_t k = caret, bytes = 0; k < rangeEnd && rangeWidth <= room; k += bytes)
+    rangeWidth += widthAnywhere(text.substr(k), bytes);
+  std::size_t start = reachBack(text, caret, rangeWidth <= room ? (room - rangeWidth) / 2 : room / 8);
+  col = showWindow(text, start, q);
+  // A window that reaches the end of the line takes the columns left from before it, as far as
+  // that leaves the end in it (a tab further on may widen).
+  for (int tries = 0; tries < 8 && !q.cutAfter && q.cutBefore && col < kQuoteCells; ++tries) {
+    std::size_t further = reachBack(text, start, kQuoteCells - col);
+    if (further == start) break;
+    Quoted wider;
+    std::uint32_t widerCol = showWindow(text, further, wider);
+    if (wider.cutAfter) break;
+    start = further;
+    q = std::move(wider);
+    col = widerCol;
+  }
+  if (col < kQuoteCells) q.shown.append(kQuoteCells - col, ' ');
+  return q;
+}
+
+// The marks under the 1-based byte columns `column` to `end` (exclusive) of `q`: `head` under the
+// first, `body` under the rest, and the cut mark where they run out of the window, clipped as the
+// line is; `at` gets the display column they begin at.
+std::string marksUnder(const Quoted& q, std::uint32_t column, std::uint32_t end, char head, char body,
+                       std::uint32_t& at) {
+  const bool early = q.before(column);
+  const bool late = q.after(end - 1);
+  std::uint32_t from = q.cell(column);
+  std::uint32_t to = late ? q.cells.back() : std::max(from + 1, q.cell(end));
+  std::string marks = early ? std::string(kCut) : std::string();
+  if (to > from) marks += std::string(1, early ? body : head) + std::string(to - from - 1, body);
+  if (late) marks += kCut;
+  at = early ? from - kCutCells : from;
+  return marks;
+}
 
 // The rows under a quoted line that hold fix-its' texts, each placed at its column; one that would
 // run into the text before it goes on a row of its own.
@@ -113,34 +219,50 @@ void quote(std::string& out, const Span& at, const std::vector<FixIt>& fixits, S
   for (std::uint32_t n : shown) {
     std::string_view text;
     if (n == 0 || !lines.line(n, text)) continue;
-    Quoted q;
-    q.shown = shownLine(text, &q.cells);
-    std::string number = std::to_string(n);
-    out += std::string(static_cast<std::size_t>(gutter) - number.size(), ' ') + number;
-    out += q.shown.empty() ? " |\n" : " | " + q.shown + '\n';
-    if (n == at.line) {
-      std::uint32_t from = q.cell(at.column);
-      std::uint32_t to = std::max(from + 1, q.cell(endOf(at)));
-      std::string marks = "^" + std::string(to - from - 1, '~');
-      out += blank + " | " + std::string(from, ' ') + painted(style, kGreen, marks) + '\n';
-    }
-    FixRows rows;
     std::vector<const FixIt*> here;
     for (const FixIt& fix : fixits)
       if (fix.span.line == n) here.push_back(&fix);
     std::stable_sort(here.begin(), here.end(),
                      [](const FixIt* a, const FixIt* b) { return a->span.column < b->span.column; });
+    // The window goes around the caret, or on a line of fix-its alone around the first of them.
+    const Span& around = n == at.line || here.empty() ? at : here.front()->span;
+    const Quoted q = quoted(text, around.column, endOf(around));
+    std::string number = std::to_string(n);
+    out += std::string(static_cast<std::size_t>(gutter) - number.size(), ' ') + number;
+    out += q.shown.empty() ? " |\n" : " | " + q.shown + '\n';
+    if (n == at.line) {
+      std::uint32_t from = 0;
+      std::string marks = marksUnder(q, at.column, endOf(at), '^', '~', from);
+      out += blank + " | " + std::string(from, ' ') + painted(style, kGreen, marks) + '\n';
+    }
+    FixRows rows;
     for (const FixIt* fix : here) {
-      std::uint32_t from = q.cell(fix->span.column);
+      const Span& s = fix->span;
+      std::uint32_t from = 0;
       if (fix->text.empty()) {
         // A deletion is marked under what it removes.
-        std::uint32_t width = std::max(from + 1, q.cell(endOf(fix->span))) - from;
-        rows.place(from, std::string(width, '-'), width, kFixDelete, style);
-      } else {
-        std::vector<std::uint32_t> cells;
-        std::string replacement = shownLine(fix->text, &cells);
-        rows.place(from, replacement, cells.back(), kFixInsert, style);
+        if (q.after(s.column) || q.before(endOf(s) - 1)) continue;
+        std::string marks = marksUnder(q, s.column, endOf(s), '-', '-', from);
+        rows.place(from, marks, static_cast<std::uint32_t>(marks.size()), kFixDelete, style);
+        continue;
       }
+      // An insertion shows where the window does, clipped at its end as the line is.
+      if (q.before(s.column) || q.after(s.column)) continue;
+      from = q.cell(s.column);
+      std::vector<std::uint32_t> cells;
+      std::string replacement = shownLine(fix->text, &cells);
+      std::uint32_t width = cells.back();
+      if (q.cutAfter && from + width > q.cells.back()) {
+        const std::uint32_t room = q.cells.back() - from;
+        std::size_t keep = 0;
+        for (std::size_t k = 0; k <= fix->text.size(); ++k)
+          if (cells[k] <= room && charStart(fix->text, k) == k) keep = k;
+        replacement = shownLine(std::string_view(fix->text).substr(0, keep), &cells);
+        replacement.append(room - cells.back(), ' ');
+        replacement += kCut;
+        width = room + kCutCells;
+      }
+      rows.place(from, replacement, width, kFixInsert, style);
     }
     rows.write(out, blank);
   }
@@ -197,83 +319,30 @@ std::string sarifLocation(const std::string& uri, const std::string& region) {
 
 bool ScriptLines::line(std::uint32_t n, std::string_view& text) {
   if (n == 0) return false;
-  while (starts_.size() < n && starts_.back() < script_.size()) {
+  // The start of the line after it is found too, so that a line asked for again is not searched again.
+  while (starts_.size() <= n && starts_.back() < script_.size()) {
     std::size_t nl = script_.find('\n', starts_.back());
     starts_.push_back(nl == std::string_view::npos ? script_.size() : nl + 1);
   }
-  if (starts_.size() < n || starts_[n - 1] >= script_.size()) return false;
+  if (starts_.size() <= n || starts_[n - 1] >= script_.size()) return false;
   // As the checker cuts them: a CR before the line end is part of the line end.
   std::size_t from = starts_[n - 1];
-  std::size_t nl = script_.find('\n', from);
-  text = script_.substr(from, (nl == std::string_view::npos ? script_.size() : nl) - from);
-  if (nl != std::string_view::npos && !text.empty() && text.back() == '\r') text.remove_suffix(1);
+  text = script_.substr(from, starts_[n] - from);
+  if (!text.empty() && text.back() == '\n') {
+    text.remove_suffix(1);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  }
   return true;
 }
 
-std::string shownLine(std::string_view line, std::vector<std::uint32_t>* cells) {
-  std::string out;
-  std::uint32_t col = 0;
-  if (cells) cells->clear();
-  std::size_t i = 0;
-  while (i < line.size()) {
-    std::size_t n = utf8Length(line.substr(i));
-    if (cells) cells->insert(cells->end(), n == 0 ? 1 : n, col);
-    if (line[i] == '\t') {
-      std::uint32_t width = kTabStop - col % kTabStop;
-      out.append(width, ' ');
-      col += width;
-    } else if (n == 0) {
-      char bad[8];
-      std::snprintf(bad, sizeof bad, "<%02x>", static_cast<unsigned char>(line[i]));
-      out += bad;
-      col += 4;
-    } else {
-      char32_t c = decode(line.substr(i), n);
-      if (shownByNumber(c)) {
-        char code[16];
-        int len = std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(c));
-        out += code;
-        col += static_cast<std::uint32_t>(len);
-      } else {
-        out.append(line.substr(i, n));
-        col += cellWidth(c);
-      }
-    }
-    i += n == 0 ? 1 : n;
-  }
-  if (cells) cells->push_back(col);
-  return out;
-}
-
-std::string shownMessage(std::string_view text) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t n = utf8Length(text.substr(i));
-    if (n == 0) {
-      char bad[8];
-      std::snprintf(bad, sizeof bad, "<%02x>", static_cast<unsigned char>(text[i]));
-      out += bad;
-      ++i;
-      continue;
-    }
-    char32_t c = decode(text.substr(i), n);
-    if (c != '\t' && c != 0xFEFF && shownByNumber(c)) {
-      char code[16];
-      std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(c));
-      out += code;
-    } else {
-      out.append(text.substr(i, n));
-    }
-    i += n;
-  }
-  return out;
-}
-
-std::string formatGcc(std::string_view file, const Finding& f, const GccStyle& style, ScriptLines* lines) {
+std::string formatGcc(std::string_view script, const Finding& f, const GccStyle& style, ScriptLines* lines) {
+  const std::string file = style.terminal ? shownOnTerminal(script) : std::string(script);
+  auto message = [&style](const std::string& text) {
+    return style.terminal ? shownOnTerminal(text) : shownMessage(text);
+  };
   const char* colour = f.error ? kRed : kMagenta;
   std::string out = painted(style, kBold, location(file, f.line, f.column)) + ' ' +
-                    painted(style, colour, f.error ? "error: " : "warning: ") + shownMessage(f.message);
+                    painted(style, colour, f.error ? "error: " : "warning: ") + message(f.message);
   if (!f.error)
     out += " [" + painted(style, colour, std::string(style.werror ? "-Werror=" : "-W") + warningName(f.warning)) + "]";
   out += '\n';
@@ -282,7 +351,7 @@ std::string formatGcc(std::string_view file, const Finding& f, const GccStyle& s
   for (const Note& note : f.notes) {
     Span at = f.where(note);
     out += painted(style, kBold, location(file, at.line, at.column)) + ' ' + painted(style, kCyan, "note: ") +
-           shownMessage(note.message) + '\n';
+           message(note.message) + '\n';
     if (quoted && at.line != f.line) quote(out, at, {}, *lines, style);
   }
   return out;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check.h"
+#include "shown_text.h"
 
 namespace penrill {
 
@@ -29,24 +30,18 @@ struct GccStyle {
   bool quote = false;   ///< the source line with caret, range and fix-its under a finding and a note elsewhere
   bool color = false;   ///< the colours compilers use on a terminal
   bool werror = false;  ///< warnings count as errors: the name is given as "[-Werror=NAME]"
+  bool terminal = false;  ///< for a terminal: the file name and the messages as shownOnTerminal writes them
 };
 
 /// `f` as compilers write a diagnostic, "FILE:LINE:COL: error|warning: MESSAGE [-WNAME]", then one
 /// "FILE:LINE:COL: note: MESSAGE" line per note; with `style.quote`, and `lines` to quote from, the
 /// finding's source line follows it ("    2 | line(1,2)"), then its caret and range ("      |   ^~~")
 /// and the fix-its' texts under them, and a note on another line has its own source line and caret.
-/// Every line ends with a line end.
+/// A source line wider than 200 display columns is quoted as a window of exactly 200 around the
+/// caret, "..." where it is cut, the range and fix-its clipped at the same marks. Every line ends
+/// with a line end.
 std::string formatGcc(std::string_view file, const Finding& f, const GccStyle& style = {},
                       ScriptLines* lines = nullptr);
-
-/// `line` as it is shown on a terminal: tabs expanded to every eighth column, control characters,
-/// direction marks and bytes that are no UTF-8 written as "<U+XXXX>" or "<XX>". `cells`, when
-/// given, gets for each byte the display column at which it starts, and one more for the end.
-std::string shownLine(std::string_view line, std::vector<std::uint32_t>* cells = nullptr);
-
-/// `text`, a message, with what a terminal would act on (control characters but the tab, direction
-/// marks, bytes that are no UTF-8) written as in `shownLine`.
-std::string shownMessage(std::string_view text);
 
 /// `f` as one JSON object (no line end): file, line, column, endColumn, severity, warning (null for
 /// an error), message, notes (their texts), related (the notes with a place of their own: line,

@@ -9,6 +9,7 @@
 
 #include "canvas.h"
 #include "progress_line.h"
+#include "shown_text.h"
 
 namespace penrill {
 
@@ -24,6 +25,25 @@ void Messages::write(std::string_view text) {
     return;
   }
   writeNow(text);
+}
+
+void Messages::writeShown(std::string_view text) {
+  // Elsewhere than on a terminal the text goes as it is, uncopied, however long it is.
+  if (onTerminal(to_))
+    write(shownOnTerminal(text));
+  else
+    write(text);
+}
+
+std::string Messages::shown(std::string_view text, To to) const {
+  return onTerminal(to) ? shownOnTerminal(text) : std::string(text);
+}
+
+bool Messages::onTerminal(To to) const {
+  if (to == To::kNowhere) return false;
+  const int stream = to == To::kStandardOutput ? 0 : 1;
+  if (terminal_[stream] < 0) terminal_[stream] = ::isatty(stream == 0 ? STDOUT_FILENO : STDERR_FILENO) ? 1 : 0;
+  return terminal_[stream] == 1;
 }
 
 void Messages::writeNow(std::string_view text) {

@@ -63,6 +63,9 @@ struct Run final : Variables {
   void setCanvas(std::unique_ptr<Canvas> canvas);
   /// Where the prints, the "Saving " line and the error the run stops with go.
   Messages messages;
+  /// Whether an error that stops the run is followed, on a terminal, by a line that names the
+  /// checker's command for the script (penrill's own runs).
+  bool pointToChecker = false;
   /// Colour of lines and outlines, libgd true-colour layout.
   int linecolor = 0xFFFFFF;
   /// Colour of filled areas and of the background fill.
@@ -115,6 +118,7 @@ enum class ErrorCode : std::uint8_t {
   kExpression,           ///< the piece is the item the engine could not read
   kInvalidColour,        ///< the piece is the colour item
   kTooFewCorners,        ///< a polygon command with fewer than three corners
+  kWrite,                ///< the picture could not be encoded or written
 };
 
 /// A script error: `what()` is the whole message, without its line end.

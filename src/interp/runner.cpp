@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -22,6 +23,7 @@
 #include "progress_line.h"
 #include "run.h"
 #include "save.h"
+#include "shown_text.h"
 #include "statement.h"
 #include "textutil.h"
 
@@ -330,6 +332,22 @@ void runLinesShown(Run& r, std::string_view script, double delay) {
 
 }  // namespace
 
+namespace {
+
+// penrill's own messages are the language's and stay as they are; on a terminal a line beside them
+// says where they are explained: penrill-check gives the reason, the place and a fix at once.
+void pointToChecker(Run& r, const char* scriptName, std::uint32_t line) {
+  const char* term = std::getenv("TERM");
+  if (!r.messages.onTerminal(Messages::To::kStandardError) || (term && std::strcmp(term, "dumb") == 0)) return;
+  // After the error it follows, where both go to the one terminal.
+  std::fflush(stdout);
+  std::string text = "penrill: 'penrill-check " + shownOnTerminal(shellWord(scriptName)) + "' explains " +
+                     (line > 0 ? "line " + std::to_string(line) : std::string("the error")) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+}  // namespace
+
 int runScriptFile(Run& r, const char* scriptName, RunWatch* watch, bool progress) {
   int status = 0;
   try {
@@ -362,9 +380,11 @@ int runScriptFile(Run& r, const char* scriptName, RunWatch* watch, bool progress
       savePicture(r.canvas(), r.messages, r.outfile, r.pictureFd);
     }
   } catch (const ScriptError& e) {
-    r.messages.write(e.what());
+    r.messages.writeShown(e.what());
     r.messages.write("\n");
     r.messages.write(e.after);
+    // A picture that could not be written is nothing the checker could explain.
+    if (r.pointToChecker && e.code != ErrorCode::kWrite) pointToChecker(r, scriptName, e.bodyAt > 0 ? r.lineno : 0);
     status = 1;
   } catch (const std::bad_alloc&) {
     r.messages.write("Error: out of memory.\n");
@@ -395,6 +415,7 @@ int runMain(int argc, char** argv, std::unique_ptr<Canvas> (*makeCanvas)()) {
     return std::max(out.finish(), 1);
   }
   Run r(makeCanvas());
+  r.pointToChecker = true;
   r.outfile = argc == 2 ? remove_extension(argv[1]) + ".png" : std::string(argv[2]);
   r.outfileFromScript = argc == 2;
   return runScriptFile(r, argv[1], nullptr, true);

@@ -54,16 +54,19 @@ bool writePng(Canvas& canvas, const std::string& outfile, int pictureFd, std::st
 
 void savePicture(Canvas& canvas, Messages& messages, const std::string& outfile, int pictureFd) {
   messages.write("Saving ");
-  messages.write(outfile);
+  messages.writeShown(outfile);
   messages.write("\n");
   if (!canvas.exists()) err("Image not created for saving.");
   std::string why;
   bool ok = writePng(canvas, outfile, pictureFd, why);
   canvas.drop();
   if (!ok) {
-    std::fprintf(stderr, "penrill: cannot write '%s': %s\n", outfile.c_str(), why.c_str());
+    std::fprintf(stderr, "penrill: cannot write '%s': %s\n",
+                 messages.shown(outfile, Messages::To::kStandardError).c_str(), why.c_str());
     // The message is followed by an empty line.
-    throw ScriptError("Can't save png image.", "\n");
+    ScriptError e("Can't save png image.", "\n");
+    e.code = ErrorCode::kWrite;
+    throw e;
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "render_child.h"
 #include "server.h"
+#include "shown_text.h"
 #include "work_dir.h"
 
 namespace {
@@ -157,11 +158,12 @@ int main(int argc, char** argv) {
     LiveServer server(opt);
     std::string why;
     if (!server.start(why)) {
-      std::fprintf(stderr, "penrill-live: %s\n", why.c_str());
+      std::fprintf(stderr, "penrill-live: %s\n", (isatty(STDERR_FILENO) ? penrill::shownOnTerminal(why) : why).c_str());
       status = 1;
     } else {
       // The secret goes to standard output only, which is this user's terminal or pipe.
-      std::printf("penrill-live: serving %s at http://%s:%d/?token=%s\n", opt.script.c_str(),
+      const std::string script = isatty(STDOUT_FILENO) ? penrill::shownOnTerminal(opt.script) : opt.script;
+      std::printf("penrill-live: serving %s at http://%s:%d/?token=%s\n", script.c_str(),
                   server.urlHost().c_str(), server.port(), server.secret().c_str());
       std::fflush(stdout);
       // A signal may come before the server listens, when stopping it does nothing yet: it is

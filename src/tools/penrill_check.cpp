@@ -15,6 +15,7 @@
 #include "progress_line.h"
 #include "run.h"
 #include "server.h"
+#include "shown_text.h"
 #include "textutil.h"
 
 namespace {
@@ -136,8 +137,13 @@ int main(int argc, char** argv) {
   }
   if (scripts.empty()) return usageError("no script given");
   const char* noColour = std::getenv("NO_COLOR");
-  style.color = colour == Colour::kAlways ||
-                (colour == Colour::kAuto && isatty(STDOUT_FILENO) && (!noColour || !*noColour));
+  // Names and messages on a terminal are shown so that it acts on none of their bytes.
+  style.terminal = isatty(STDOUT_FILENO);
+  const bool errorsOnTerminal = isatty(STDERR_FILENO);
+  // Made before anything is checked, so that a name can be shown where memory has run out.
+  std::vector<std::string> shownNames;
+  for (const char* path : scripts) shownNames.push_back(penrill::shownOnTerminal(path));
+  style.color = colour == Colour::kAlways || (colour == Colour::kAuto && style.terminal && (!noColour || !*noColour));
 
   int status = kExitClean;
   bool first = true;
@@ -149,7 +155,7 @@ int main(int argc, char** argv) {
   if (format == Format::kSarif) emit(stdout, penrill::sarifBegin(PENRILL_VERSION));
   for (std::size_t done = 0; done < scripts.size(); ++done) {
     const char* path = scripts[done];
-    progress.update(done, path);
+    progress.update(done, shownNames[done]);
     // A script too large for memory, to read or to check, is one that cannot be checked, like an
     // unreadable one; what it took is given back before the next is read.
     try {
@@ -157,7 +163,7 @@ int main(int argc, char** argv) {
       std::string why;
       if (!penrill::readScript(path, file, why)) {
         std::fflush(stdout);
-        emit(stderr, why + "\n");
+        emit(stderr, (errorsOnTerminal ? penrill::shownOnTerminal(why) : why) + "\n");
         status = kExitUsage;
         continue;
       }
@@ -178,7 +184,8 @@ int main(int argc, char** argv) {
       // No string is made here: there may be no memory for one.
       std::fflush(stdout);
       penrill::holdProgress();
-      std::fprintf(stderr, "Error: cannot check script '%s': out of memory.\n", path);
+      std::fprintf(stderr, "Error: cannot check script '%s': out of memory.\n",
+                   errorsOnTerminal ? shownNames[done].c_str() : path);
       penrill::releaseProgress();
       status = kExitUsage;
     }

@@ -169,7 +169,7 @@ const ErrorCase kErrors[] = {
     {{"--", "--5"}, "penrill-expr: invalid number: -\n", 1},
     {{"(1+2"}, "penrill-expr: missing ')'\n", 1},
     {{"1%0"}, "penrill-expr: remainder by zero\n", 1},
-    {{"$a+1"}, "penrill-expr: invalid number: $\n", 1},
+    {{"$a+1"}, "penrill-expr: Compile error: variable '$a' doesn't exist.\n", 1},
     {{""}, "penrill-expr: invalid number: \n", 1},
     {{"#only a comment"}, "penrill-expr: invalid number: \n", 1},
 };
@@ -182,6 +182,69 @@ TEST(PenrillExpr, InvalidExpressionGivesTheReasonOnStandardError) {
     EXPECT_EQ("", o.out);
     EXPECT_EQ(c.status, o.status);
   }
+}
+
+// ---- variables given with -D ----
+
+struct DefineCase {
+  std::vector<std::string> args;
+  std::string out;
+  std::string errText;
+  int status;
+};
+
+const std::string kDefineUsage = "penrill-expr: -D wants NAME=VALUE\n";
+
+const DefineCase kDefines[] = {
+    // The value stored is the text an assignment stores, and it is substituted as text.
+    {{"-D", "big=1000000", "$big"}, "1\n",
+     "penrill-expr: note: only '1' is read; the engine stops at 'e+06' and ignores the rest\n", 0},
+    {{"-D", "third=1/3", "$third*3"}, "0.999999\n", "", 0},
+    {{"-D", "n=-5", "2-$n"}, "7\n", "", 0},
+    {{"-D", "cx=100", "-D", "bw=20", "-D", "gap=5", "$cx - $bw/2 - $gap"}, "95\n", "", 0},
+    // Each value sees those given before it, the joined form too; a second one replaces the first.
+    {{"-Dx=3", "-D", "y=$x*2", "$y+$x"}, "9\n", "", 0},
+    {{"-D", "a=1", "-D", "a = $a + 1 # again", "$a"}, "2\n", "", 0},
+    {{"-D", "cx=100", "-D", "bw=20", "-D", "gap=5", "--explain", "$cx - $bw/2 - $gap"},
+     "$cx-$bw/2-$gap becomes 100-20/2-5\n100-(20/2-5) = 95\n"
+     "  100-20/2-5 is read as 100-(20/2-5) = 95; from the left, (100-20/2)-5 = 85\n",
+     "", 0},
+    // A name without a value is the interpreter's error, in the expression or in a later value.
+    {{"-D", "a=1", "$b"}, "", "penrill-expr: Compile error: variable '$b' doesn't exist.\n", 1},
+    {{"-D", "a=$nope", "1"}, "", "penrill-expr: -D a=$nope: Compile error: variable '$nope' doesn't exist.\n", 1},
+    {{"-D", "a=1+", "$a"}, "", "penrill-expr: -D a=1+: Compile error: invalid number: \n", 1},
+    // What is no NAME=VALUE is a usage error.
+    {{"-D"}, "", kDefineUsage, 2},
+    {{"1", "-D"}, "", "penrill-expr: invalid number: D\n", 1},  // after the expression, it is of it
+    {{"-D", "a", "1"}, "", kDefineUsage, 2},
+    {{"-D", "=1", "1"}, "", kDefineUsage, 2},
+    {{"-D", "$a=1", "$a"}, "", kDefineUsage, 2},
+    {{"-D", "a-b=1", "1"}, "", kDefineUsage, 2},
+    {{"-D", "a= ", "1"}, "", kDefineUsage, 2},
+    {{"-D", "a=1=2", "1"}, "", kDefineUsage, 2},
+    {{"-D=1", "1"}, "", kDefineUsage, 2},
+};
+
+TEST(PenrillExpr, DefinedVariablesAreSubstitutedAsPenrillDoes) {
+  for (const DefineCase& c : kDefines) {
+    SCOPED_TRACE(joined(c.args));
+    Outcome o = runExpr(c.args);
+    EXPECT_EQ(c.out, o.out);
+    EXPECT_EQ(c.status, o.status);
+    if (c.status == 2) {
+      EXPECT_EQ(0u, o.errText.rfind(c.errText + "Usage: penrill-expr", 0)) << o.errText;
+    } else {
+      EXPECT_EQ(c.errText, o.errText);
+    }
+  }
+  // The same variables in a script: the values penrill stores and its message for a missing one.
+  TempDir dir;
+  writeFile(dir.file("s.pen"), "image(1,1)\n$big=1000000\n$third=1/3\nprint($big)\nprint($third)\n$v=$nope+1\n");
+  Outcome run = penrill_test::runPenrill(dir, {"s.pen"});
+  EXPECT_EQ("1e+06\n0.333333\nLine 6 Compile error: variable '$nope' doesn't exist.\n", run.out);
+  Outcome shown = runExpr({"-D", "third=1/3", "--graph", "$third+1"});
+  EXPECT_EQ(0, shown.status);
+  EXPECT_NE(std::string::npos, shown.out.find("label=\"0.333333\"")) << shown.out;
 }
 
 // Runs penrill-expr with one argument per piece. The pieces go through files and a shell script, as

@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "grouping.h"
 #include "mathparser.h"
 #include "reason.h"
+#include "run.h"
 #include "textutil.h"
+#include "variables.h"
 
 namespace {
 
@@ -15,19 +18,23 @@ constexpr int kExitInvalid = 1;
 constexpr int kExitUsage = 2;
 
 const char kUsage[] =
-    "Usage: penrill-expr [--graph | --explain] [--] EXPR...\n"
+    "Usage: penrill-expr [-D NAME=VALUE]... [--graph | --explain] [--] EXPR...\n"
     "Prints the value of the penrill expression EXPR as a script variable would hold it.\n"
     "\n"
-    "  --graph    print the parse graph of EXPR as a DOT document instead\n"
-    "  --explain  print EXPR with every grouping written out, its value and the float behind it,\n"
-    "             and each chain that grouping from the left would give another value\n"
-    "  --         end of options: what follows is the expression\n"
-    "  -h, --help print this help and exit\n"
-    "  --version  print the version and exit\n"
+    "  -D NAME=VALUE  give the variable $NAME the value of the expression VALUE, stored as\n"
+    "                 '$NAME = VALUE' in a script stores it (so 1000000 is 1e+06); repeatable,\n"
+    "                 each VALUE seeing the variables given before it\n"
+    "  --graph        print the parse graph of EXPR as a DOT document instead\n"
+    "  --explain      print EXPR with every grouping written out, its value and the float behind\n"
+    "                 it, and each chain that grouping from the left would give another value\n"
+    "  --             end of options: what follows is the expression\n"
+    "  -h, --help     print this help and exit\n"
+    "  --version      print the version and exit\n"
     "\n"
     "An argument that is no option starts the expression, so 'penrill-expr -5+2' works.\n"
     "Several arguments are joined into one expression. Spaces and ';' are removed and a '#'\n"
-    "starts a comment, as in a script line. Variables ($name) are not known here.\n"
+    "starts a comment, as in a script line. Each $name is replaced by its value text, as penrill\n"
+    "does, before the expression is read.\n"
     "Text after a complete expression is not read; a note on standard error names it.\n"
     "Exit status: 0 valid, 1 invalid expression (the reason on standard error), 2 usage error.\n";
 
@@ -70,6 +77,28 @@ void noteUnread(const std::string& expr, unsigned read) {
                expr.substr(0, read).c_str(), expr.substr(read).c_str());
 }
 
+// A variable given with -D: the name without its '$' and the value's expression text.
+struct Definition {
+  std::string name;
+  std::string value;
+};
+
+// Reads NAME=VALUE into `def`, prepared as a script line is (spaces and ';' removed, a '#' starting
+// a comment): a name of letters and digits and an expression; false when either is missing or a
+// second '=' makes it what a script calls a malformed assignment.
+bool readDefinition(const std::string& arg, Definition& def) {
+  std::string text;
+  penrill::normalise(std::string_view(arg).substr(0, arg.find('#')), text);
+  const std::string::size_type eq = text.find('=');
+  if (eq == std::string::npos || eq == 0 || eq + 1 == text.size() || text.find('=', eq + 1) != std::string::npos)
+    return false;
+  def.name = text.substr(0, eq);
+  def.value = text.substr(eq + 1);
+  for (char c : def.name)
+    if (!penrill::isNameChar(c)) return false;
+  return true;
+}
+
 // Standard output may be a full disk or a closed pipe; a silent truncation would look like a value.
 int finish(int status) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -84,9 +113,22 @@ int finish(int status) {
 int main(int argc, char** argv) {
   bool graph = false;
   bool explaining = false;
+  std::vector<Definition> definitions;
   int first = 1;
   for (; first < argc; ++first) {
     const std::string arg = argv[first];
+    // "-D NAME=VALUE", or joined as "-DNAME=VALUE".
+    if (arg.rfind("-D", 0) == 0) {
+      Definition def;
+      const bool given = arg.size() > 2 || first + 1 < argc;
+      if (!given || !readDefinition(arg.size() > 2 ? arg.substr(2) : argv[++first], def)) {
+        std::fputs("penrill-expr: -D wants NAME=VALUE\n", stderr);
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+      }
+      definitions.push_back(def);
+      continue;
+    }
     if (arg == "-h" || arg == "--help") {
       std::fputs(kUsage, stdout);
       return finish(0);
@@ -121,8 +163,31 @@ int main(int argc, char** argv) {
   }
   // The expression text as penrill evaluates it after reading a script line: the comment cut off,
   // spaces and semicolons removed.
+  std::string written;
+  penrill::normalise(std::string_view(text).substr(0, text.find('#')), written);
+
+  // The variables are made and substituted by the interpreter itself, so their values and the
+  // message for a name that has none are penrill's.
   std::string expr;
-  penrill::normalise(std::string_view(text).substr(0, text.find('#')), expr);
+  {
+    penrill::Run r(nullptr);
+    const Definition* at = nullptr;
+    try {
+      for (const Definition& def : definitions) {
+        at = &def;
+        penrill::assign(r, "$" + def.name, def.value);
+      }
+      at = nullptr;
+      expr = penrill::replaceVars(r, written);
+    } catch (const penrill::ScriptError& e) {
+      if (at)
+        std::fprintf(stderr, "penrill-expr: -D %s=%s: %s\n", at->name.c_str(), at->value.c_str(), e.body());
+      else
+        std::fprintf(stderr, "penrill-expr: %s\n", e.body());
+      return finish(kExitInvalid);
+    }
+  }
+  if (explaining && expr != written) std::printf("%s becomes %s\n", written.c_str(), expr.c_str());
 
   if (explaining) {
     unsigned read = 0;

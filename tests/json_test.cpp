@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
+using penrill::JsonRead;
 using penrill::JsonValue;
 
 TEST(Json, StringsAreValidUtf8WhateverTheBytes) {
@@ -82,6 +84,57 @@ TEST(Json, ReadsDocumentsAndRefusesWhatIsNone) {
     EXPECT_FALSE(penrill::parseJson(text, v));
   }
   EXPECT_FALSE(penrill::parseJson("[" + deep + closing + "]", v)) << "deeper than the limit";
+}
+
+// An array of numbers alone keeps them eight bytes each; one with anything else keeps them all as values.
+TEST(Json, NumbersOfAnArrayAreKeptCompact) {
+  JsonValue v;
+  ASSERT_TRUE(penrill::parseJson("[1, 2.5, -3e1]", v));
+  EXPECT_EQ((std::vector<double>{1, 2.5, -30}), v.numbers);
+  EXPECT_TRUE(v.items.empty());
+  ASSERT_TRUE(penrill::parseJson("[1, 2, \"a\", 3, [4]]", v));
+  EXPECT_TRUE(v.numbers.empty());
+  ASSERT_EQ(5u, v.items.size());
+  EXPECT_EQ(2, v.items[1].number);
+  EXPECT_EQ("a", v.items[2].text);
+  EXPECT_EQ(3, v.items[3].number);
+  EXPECT_EQ((std::vector<double>{4}), v.items[4].numbers);
+}
+
+TEST(Json, ReadingStopsPastTheValuesAllowed) {
+  struct Case {
+    const char* text;
+    std::size_t most;
+    JsonRead want;
+  } cases[] = {
+      {"[1,2,3]", 4, JsonRead::kValue},  // the array and its three numbers
+      {"[1,2,3]", 3, JsonRead::kTooMany},
+      {"{\"a\": [1], \"b\": {\"c\": null}}", 5, JsonRead::kValue},
+      {"{\"a\": [1], \"b\": {\"c\": null}}", 4, JsonRead::kTooMany},
+      {"\"one\"", 1, JsonRead::kValue},
+      {"[1,", 100, JsonRead::kMalformed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    JsonValue v;
+    EXPECT_EQ(c.want, penrill::readJson(c.text, v, c.most));
+  }
+}
+
+// What tells a message's kind is read without its arrays and objects.
+TEST(Json, ScalarsOfAnObjectAlone) {
+  JsonValue v;
+  ASSERT_TRUE(penrill::parseJsonScalars(
+      " {\"params\": [1, [2, {\"id\": 3}]], \"id\": 7, \"o\": {\"x\": 1}, \"method\": \"m\", \"z\": null} ", v));
+  ASSERT_EQ(3u, v.members.size());
+  EXPECT_EQ(7, v.member("id")->number);
+  EXPECT_EQ("m", v.member("method")->text);
+  EXPECT_EQ(JsonValue::Kind::kNull, v.member("z")->kind);
+  EXPECT_EQ(nullptr, v.member("params"));
+  for (const char* none : {"[1]", "7", "{\"a\": [}", "{\"a\": 1} x"}) {
+    SCOPED_TRACE(none);
+    EXPECT_FALSE(penrill::parseJsonScalars(none, v));
+  }
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -128,6 +132,20 @@ class Client {
       usleep(10000);
     }
     return -1;
+  }
+  /// The server's peak resident memory so far, in MiB.
+  long peakMiB() const {
+    std::ifstream f("/proc/" + std::to_string(pid_) + "/status");
+    std::string key;
+    long kib = 0;
+    while (f >> key) {
+      if (key == "VmHWM:") {
+        f >> kib;
+        break;
+      }
+      f.ignore(1 << 12, '\n');
+    }
+    return kib / 1024;
   }
   /// The handshake: initialize with `capabilities` and `options`, then initialized.
   JsonValue initialize(const std::string& capabilities = "{}", const std::string& options = "{\"debounce\":0}") {
@@ -343,8 +361,16 @@ TEST(LspServer, ALargeCheckDoesNotHoldUpTheNextMessage) {
   EXPECT_NE(nullptr, r.member("result"));
   EXPECT_TRUE(before.empty()) << "the diagnostics came first";
   JsonValue d = client.diagnostics();
-  // Each of the 50,000 lines that reads $x0 names a variable that does not exist.
-  EXPECT_EQ(50000u, items(d, "diagnostics").items.size());
+  // Each of the 50,000 lines that reads $x0 names a variable that does not exist; one publish
+  // carries 10,000 diagnostics, and the last of them stands at the first left out and counts them.
+  const JsonValue& list = items(d, "diagnostics");
+  ASSERT_EQ(10000u, list.items.size());
+  EXPECT_EQ("Compile error: variable '$x0' doesn't exist.", text(list.items[9998], {"message"}));
+  EXPECT_EQ(2 * 9998 + 1, number(list.items[9998], {"range", "start", "line"}));
+  EXPECT_EQ("40001 more findings are not listed here; penrill-check lists them all from the command line",
+            text(list.items.back(), {"message"}));
+  EXPECT_EQ(3, number(list.items.back(), {"severity"}));
+  EXPECT_EQ(2 * 9999 + 1, number(list.items.back(), {"range", "start", "line"}));
   client.notify("exit", "null");
   EXPECT_EQ(0, client.status());
 }
@@ -516,6 +542,113 @@ TEST(LspServer, CodeActionAppliesTheFixIts) {
                  std::string("{\"textDocument\":{\"uri\":\"") + kUri + "\"},\"range\":{\"start\":{\"line\":0,\"character\":0},"
                  "\"end\":{\"line\":0,\"character\":5}},\"context\":{\"diagnostics\":[]}}");
   EXPECT_EQ(0u, items(client.reply(12), "result").items.size());
+}
+
+// ---- a client that does not read, and messages that cost much to read ----
+
+std::string changeAt(int version, int line, const std::string& text) {
+  return std::string("{\"textDocument\":{\"uri\":\"") + kUri + "\",\"version\":" + std::to_string(version) +
+         "},\"contentChanges\":[{\"range\":{\"start\":{\"line\":" + std::to_string(line) +
+         ",\"character\":0},\"end\":{\"line\":" + std::to_string(line) + ",\"character\":0}},\"text\":\"" + text + "\"}]}";
+}
+
+// A client sends a change and a request after another, reading nothing while the diagnostics of a
+// 10 MB document fill the pipe. The requests that wait keep no revision of their own, so the server
+// holds a few revisions at most; once the client reads, each request has its answer (from the
+// text as it stands, or ContentModified for one asked of an earlier revision), and the last
+// version its diagnostics.
+TEST(LspServer, AClientThatDoesNotReadKeepsTwoRevisionsAlive) {
+  Client client;
+  client.initialize();
+  const std::string script = "image(10,10)\n" + penrill_test::repeat("lien(1,2,3,4)\n", 3000) +
+                             penrill_test::repeat("# " + std::string(98, 'c') + "\n", 100000);
+  client.open(kUri, script);
+  // Time for the first check, whose diagnostics then wait for the client.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  constexpr int kPairs = 100;
+  for (int i = 0; i < kPairs; ++i) {
+    client.notify("textDocument/didChange", changeAt(2 + i, 1, "x"));
+    client.request(100 + i, "textDocument/hover", at(0, 1));
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+#ifndef PENRILL_UNDER_SANITIZER
+  // Each revision is 10 MB; a few of them, the document's findings and the diagnostics waiting
+  // come to about 60 MiB.
+  EXPECT_LT(client.peakMiB(), 300);
+#endif
+  std::set<int> answered;
+  int modified = 0;
+  bool lastPublished = false;
+  JsonValue m;
+  while ((answered.size() < kPairs || !lastPublished) && client.next(m)) {
+    if (const JsonValue* id = m.member("id"); id && id->kind == JsonValue::Kind::kNumber) {
+      EXPECT_TRUE(answered.insert(static_cast<int>(id->number)).second) << "answered twice: " << id->number;
+      if (m.member("error")) {
+        EXPECT_EQ(-32801, number(m, {"error", "code"}));
+        ++modified;
+      } else {
+        EXPECT_EQ(0u, text(m, {"result", "contents", "value"}).rfind("`image(", 0));
+      }
+    } else if (text(m, {"method"}) == "textDocument/publishDiagnostics") {
+      lastPublished = number(m, {"params", "version"}) == 1 + kPairs;
+    }
+  }
+  EXPECT_EQ(static_cast<std::size_t>(kPairs), answered.size());
+  EXPECT_TRUE(lastPublished);
+  client.request(2, "shutdown", "null");
+  client.reply(2);
+  client.notify("exit", "null");
+  EXPECT_EQ(0, client.status());
+}
+
+// With the diagnostics of 200,000 findings waiting and the pipe full, the end of the server does not
+// wait for the client to read them: exit ends it, and so does the end of its input.
+TEST(LspServer, ExitAndTheEndOfInputEndItWhateverIsUnwritten) {
+  for (bool exitSent : {true, false}) {
+    SCOPED_TRACE(exitSent ? "exit" : "the end of input");
+    Client client;
+    client.initialize();
+    client.open(kUri, "image(10,10)\n" + penrill_test::repeat("lien(1,2,3,4)\n", 200000));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    client.request(2, "shutdown", "null");
+    if (exitSent) client.notify("exit", "null");
+    client.closeInput();
+    EXPECT_EQ(exitSent ? 0 : 1, client.status());
+  }
+}
+
+// A message of 30 million numbers within the size limit is not read into memory: a request of more
+// than a million values gets an error with its id, and the server goes on.
+TEST(LspServer, AMessageOfTooManyValuesIsRefused) {
+  Client client;
+  client.initialize();
+  std::string zeros = "0";
+  zeros.reserve(60000000);
+  while (zeros.size() < 59999999) zeros += ",0";
+  client.send("{\"jsonrpc\":\"2.0\",\"method\":\"textDocument/hover\",\"params\":[" + zeros + "],\"id\":7}");
+  std::string().swap(zeros);
+  JsonValue r = client.reply(7);
+  EXPECT_EQ(-32600, number(r, {"error", "code"}));
+  EXPECT_EQ("a message of more than 1000000 values is not read", text(r, {"error", "message"}));
+  // A request of a million values is read (and refused for what it asks), a notification of one
+  // more gets no answer, and the next message is read as ever.
+  std::string values = "0";
+  for (int i = 1; i < 999995; ++i) values += ",0";
+  client.request(8, "textDocument/hover", "[" + values + "]");
+  EXPECT_EQ(-32602, number(client.reply(8), {"error", "code"}));
+  client.notify("$/setTrace", "[" + values + ",0,0]");
+  client.open(kUri, "image(1,1)\nlien(1,2,3,4)\n");
+  EXPECT_EQ(1u, items(client.diagnostics(), "diagnostics").items.size());
+#ifndef PENRILL_UNDER_SANITIZER
+  // The message is held once, about 60 MiB, and what is read of it at most 8 MiB.
+  EXPECT_LT(client.peakMiB(), 400);
+#endif
+  client.request(2, "shutdown", "null");
+  std::vector<JsonValue> before;
+  EXPECT_EQ(JsonValue::Kind::kNull, client.reply(2, &before).member("result")->kind);
+  EXPECT_TRUE(before.empty()) << "the notifications were answered";
+  client.notify("exit", "null");
+  EXPECT_EQ(0, client.status());
 }
 
 // ---- the life of the server, and what it is sent wrongly ----

@@ -271,8 +271,7 @@ void Renderer::readExtras(RenderResult& res) const {
   JsonValue v;
   if (!readWhole(info_, info, why, missing) || !parseJson(info, v) || v.kind != Kind::kObject) return;
   if (const JsonValue* steps = v.member("steps"); steps && steps->kind == Kind::kArray)
-    for (const JsonValue& s : steps->items)
-      if (s.kind == Kind::kNumber) res.steps.push_back(static_cast<std::uint32_t>(s.number));
+    for (double s : steps->numbers) res.steps.push_back(static_cast<std::uint32_t>(s));
   auto number = [&v](const char* name) {
     const JsonValue* n = v.member(name);
     return n && n->kind == Kind::kNumber ? static_cast<int>(n->number) : 0;

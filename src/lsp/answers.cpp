@@ -13,7 +13,7 @@ namespace penrill {
 namespace {
 
 // The protocol's numbers for what it shows.
-constexpr int kSeverityError = 1, kSeverityWarning = 2;
+constexpr int kSeverityError = 1, kSeverityWarning = 2, kSeverityInformation = 3;
 constexpr int kCompletionKeyword = 14, kCompletionVariable = 6;
 constexpr int kSymbolFunction = 12, kSymbolVariable = 13;
 // Longest statement text a symbol's name shows.
@@ -161,9 +161,20 @@ std::string rangeJson(const DocumentView& doc, const Span& span) {
   return rangeOf(doc, lineIndex, from, to);
 }
 
-std::string diagnosticsJson(const DocumentView& doc, const std::vector<Finding>& findings) {
+std::string diagnosticsJson(const DocumentView& doc, const std::vector<Finding>& findings, std::size_t most) {
+  most = std::max<std::size_t>(most, 1);
+  const bool cut = findings.size() > most;
+  const std::size_t listed = cut ? most - 1 : findings.size();
   std::string out = "[";
-  for (std::size_t i = 0; i < findings.size(); ++i) out += (i ? ", " : "") + diagnosticJson(doc, findings[i]);
+  for (std::size_t i = 0; i < listed; ++i) out += (i ? ", " : "") + diagnosticJson(doc, findings[i]);
+  if (cut) {
+    // Where the first of those left out stands, so that the client can go on from there.
+    out += (listed ? ", " : "") + std::string("{\"range\": ") + rangeJson(doc, findings[listed].span()) +
+           ", \"severity\": " + std::to_string(kSeverityInformation) + ", \"source\": \"penrill-check\", \"message\": " +
+           jsonString(std::to_string(findings.size() - listed) +
+                      " more findings are not listed here; penrill-check lists them all from the command line") +
+           "}";
+  }
   return out + "]";
 }
 

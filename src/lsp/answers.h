@@ -1,6 +1,7 @@
 // answers.h: what the server says about one document, as the JSON of the protocol's results.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,17 +20,12 @@ struct DocumentView {
   PositionEncoding encoding;
 };
 
-/// A 0-based position of the protocol.
-struct Position {
-  std::uint32_t line = 0;
-  std::uint32_t character = 0;
-};
-
 /// The range of `span` (1-based line and byte columns) in the document.
 std::string rangeJson(const DocumentView& doc, const Span& span);
 /// The findings as an array of Diagnostic: severity, the warning's name as code, the notes as
-/// related information at their own place or the finding's.
-std::string diagnosticsJson(const DocumentView& doc, const std::vector<Finding>& findings);
+/// related information at their own place or the finding's. At most `most` of them: past that, the
+/// last one listed says how many more there are, at the place of the first of them.
+std::string diagnosticsJson(const DocumentView& doc, const std::vector<Finding>& findings, std::size_t most);
 /// A Hover for `at`: a variable's value as the line finds it and where it was set, an item's
 /// value there, or a keyword's items and what it does; "null" elsewhere.
 std::string hoverJson(const DocumentView& doc, Position at);

@@ -101,10 +101,24 @@ FrameReader::Result FrameReader::next(std::string& body, std::size_t& length) {
     }
     return Result::kTooLarge;
   }
-  while (buffer_.size() - at_ < length)
-    if (!fill()) return Result::kEnd;
-  body.assign(buffer_, at_, length);
-  at_ += length;
+  if (buffer_.size() - at_ >= length) {
+    body.assign(buffer_, at_, length);
+    at_ += length;
+    return Result::kMessage;
+  }
+  // The rest of a long message goes straight into the body, never more than it, so that the
+  // message is held once.
+  body.assign(buffer_, at_, std::string::npos);
+  buffer_.clear();
+  at_ = 0;
+  std::size_t have = body.size();
+  body.resize(length);
+  while (have < length) {
+    ssize_t n = ::read(fd_, &body[have], length - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return Result::kEnd;
+    have += static_cast<std::size_t>(n);
+  }
   return Result::kMessage;
 }
 

@@ -11,6 +11,12 @@ namespace penrill {
 /// How a position's character counts: bytes of UTF-8, or UTF-16 code units.
 enum class PositionEncoding { kUtf8, kUtf16 };
 
+/// A 0-based position of the protocol.
+struct Position {
+  std::uint32_t line = 0;
+  std::uint32_t character = 0;
+};
+
 /// The lines of a document as penrill reads them (`forEachLine`): cut at each LF, a CR before it
 /// dropped. The text must outlive it.
 class DocumentLines {

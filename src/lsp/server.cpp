@@ -1,11 +1,17 @@
-// server.cpp: the language server: messages read on one thread, documents kept, checks and answers on another.
+// server.cpp: the language server: messages read on one thread, checks and answers on another, the output written on a third.
 #include "server.h"
 
+#include <limits.h>
+#include <poll.h>
 #include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -20,6 +26,7 @@
 #include <vector>
 
 #include "answers.h"
+#include "edits.h"
 #include "file_replace.h"
 #include "framing.h"
 #include "json.h"
@@ -37,10 +44,23 @@ constexpr int kDefaultDebounceMs = 150;
 constexpr int kMaxDebounceMs = 10000;
 // Request ids remembered as cancelled, at most.
 constexpr std::size_t kMaxCancelled = 1000;
+// The values one message may hold: past it, the message is not read (a tree of JSON values takes
+// about a hundred bytes for each).
+constexpr std::size_t kMaxMessageValues = 1000000;
+// What may wait to be written, besides the message being written, with the requests not answered
+// yet; past it, no more messages are read until the client reads.
+constexpr std::size_t kMaxWaiting = std::size_t{16} << 20;
+// The diagnostics one publish carries, at most, the last saying how many more there are.
+constexpr std::size_t kMaxDiagnostics = 10000;
+// A message's bytes kept for the next, at most.
+constexpr std::size_t kReadChunkKept = std::size_t{1} << 20;
+// How often a reader that waits for the client to read looks whether its input has ended.
+constexpr auto kInputLook = std::chrono::milliseconds(100);
 
 // JSON-RPC's and the protocol's error codes.
 constexpr int kParseError = -32700, kInvalidRequest = -32600, kMethodNotFound = -32601, kInvalidParams = -32602,
-              kInternalError = -32603, kServerNotInitialized = -32002, kRequestCancelled = -32800;
+              kInternalError = -32603, kServerNotInitialized = -32002, kRequestCancelled = -32800,
+              kContentModified = -32801;
 
 using Clock = std::chrono::steady_clock;
 
@@ -94,15 +114,40 @@ struct Document {
   std::uint64_t findingsRevision = 0;
 };
 
-// A request answered on the worker, with the document as it was when the request came.
+// A request answered on the worker. It keeps the revision of the document it was asked of, not
+// the text: the worker answers from the text the document has then, and a request about an
+// earlier revision gets ContentModified, so that waiting requests keep no text alive.
 struct Job {
   std::string id;
   std::string method;
-  JsonValue params;
   std::string uri;
-  std::shared_ptr<const std::string> text;
-  std::uint64_t revision = 0;
+  std::uint64_t revision = 0;  ///< 0: the document was not open
+  bool hasAt = false, hasRange = false;
+  Position at, from, to;
+  /// What it takes while it waits, about.
+  std::size_t bytes() const { return sizeof(Job) + id.size() + method.size() + uri.size(); }
 };
+
+// A message waiting to be written; a publish names its document, so that a newer one replaces it.
+struct Outgoing {
+  std::string bytes;
+  std::string uri;
+};
+
+std::string replyBody(const std::string& id, const std::string& result) {
+  return "{\"jsonrpc\": \"2.0\", \"id\": " + id + ", \"result\": " + result + "}";
+}
+
+std::string errorBody(const std::string& id, int code, const std::string& message) {
+  return "{\"jsonrpc\": \"2.0\", \"id\": " + (id.empty() ? std::string("null") : id) +
+         ", \"error\": {\"code\": " + std::to_string(code) + ", \"message\": " + jsonString(message) + "}}";
+}
+
+std::string publishBody(const std::string& uri, const std::string& version, const std::string& diagnostics) {
+  return "{\"jsonrpc\": \"2.0\", \"method\": \"textDocument/publishDiagnostics\", \"params\": {\"uri\": " +
+         jsonString(uri) + (version.empty() ? std::string() : ", \"version\": " + version) +
+         ", \"diagnostics\": " + diagnostics + "}}";
+}
 
 class Server {
  public:
@@ -112,25 +157,32 @@ class Server {
  private:
   /// Handles one message; true for the exit notification.
   bool handle(const std::string& body);
+  void tooManyValues(const std::string& body);
   void request(const std::string& id, const std::string& method, const JsonValue* params);
   void notification(const std::string& method, const JsonValue* params);
   std::string initialize(const JsonValue* params);
   void changed(const JsonValue* params);
   void schedule(Document& doc, int delayMs);
-  void send(const std::string& body);
-  void reply(const std::string& id, const std::string& result) {
-    send("{\"jsonrpc\": \"2.0\", \"id\": " + id + ", \"result\": " + result + "}");
-  }
-  void replyError(const std::string& id, int code, const std::string& message) {
-    send("{\"jsonrpc\": \"2.0\", \"id\": " + (id.empty() ? std::string("null") : id) +
-         ", \"error\": {\"code\": " + std::to_string(code) + ", \"message\": " + jsonString(message) + "}}");
-  }
+  /// Puts `body` in the output, from the reader, which waits before it reads instead.
+  void send(const std::string& body, const std::string& uri = std::string());
+  /// Puts `bytes` in the output; the caller holds `mutex_`.
+  void queue(std::string bytes, const std::string& uri);
+  /// Waits, as the worker does, until `bytes` more may wait to be written; false when the server stops.
+  bool waitForRoom(std::unique_lock<std::mutex>& lock, std::size_t bytes);
+  /// Waits, as the reader does, until the client has read enough; false when the input has ended
+  /// or the output is gone meanwhile.
+  bool waitForClient();
+  bool inputEnded() const;
 
   void work();
-  void check(const std::string& uri, const std::shared_ptr<const std::string>& text, std::uint64_t revision,
-             const std::string& version);
-  void answer(const Job& job);
-  std::shared_ptr<const std::vector<Finding>> findingsOf(const Job& job);
+  void check(std::unique_lock<std::mutex>& lock, Document& doc, const std::string& uri);
+  void take(std::unique_lock<std::mutex>& lock, Job job);
+  std::string answer(const Job& job, const std::string& text, const std::shared_ptr<const std::vector<Finding>>& findings);
+
+  void write();
+  /// Writes `bytes` whole; false when the output is gone, or when the server stops and the
+  /// output takes no more at once.
+  bool writeOut(const std::string& bytes);
 
   const int in_, out_;
   const CheckOptions options_;
@@ -138,32 +190,83 @@ class Server {
   bool snippets_ = false;
   PositionEncoding encoding_ = PositionEncoding::kUtf16;
   int debounceMs_ = kDefaultDebounceMs;
-
-  // The output, whole messages at a time; taken before `mutex_` where both are.
-  std::mutex outMutex_;
   std::atomic<bool> outGone_{false};
+  std::atomic<bool> stopping_{false};
+  int wakeRead_ = -1, wakeWrite_ = -1;  ///< tells the writer to stop waiting for the client
 
-  // What both threads share, under `mutex_`.
+  // What the threads share, under `mutex_`. Only the reader changes `docs_`.
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_;  ///< for the worker
+  std::condition_variable room_;  ///< for the writer, and for those waiting for room in the output
   std::map<std::string, Document> docs_;
   std::deque<Job> jobs_;
+  std::size_t jobBytes_ = 0;
   std::set<std::string> cancelled_;
+  std::deque<Outgoing> output_;
+  std::size_t outputBytes_ = 0;  ///< of `output_`
+  bool writing_ = false;
+  bool workerBusy_ = false;      ///< checking or answering, without the lock
   bool stop_ = false;
 };
 
-void Server::send(const std::string& body) {
-  std::lock_guard<std::mutex> lock(outMutex_);
+void Server::queue(std::string bytes, const std::string& uri) {
   if (outGone_) return;
-  if (!writeAll(out_, frame(body))) outGone_ = true;
+  if (!uri.empty()) {
+    for (auto o = output_.begin(); o != output_.end();) {
+      if (o->uri == uri) {
+        outputBytes_ -= o->bytes.size();
+        o = output_.erase(o);
+      } else {
+        ++o;
+      }
+    }
+  }
+  outputBytes_ += bytes.size();
+  output_.push_back(Outgoing{std::move(bytes), uri});
+  room_.notify_all();
+}
+
+void Server::send(const std::string& body, const std::string& uri) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  queue(frame(body), uri);
+}
+
+bool Server::waitForRoom(std::unique_lock<std::mutex>& lock, std::size_t bytes) {
+  // A message larger than the whole waits until it is alone.
+  room_.wait(lock, [&] {
+    return stop_ || outGone_ || outputBytes_ + bytes <= kMaxWaiting || (output_.empty() && !writing_);
+  });
+  return !stop_ && !outGone_;
+}
+
+bool Server::inputEnded() const {
+  pollfd p{in_, POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+bool Server::waitForClient() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (outputBytes_ + jobBytes_ > kMaxWaiting && !outGone_) {
+    room_.wait_for(lock, kInputLook);
+    if (inputEnded()) return false;
+  }
+  return !outGone_;
 }
 
 int Server::run() {
+  int wake[2];
+  if (::pipe(wake) != 0) {
+    std::fprintf(stderr, "penrill-check: cannot start the language server\n");
+    return 1;
+  }
+  wakeRead_ = wake[0];
+  wakeWrite_ = wake[1];
+  std::thread writer(&Server::write, this);
   std::thread worker(&Server::work, this);
   FrameReader reader(in_, kMaxMessage);
   std::string body;
   int status = 1;
-  for (;;) {
+  while (waitForClient()) {
     std::size_t length = 0;
     FrameReader::Result got = reader.next(body, length);
     if (got == FrameReader::Result::kEnd) break;
@@ -172,8 +275,8 @@ int Server::run() {
       continue;
     }
     if (got == FrameReader::Result::kTooLarge) {
-      replyError("", kInvalidRequest,
-                 "a message of " + std::to_string(length) + " bytes is larger than " + std::to_string(kMaxMessage));
+      send(errorBody("", kInvalidRequest,
+                     "a message of " + std::to_string(length) + " bytes is larger than " + std::to_string(kMaxMessage)));
       continue;
     }
     try {
@@ -185,28 +288,50 @@ int Server::run() {
       // The message is dropped (a document keeps the text it had) and the server goes on.
       std::fprintf(stderr, "penrill-check: out of memory for a message of %zu bytes\n", body.size());
     }
+    // What a long message took is given back, not kept for the next.
+    if (body.capacity() > kReadChunkKept) std::string().swap(body);
     if (outGone_) break;
   }
+  // The end comes at once: what the output takes now is written, the rest is not, and a check
+  // under way is not waited for.
+  bool busy;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = true;
+    busy = workerBusy_;
   }
+  stopping_ = true;
+  if (::write(wakeWrite_, "x", 1) < 0) outGone_ = true;
   wake_.notify_all();
+  room_.notify_all();
+  writer.join();
+  if (busy) {
+    std::fflush(stderr);
+    ::_exit(status);
+  }
   worker.join();
+  ::close(wakeRead_);
+  ::close(wakeWrite_);
   return status;
 }
 
 bool Server::handle(const std::string& body) {
   JsonValue message;
-  if (!parseJson(body, message)) {
-    replyError("", kParseError, "the message is not JSON");
-    return false;
+  switch (readJson(body, message, kMaxMessageValues)) {
+    case JsonRead::kValue: break;
+    case JsonRead::kMalformed:
+      send(errorBody("", kParseError, "the message is not JSON"));
+      return false;
+    case JsonRead::kTooMany:
+      message = JsonValue();
+      tooManyValues(body);
+      return false;
   }
   const JsonValue* idValue = message.member("id");
   const std::string id = idValue ? idText(*idValue) : std::string();
   const std::string* method = stringAt(&message, {"method"});
   if (message.kind != JsonValue::Kind::kObject || (idValue && id.empty()) || (!method && !idValue)) {
-    replyError(id, kInvalidRequest, "not a request or notification of JSON-RPC 2.0");
+    send(errorBody(id, kInvalidRequest, "not a request or notification of JSON-RPC 2.0"));
     return false;
   }
   // A response to a request of ours: the server sends none, so there is nothing to do.
@@ -218,6 +343,20 @@ bool Server::handle(const std::string& body) {
   else
     notification(*method, params);
   return false;
+}
+
+// A message of too many values is not read, but for what tells whether it is a request: a
+// request gets an error, a notification is dropped.
+void Server::tooManyValues(const std::string& body) {
+  std::fprintf(stderr, "penrill-check: a message of more than %zu values is ignored\n", kMaxMessageValues);
+  JsonValue head;
+  const bool object = parseJsonScalars(body, head);
+  const JsonValue* idValue = object ? head.member("id") : nullptr;
+  const bool named = object && stringAt(&head, {"method"});
+  if (named && !idValue) return;
+  if (!named && idValue) return;
+  send(errorBody(idValue ? idText(*idValue) : std::string(), kInvalidRequest,
+                 "a message of more than " + std::to_string(kMaxMessageValues) + " values is not read"));
 }
 
 std::string Server::initialize(const JsonValue* params) {
@@ -242,35 +381,35 @@ std::string Server::initialize(const JsonValue* params) {
 
 void Server::request(const std::string& id, const std::string& method, const JsonValue* params) {
   if (method == "initialize") {
-    if (initialized_) return replyError(id, kInvalidRequest, "initialize was sent already");
+    if (initialized_) return send(errorBody(id, kInvalidRequest, "initialize was sent already"));
     initialized_ = true;
-    return reply(id, initialize(params));
+    return send(replyBody(id, initialize(params)));
   }
-  if (!initialized_) return replyError(id, kServerNotInitialized, "initialize comes first");
-  if (shutdown_) return replyError(id, kInvalidRequest, "the server is shut down; only exit is left");
+  if (!initialized_) return send(errorBody(id, kServerNotInitialized, "initialize comes first"));
+  if (shutdown_) return send(errorBody(id, kInvalidRequest, "the server is shut down; only exit is left"));
   if (method == "shutdown") {
     shutdown_ = true;
-    return reply(id, "null");
+    return send(replyBody(id, "null"));
   }
   static const char* const kAnswered[] = {"textDocument/hover", "textDocument/definition", "textDocument/completion",
                                           "textDocument/documentSymbol", "textDocument/codeAction"};
   bool known = false;
   for (const char* m : kAnswered) known = known || method == m;
-  if (!known) return replyError(id, kMethodNotFound, "unknown method " + method);
+  if (!known) return send(errorBody(id, kMethodNotFound, "unknown method " + method));
   const std::string* uri = stringAt(params, {"textDocument", "uri"});
-  if (!uri) return replyError(id, kInvalidParams, method + " needs params.textDocument.uri");
+  if (!uri) return send(errorBody(id, kInvalidParams, method + " needs params.textDocument.uri"));
   Job job;
   job.id = id;
   job.method = method;
-  job.params = *params;
   job.uri = *uri;
+  job.hasAt = positionAt(params->member("position"), job.at);
+  const JsonValue* range = params->member("range");
+  job.hasRange = range && positionAt(range->member("start"), job.from) && positionAt(range->member("end"), job.to);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     auto found = docs_.find(*uri);
-    if (found != docs_.end()) {
-      job.text = found->second.text;
-      job.revision = found->second.revision;
-    }
+    if (found != docs_.end()) job.revision = found->second.revision;
+    jobBytes_ += job.bytes();
     jobs_.push_back(std::move(job));
   }
   wake_.notify_all();
@@ -285,30 +424,39 @@ void Server::changed(const JsonValue* params) {
   const std::string* uri = stringAt(params, {"textDocument", "uri"});
   const JsonValue* changes = path(params, {"contentChanges"});
   if (!uri || !changes || changes->kind != JsonValue::Kind::kArray) return;
-  std::lock_guard<std::mutex> lock(mutex_);
+  // The reader alone changes documents, so it reads them without the lock, and edits outside it.
   auto found = docs_.find(*uri);
   if (found == docs_.end()) return;
   Document& doc = found->second;
-  std::string text = *doc.text;
-  for (const JsonValue& change : changes->items) {
+  // A change of the whole text makes every change before it moot.
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < changes->items.size(); ++i) {
+    const JsonValue& change = changes->items[i];
+    if (stringAt(&change, {"text"}) && !change.member("range")) first = i;
+  }
+  std::shared_ptr<const std::string> text = doc.text;
+  std::unique_ptr<EditableText> edited;
+  for (std::size_t i = first; i < changes->items.size(); ++i) {
+    const JsonValue& change = changes->items[i];
     const std::string* replacement = stringAt(&change, {"text"});
     if (!replacement) continue;
     const JsonValue* range = change.member("range");
     Position from, to;
     if (!range || !positionAt(range->member("start"), from) || !positionAt(range->member("end"), to)) {
-      text = *replacement;
+      edited.reset();
+      text = std::make_shared<const std::string>(*replacement);
       continue;
     }
-    DocumentLines lines(text);
-    std::size_t a = lines.offset(from.line, from.character, encoding_);
-    std::size_t b = lines.offset(to.line, to.character, encoding_);
-    if (b < a) std::swap(a, b);
-    text.replace(a, b - a, *replacement);
+    if (!edited) edited = std::make_unique<EditableText>(*text);
+    edited->replace(from, to, *replacement, encoding_);
   }
-  doc.text = std::make_shared<const std::string>(std::move(text));
+  if (edited) text = std::make_shared<const std::string>(edited->str());
+  edited.reset();
   const JsonValue* version = path(params, {"textDocument", "version"});
-  doc.version = version ? idText(*version) : std::string();
-  if (doc.version.empty()) doc.version = "null";
+  std::string versionText = version ? idText(*version) : std::string();
+  std::lock_guard<std::mutex> lock(mutex_);
+  doc.text = std::move(text);
+  doc.version = versionText.empty() ? "null" : versionText;
   ++doc.revision;
   // A change within the wait replaces the check that was waiting.
   schedule(doc, debounceMs_);
@@ -346,12 +494,10 @@ void Server::notification(const std::string& method, const JsonValue* params) {
     wake_.notify_all();
   } else if (method == "textDocument/didClose") {
     if (!uri) return;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (docs_.erase(*uri) == 0) return;
-    }
-    send("{\"jsonrpc\": \"2.0\", \"method\": \"textDocument/publishDiagnostics\", \"params\": {\"uri\": " +
-         jsonString(*uri) + ", \"diagnostics\": []}}");
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (docs_.erase(*uri) == 0) return;
+    // In the same hold of the lock, so that no publish of the document's can follow it.
+    queue(frame(publishBody(*uri, std::string(), "[]")), *uri);
   } else if (method == "$/cancelRequest") {
     const JsonValue* id = path(params, {"id"});
     if (!id) return;
@@ -371,18 +517,9 @@ void Server::work() {
     if (!jobs_.empty()) {
       Job job = std::move(jobs_.front());
       jobs_.pop_front();
-      const bool cancelled = cancelled_.erase(job.id) > 0;
-      lock.unlock();
-      if (cancelled) {
-        replyError(job.id, kRequestCancelled, "cancelled");
-      } else {
-        try {
-          answer(job);
-        } catch (const std::exception& e) {
-          replyError(job.id, kInternalError, e.what());
-        }
-      }
-      lock.lock();
+      jobBytes_ -= job.bytes();
+      room_.notify_all();
+      take(lock, std::move(job));
       continue;
     }
     auto next = docs_.end();
@@ -396,73 +533,149 @@ void Server::work() {
       wake_.wait_until(lock, next->second.checkAt);
       continue;
     }
-    Document& doc = next->second;
-    doc.checkPending = false;
-    const std::string uri = next->first;
-    const std::shared_ptr<const std::string> text = doc.text;
-    const std::uint64_t revision = doc.revision;
-    const std::string version = doc.version;
-    lock.unlock();
-    try {
-      check(uri, text, revision, version);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "penrill-check: cannot check %s: %s\n", uri.c_str(), e.what());
-    }
-    lock.lock();
+    check(lock, next->second, next->first);
   }
 }
 
-void Server::check(const std::string& uri, const std::shared_ptr<const std::string>& text, std::uint64_t revision,
-                   const std::string& version) {
-  auto findings = std::make_shared<const std::vector<Finding>>(checkScript(*text, options_));
-  const DocumentLines lines(*text);
-  const DocumentView view{uri, *text, lines, encoding_};
-  std::string body = "{\"jsonrpc\": \"2.0\", \"method\": \"textDocument/publishDiagnostics\", \"params\": {\"uri\": " +
-                     jsonString(uri) + ", \"version\": " + version + ", \"diagnostics\": " +
-                     diagnosticsJson(view, *findings) + "}}";
-  // The output is taken first, so that a close that follows the look below publishes its empty
-  // diagnostics after these.
-  std::lock_guard<std::mutex> out(outMutex_);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
+void Server::check(std::unique_lock<std::mutex>& lock, Document& doc, const std::string& docUri) {
+  doc.checkPending = false;
+  const std::string uri = docUri;
+  std::shared_ptr<const std::string> text = doc.text;
+  const std::uint64_t revision = doc.revision;
+  const std::string version = doc.version;
+  workerBusy_ = true;
+  lock.unlock();
+  std::shared_ptr<const std::vector<Finding>> findings;
+  std::string body;
+  try {
+    findings = std::make_shared<const std::vector<Finding>>(checkScript(*text, options_));
+    const DocumentLines lines(*text);
+    const DocumentView view{uri, *text, lines, encoding_};
+    body = frame(publishBody(uri, version, diagnosticsJson(view, *findings, kMaxDiagnostics)));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "penrill-check: cannot check %s: %s\n", uri.c_str(), e.what());
+  }
+  lock.lock();
+  // The text goes under the lock, so that the reader sees who holds it.
+  text.reset();
+  workerBusy_ = false;
+  if (!findings) return;
+  // A document closed or changed since has its own check coming, or needs none; so also after
+  // waiting for the client to read.
+  auto current = [&] {
     auto found = docs_.find(uri);
-    // A document closed or changed since has its own check coming, or needs none.
-    if (found == docs_.end() || found->second.revision != revision) return;
-    found->second.findings = findings;
-    found->second.findingsRevision = revision;
-  }
-  if (!outGone_ && !writeAll(out_, frame(body))) outGone_ = true;
+    return found != docs_.end() && found->second.revision == revision ? &found->second : nullptr;
+  };
+  if (!current() || !waitForRoom(lock, body.size())) return;
+  Document* now = current();
+  if (!now) return;
+  now->findings = std::move(findings);
+  now->findingsRevision = revision;
+  queue(std::move(body), uri);
 }
 
-std::shared_ptr<const std::vector<Finding>> Server::findingsOf(const Job& job) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
+void Server::take(std::unique_lock<std::mutex>& lock, Job job) {
+  std::string body;
+  if (cancelled_.erase(job.id) > 0) {
+    body = errorBody(job.id, kRequestCancelled, "cancelled");
+  } else {
     auto found = docs_.find(job.uri);
-    if (found != docs_.end() && found->second.findings && found->second.findingsRevision == job.revision)
-      return found->second.findings;
+    const bool open = found != docs_.end();
+    // Symbols need no position, so they come from the text as it is now.
+    const bool positioned = job.method != "textDocument/documentSymbol";
+    if (job.revision == 0 || (positioned && (!open || found->second.revision != job.revision))) {
+      body = job.revision == 0 ? answer(job, std::string(), nullptr)
+                               : errorBody(job.id, kContentModified, "the document changed since the request");
+    } else if (!open) {
+      body = replyBody(job.id, "[]");
+    } else {
+      std::shared_ptr<const std::string> text = found->second.text;
+      std::shared_ptr<const std::vector<Finding>> findings;
+      if (found->second.findings && found->second.findingsRevision == found->second.revision)
+        findings = found->second.findings;
+      workerBusy_ = true;
+      lock.unlock();
+      try {
+        body = answer(job, *text, findings);
+      } catch (const std::exception& e) {
+        body = errorBody(job.id, kInternalError, e.what());
+      }
+      lock.lock();
+      text.reset();
+      workerBusy_ = false;
+    }
   }
-  return std::make_shared<const std::vector<Finding>>(checkScript(*job.text, options_));
+  std::string bytes = frame(body);
+  if (waitForRoom(lock, bytes.size())) queue(std::move(bytes), std::string());
 }
 
-void Server::answer(const Job& job) {
+std::string Server::answer(const Job& job, const std::string& text,
+                           const std::shared_ptr<const std::vector<Finding>>& findings) {
   const bool symbols = job.method == "textDocument/documentSymbol" || job.method == "textDocument/codeAction";
-  if (!job.text) return reply(job.id, symbols || job.method == "textDocument/completion" ? "[]" : "null");
-  const DocumentLines lines(*job.text);
-  const DocumentView view{job.uri, *job.text, lines, encoding_};
-  if (job.method == "textDocument/documentSymbol") return reply(job.id, symbolsJson(view));
+  if (job.revision == 0) return replyBody(job.id, symbols || job.method == "textDocument/completion" ? "[]" : "null");
+  const DocumentLines lines(text);
+  const DocumentView view{job.uri, text, lines, encoding_};
+  if (job.method == "textDocument/documentSymbol") return replyBody(job.id, symbolsJson(view));
   if (job.method == "textDocument/codeAction") {
-    Position from, to;
-    const JsonValue* range = job.params.member("range");
-    if (!range || !positionAt(range->member("start"), from) || !positionAt(range->member("end"), to))
-      return replyError(job.id, kInvalidParams, "textDocument/codeAction needs params.range");
-    return reply(job.id, codeActionsJson(view, *findingsOf(job), from.line, to.line));
+    if (!job.hasRange) return errorBody(job.id, kInvalidParams, "textDocument/codeAction needs params.range");
+    const std::vector<Finding> fresh = findings ? std::vector<Finding>() : checkScript(text, options_);
+    return replyBody(job.id, codeActionsJson(view, findings ? *findings : fresh, job.from.line, job.to.line));
   }
-  Position at;
-  if (!positionAt(job.params.member("position"), at))
-    return replyError(job.id, kInvalidParams, job.method + " needs params.position");
-  if (job.method == "textDocument/hover") return reply(job.id, hoverJson(view, at));
-  if (job.method == "textDocument/definition") return reply(job.id, definitionJson(view, at));
-  return reply(job.id, completionJson(view, at, snippets_));
+  if (!job.hasAt) return errorBody(job.id, kInvalidParams, job.method + " needs params.position");
+  if (job.method == "textDocument/hover") return replyBody(job.id, hoverJson(view, job.at));
+  if (job.method == "textDocument/definition") return replyBody(job.id, definitionJson(view, job.at));
+  return replyBody(job.id, completionJson(view, job.at, snippets_));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The writer: the output in its order, never more at once than the output takes without waiting,
+// so that the end of the server never waits for a client that does not read
+
+bool Server::writeOut(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    pollfd p[2] = {{out_, POLLOUT, 0}, {wakeRead_, POLLIN, 0}};
+    const bool ending = stopping_;
+    int n = ::poll(p, ending ? 1 : 2, ending ? 0 : -1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || (p[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+      outGone_ = true;
+      return false;
+    }
+    if ((p[0].revents & POLLOUT) == 0) {
+      if (ending) return false;
+      continue;
+    }
+    // No more than a pipe takes whole once it has room, so that the write never waits.
+    ssize_t wrote = ::write(out_, bytes.data() + done, std::min<std::size_t>(bytes.size() - done, PIPE_BUF));
+    if (wrote < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (wrote <= 0) {
+      outGone_ = true;
+      return false;
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+void Server::write() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    room_.wait(lock, [this] { return stop_ || !output_.empty(); });
+    if (output_.empty() || outGone_) break;
+    Outgoing next = std::move(output_.front());
+    output_.pop_front();
+    outputBytes_ -= next.bytes.size();
+    writing_ = true;
+    lock.unlock();
+    room_.notify_all();
+    const bool written = writeOut(next.bytes);
+    next = Outgoing();
+    lock.lock();
+    writing_ = false;
+    room_.notify_all();
+    if (!written) break;
+  }
 }
 
 }  // namespace

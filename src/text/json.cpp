@@ -1,6 +1,7 @@
 // json.cpp: JSON strings that are valid UTF-8 whatever a script holds, and the reader of the checker's output.
 #include "json.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,16 +48,25 @@ void appendUtf8(std::string& out, unsigned long cp) {
   }
 }
 
-// value -> null | true | false | number | string | array | object, with white space around it.
+// value -> null | true | false | number | string | array | object, with white space around it. A
+// null output reads a value past without keeping it.
 class Reader {
  public:
-  explicit Reader(std::string_view text) : s_(text) {}
+  Reader(std::string_view text, std::size_t maxValues) : s_(text), maxValues_(maxValues) {}
 
   bool document(JsonValue& out) {
-    if (!value(out, 0)) return false;
+    if (!value(&out, 0)) return false;
     space();
     return at_ == s_.size();
   }
+  // The members of a top-level object, but for those that are arrays or objects.
+  bool scalars(JsonValue& out) {
+    space();
+    if (at_ >= s_.size() || s_[at_] != '{') return false;
+    scalarsOnly_ = true;
+    return document(out);
+  }
+  bool tooMany() const { return tooMany_; }
 
  private:
   void space() {
@@ -76,22 +86,33 @@ class Reader {
     return true;
   }
 
-  bool value(JsonValue& out, int depth) {
+  bool value(JsonValue* out, int depth) {
+    if (out && ++values_ > maxValues_) {
+      tooMany_ = true;
+      return false;
+    }
     space();
     if (at_ >= s_.size()) return false;
     char c = s_[at_];
     if (c == '{' || c == '[') {
       if (depth >= kMaxJsonDepth) return false;
+      // Below the top level, a reading of scalars keeps nothing.
+      if (scalarsOnly_ && depth > 0 && out) {
+        out = nullptr;
+        passed_ = true;
+      }
       return c == '{' ? object(out, depth + 1) : array(out, depth + 1);
     }
+    JsonValue none;
+    JsonValue& into = out ? *out : none;
     if (c == '"') {
-      out.kind = JsonValue::Kind::kString;
-      return string(out.text);
+      into.kind = JsonValue::Kind::kString;
+      return string(out ? &into.text : nullptr);
     }
-    if (word("null")) return (out.kind = JsonValue::Kind::kNull), true;
-    if (word("true")) return (out.kind = JsonValue::Kind::kBool), (out.boolean = true), true;
-    if (word("false")) return (out.kind = JsonValue::Kind::kBool), (out.boolean = false), true;
-    return number(out);
+    if (word("null")) return (into.kind = JsonValue::Kind::kNull), true;
+    if (word("true")) return (into.kind = JsonValue::Kind::kBool), (into.boolean = true), true;
+    if (word("false")) return (into.kind = JsonValue::Kind::kBool), (into.boolean = false), true;
+    return number(into);
   }
 
   // number -> '-'? int frac? exp?
@@ -131,7 +152,9 @@ class Reader {
     return true;
   }
 
-  bool string(std::string& out) {
+  bool string(std::string* kept) {
+    std::string none;
+    std::string& out = kept ? *kept : none;
     ++at_;  // the opening quote
     for (;;) {
       if (at_ >= s_.size()) return false;
@@ -139,7 +162,7 @@ class Reader {
       if (c == '"') return true;
       if (static_cast<unsigned char>(c) < 0x20) return false;
       if (c != '\\') {
-        out += c;
+        if (kept) out += c;
         continue;
       }
       if (at_ >= s_.size()) return false;
@@ -167,37 +190,67 @@ class Reader {
         }
         default: return false;
       }
+      if (!kept) out.clear();
     }
   }
 
-  // array -> '[' (value (',' value)*)? ']'
-  bool array(JsonValue& out, int depth) {
+  // array -> '[' (value (',' value)*)? ']'. Numbers are kept eight bytes each for as long as
+  // nothing else comes, so that a long list of them costs no more than it must.
+  bool array(JsonValue* out, int depth) {
     ++at_;
-    out.kind = JsonValue::Kind::kArray;
+    if (out) out->kind = JsonValue::Kind::kArray;
     if (take(']')) return true;
     do {
-      out.items.emplace_back();
-      if (!value(out.items.back(), depth)) return false;
+      if (!out) {
+        if (!value(nullptr, depth)) return false;
+        continue;
+      }
+      JsonValue item;
+      if (!value(&item, depth)) return false;
+      if (item.kind == JsonValue::Kind::kNumber && out->items.empty()) {
+        out->numbers.push_back(item.number);
+        continue;
+      }
+      if (!out->numbers.empty()) {
+        out->items.reserve(out->numbers.size() + 1);
+        for (double n : out->numbers) {
+          out->items.emplace_back();
+          out->items.back().kind = JsonValue::Kind::kNumber;
+          out->items.back().number = n;
+        }
+        std::vector<double>().swap(out->numbers);
+      }
+      out->items.push_back(std::move(item));
     } while (take(','));
     return take(']');
   }
 
   // object -> '{' (string ':' value (',' string ':' value)*)? '}'
-  bool object(JsonValue& out, int depth) {
+  bool object(JsonValue* out, int depth) {
     ++at_;
-    out.kind = JsonValue::Kind::kObject;
+    if (out) out->kind = JsonValue::Kind::kObject;
     if (take('}')) return true;
     do {
       space();
       if (at_ >= s_.size() || s_[at_] != '"') return false;
-      out.members.emplace_back();
-      if (!string(out.members.back().first) || !take(':') || !value(out.members.back().second, depth)) return false;
+      if (!out) {
+        if (!string(nullptr) || !take(':') || !value(nullptr, depth)) return false;
+        continue;
+      }
+      std::pair<std::string, JsonValue> member;
+      passed_ = false;
+      if (!string(&member.first) || !take(':') || !value(&member.second, depth)) return false;
+      if (!passed_) out->members.push_back(std::move(member));
     } while (take(','));
     return take('}');
   }
 
   std::string_view s_;
   std::size_t at_ = 0;
+  std::size_t values_ = 0, maxValues_;
+  bool tooMany_ = false;
+  bool scalarsOnly_ = false;
+  bool passed_ = false;  ///< the last value was an array or object a reading of scalars passed over
 };
 
 }  // namespace
@@ -258,9 +311,20 @@ const JsonValue* JsonValue::member(std::string_view key) const {
   return nullptr;
 }
 
-bool parseJson(std::string_view text, JsonValue& out) {
+JsonRead readJson(std::string_view text, JsonValue& out, std::size_t maxValues) {
   out = JsonValue();
-  return Reader(text).document(out);
+  Reader reader(text, maxValues);
+  if (reader.document(out)) return JsonRead::kValue;
+  return reader.tooMany() ? JsonRead::kTooMany : JsonRead::kMalformed;
+}
+
+bool parseJson(std::string_view text, JsonValue& out) {
+  return readJson(text, out, SIZE_MAX) == JsonRead::kValue;
+}
+
+bool parseJsonScalars(std::string_view text, JsonValue& out) {
+  out = JsonValue();
+  return Reader(text, SIZE_MAX).scalars(out);
 }
 
 }  // namespace penrill

@@ -26,7 +26,8 @@ struct JsonValue {
   bool boolean = false;
   double number = 0;
   std::string text;                                        ///< a string's, as UTF-8
-  std::vector<JsonValue> items;                            ///< an array's
+  std::vector<JsonValue> items;                            ///< an array's, unless every item is a number
+  std::vector<double> numbers;                             ///< an array's when every item is a number (no `items`)
   std::vector<std::pair<std::string, JsonValue>> members;  ///< an object's, in their order
   /// The member named `key` of an object; null when there is none (or this is no object).
   const JsonValue* member(std::string_view key) const;
@@ -35,8 +36,18 @@ struct JsonValue {
 /// The deepest nesting of arrays and objects `parseJson` reads.
 constexpr int kMaxJsonDepth = 64;
 
+/// What `readJson` found.
+enum class JsonRead { kValue, kMalformed, kTooMany };
+
+/// Reads the one JSON value that `text` holds (white space around it aside), as `parseJson`, but
+/// stops with kTooMany at the value past `maxValues` (each value counts one: an item, a member's
+/// value, an array or object itself).
+JsonRead readJson(std::string_view text, JsonValue& out, std::size_t maxValues);
 /// Reads the one JSON value that `text` holds (white space around it aside); false when it holds
 /// none, or more, or nests deeper than kMaxJsonDepth.
 bool parseJson(std::string_view text, JsonValue& out);
+/// The members of the object that `text` holds whose values are neither arrays nor objects; the
+/// others are read past without being kept. False when `text` holds no well-formed object.
+bool parseJsonScalars(std::string_view text, JsonValue& out);
 
 }  // namespace penrill

@@ -29,6 +29,7 @@ part pinned "$root/bench/pinned.sh" "$build"
 part workloads env MICRO=0 "$root/bench/bench.sh" "$build"
 part batch "$root/bench/batch.sh" "$build"
 part lsp python3 "$root/bench/lsp.py" "$build/penrill-check"
+part lsp-bounds python3 "$root/bench/lsp.py" --bounds "$build/penrill-check"
 
 echo "== targets"
 grep -h -i -E '\b(met|missed)\b' "$out"/*.txt

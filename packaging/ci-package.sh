@@ -30,7 +30,7 @@ fi
 (cd "$dir" && cpack -G DEB >/dev/null)
 deb=$(ls "$dir"/penrill_*.deb)
 echo "Package: $deb"
-dpkg-deb --field "$deb" Package Version Depends
+dpkg-deb --field "$deb" Package Version Depends Static-Built-Using
 
 # No error and no warning; informational tags are shown but pass.
 lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian reports errors or warnings"
@@ -60,6 +60,14 @@ if grep -qx 'PENRILL_STATIC_GD:BOOL=ON' "$dir/CMakeCache.txt"; then
   [ -n "$(gd_licence <"$gd_copyright")" ] || fail "$gd_copyright has no text of License: GD"
   cmp -s <(gd_licence <"$gd_copyright") <(packaged_copyright | gd_licence) ||
     fail "the copyright file does not carry libgd's licence as $gd_copyright states it"
+  # The libgd held is named by its source package and version, in the field Debian's tools read and
+  # in the copyright file: those of the libgd-dev whose archive the build linked.
+  gd_source=$(dpkg-query --show --showformat='${source:Package} ${source:Version}' libgd-dev)
+  built_using=$(dpkg-deb --field "$deb" Static-Built-Using)
+  [ "$built_using" = "${gd_source% *} (= ${gd_source#* })" ] ||
+    fail "Static-Built-Using is '$built_using', not the linked ${gd_source% *} (= ${gd_source#* })"
+  packaged_copyright | sed -n '/^Files: libgd\/\*$/,/^$/p' | tr -s '\n ' '  ' | grep -qF " $gd_source " ||
+    fail "the copyright file's libgd paragraph does not name $gd_source"
   depends=$(dpkg-deb --field "$deb" Depends)
   case $depends in *libgd*) fail "the package depends on libgd, which its programs hold: $depends" ;; esac
   case $depends in *"libpng16-16 "*) ;; *) fail "the package does not depend on libpng16-16: $depends" ;; esac
@@ -80,6 +88,10 @@ trap cleanup EXIT
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "./$deb" >/dev/null
 
 [ -x /usr/bin/penrill ] || fail "no /usr/bin/penrill"
+if [ -n "${built_using:-}" ]; then
+  [ "$(dpkg-query --show --showformat='${Static-Built-Using}' penrill)" = "$built_using" ] ||
+    fail "the installed package's status does not keep Static-Built-Using"
+fi
 [ -x /usr/bin/penrill-expr ] || fail "no /usr/bin/penrill-expr"
 [ -x /usr/bin/penrill-check ] || fail "no /usr/bin/penrill-check"
 cp /usr/share/doc/penrill/examples/house.pen "$work/"

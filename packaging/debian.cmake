@@ -84,14 +84,66 @@ if(PENRILL_STATIC_GD)
   string(REGEX REPLACE "^\nFiles: \\*\n(Copyright: .*)\nLicense: GD\n$" "\\1" penrill_gd_holders "${penrill_gd_files}")
   string(REGEX REPLACE "\n[ \t]+" "\n " penrill_gd_holders "${penrill_gd_holders}")
   string(STRIP "${penrill_gd_license}" penrill_gd_license)
+
+  # The libgd held, by its Debian source package and version, so that Debian's tools can tell which
+  # packages a libgd update leaves to be built again: the package's Static-Built-Using field and the
+  # copyright file name it. It is read from the unpacked source package the archive was built from
+  # (PENRILL_GD_SOURCE), else from the installed package that holds the archive (libgd-dev), and
+  # read again whenever the archive changes, so that it is always that of the libgd linked.
+  set(PENRILL_GD_SOURCE "" CACHE PATH
+      "The unpacked libgd source package whose libgd.a is linked (default: the installed package's archive)")
+  set(penrill_gd_debian "")
+  if(PENRILL_GD_SOURCE)
+    execute_process(COMMAND dpkg-parsechangelog -S Source WORKING_DIRECTORY ${PENRILL_GD_SOURCE}
+                    OUTPUT_VARIABLE penrill_gd_source_name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    execute_process(COMMAND dpkg-parsechangelog -S Version WORKING_DIRECTORY ${PENRILL_GD_SOURCE}
+                    OUTPUT_VARIABLE penrill_gd_source_version OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT penrill_gd_source_name OR NOT penrill_gd_source_version)
+      message(FATAL_ERROR "PENRILL_GD_SOURCE: dpkg-parsechangelog finds no source package and version in "
+                          "${PENRILL_GD_SOURCE}")
+    endif()
+    set(penrill_gd_debian "${penrill_gd_source_name} ${penrill_gd_source_version}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PENRILL_GD_SOURCE}/debian/changelog)
+  else()
+    get_filename_component(penrill_gd_archive_file ${PENRILL_GD_ARCHIVE} REALPATH)
+    execute_process(COMMAND dpkg-query --search ${penrill_gd_archive_file}
+                    OUTPUT_VARIABLE penrill_gd_owner RESULT_VARIABLE status ERROR_QUIET)
+    if(status EQUAL 0 AND penrill_gd_owner MATCHES "^([^ ,]+): ")
+      execute_process(COMMAND dpkg-query --show "--showformat=\${source:Package} \${source:Version}" ${CMAKE_MATCH_1}
+                      OUTPUT_VARIABLE penrill_gd_debian RESULT_VARIABLE status ERROR_QUIET)
+      if(NOT status EQUAL 0)
+        set(penrill_gd_debian "")
+      endif()
+    endif()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PENRILL_GD_ARCHIVE})
+  if(penrill_gd_debian MATCHES "^([^ ]+) ([^ ]+)$")
+    set(CPACK_PENRILL_STATIC_BUILT_USING "${CMAKE_MATCH_1} (= ${CMAKE_MATCH_2})")
+    set(penrill_gd_named "libgd ${GD_VERSION} as Debian's source package ${penrill_gd_debian} builds it\n (the package's Static-Built-Using field names it too)")
+  else()
+    message(STATUS "The Debian version of ${PENRILL_GD_ARCHIVE} is not known: no Debian package can be "
+                   "made (set PENRILL_GD_SOURCE to the libgd source package it was built from)")
+    set(penrill_gd_named "libgd ${GD_VERSION}")
+  endif()
+  # CPack writes no field it has no variable for: this adds it to the .deb it has made.
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/static_built_using.cmake)
+  if(CMAKE_VERSION VERSION_LESS 3.19)
+    message(WARNING "CMake ${CMAKE_VERSION} runs no script after cpack: its .deb lacks Static-Built-Using")
+  endif()
+
+  set(penrill_gd_programs /usr/bin/penrill)
+  if(PENRILL_LIVE)
+    set(penrill_gd_programs "/usr/bin/penrill and /usr/bin/penrill-live")
+  endif()
   set(penrill_gd_copyright_paragraphs "
 Files: libgd/*
 ${penrill_gd_holders}
 License: GD
-Comment: Not a folder of penrill's source: the part of libgd ${GD_VERSION} that
- /usr/bin/penrill and /usr/bin/penrill-live hold, linked from libgd-dev's
- libgd.a. A fix to libgd reaches them when penrill is built again against the
- fixed libgd-dev.
+Comment: Not a folder of penrill's source: the part of libgd that
+ ${penrill_gd_programs} hold, linked from the libgd.a of
+ ${penrill_gd_named}.
+ A fix to libgd reaches them when penrill is built again against the fixed
+ libgd.
 
 ${penrill_gd_license}
 ")

@@ -577,7 +577,6 @@ TEST(LspServer, AClientThatDoesNotReadKeepsTwoRevisionsAlive) {
   EXPECT_LT(client.peakMiB(), 300);
 #endif
   std::set<int> answered;
-  int modified = 0;
   bool lastPublished = false;
   JsonValue m;
   while ((answered.size() < kPairs || !lastPublished) && client.next(m)) {
@@ -585,7 +584,6 @@ TEST(LspServer, AClientThatDoesNotReadKeepsTwoRevisionsAlive) {
       EXPECT_TRUE(answered.insert(static_cast<int>(id->number)).second) << "answered twice: " << id->number;
       if (m.member("error")) {
         EXPECT_EQ(-32801, number(m, {"error", "code"}));
-        ++modified;
       } else {
         EXPECT_EQ(0u, text(m, {"result", "contents", "value"}).rfind("`image(", 0));
       }
@@ -599,6 +597,26 @@ TEST(LspServer, AClientThatDoesNotReadKeepsTwoRevisionsAlive) {
   client.reply(2);
   client.notify("exit", "null");
   EXPECT_EQ(0, client.status());
+}
+
+// Requests read while a long check runs wait behind it; a change comes after them. The hover,
+// whose position was of the earlier text, is refused with ContentModified; the symbols, which need
+// no position, come from the text as it is now.
+TEST(LspServer, RequestsOfAnEarlierVersionAreRefusedOrAnsweredFromTheLatest) {
+  Client client;
+  client.initialize();
+  client.open(kUri, "image(10,10)\n" + penrill_test::repeat("lien(1,2,3,4)\n", 200000));
+  client.request(5, "textDocument/hover", at(0, 1));
+  client.request(6, "textDocument/documentSymbol", std::string("{\"textDocument\":{\"uri\":\"") + kUri + "\"}}");
+  client.notify("textDocument/didChange", std::string("{\"textDocument\":{\"uri\":\"") + kUri +
+                                              "\",\"version\":2},\"contentChanges\":[{\"text\":\"image(20,20)\\n$w = 1\\n\"}]}");
+  JsonValue hover = client.reply(5);
+  EXPECT_EQ(-32801, number(hover, {"error", "code"}));
+  JsonValue symbols = client.reply(6);
+  std::vector<std::string> names;
+  for (const JsonValue& symbol : items(symbols, "result").items) names.push_back(text(symbol, {"name"}));
+  EXPECT_EQ((std::vector<std::string>{"image(20,20)", "$w"}), names);
+  EXPECT_EQ(2, number(client.diagnostics(), {"version"}));
 }
 
 // With the diagnostics of 200,000 findings waiting and the pipe full, the end of the server does not

@@ -306,6 +306,7 @@ int Server::run() {
   room_.notify_all();
   writer.join();
   if (busy) {
+    worker.detach();
     std::fflush(stderr);
     ::_exit(status);
   }

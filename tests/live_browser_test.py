@@ -6,7 +6,7 @@ with an old one says what to open, a page whose server went sends nothing of the
 what takes the port, and one refused a stream tries again until it gets one. On
 examples/house.pen: the readout names the line that drew a pixel, a click goes to it, the caret's line
 is outlined on the picture, a failed run shows its canvas up to the failing line, and the steps show the
-picture after each drawing statement.
+picture after each drawing statement, also past those whose lines the run lists.
 
     live_browser_test.py PENRILL_LIVE [--screenshot PNG --owner-screenshot PNG --example SCRIPT]
 
@@ -504,6 +504,30 @@ def check_owners(binary, work):
         proc.wait(timeout=10)
 
 
+def check_many_steps(binary, work):
+    """Past the steps whose lines the run lists, a step is asked for by its number and marks the line its
+    answer names."""
+    script = os.path.join(work, "many.pen")
+    with open(script, "w") as f:
+        f.write("image(20,20)\n" + "".join("line(%d,0,19,19)\n" % (i % 20) for i in range(10005)))
+    proc, url = start_live(binary, script)
+    driver = browser()
+    try:
+        driver.get(url)
+        until(driver, "the picture", lambda d: version(d) > 0)
+        driver.execute_script("document.activeElement.blur();")
+        ActionChains(driver).send_keys("[").perform()
+        until(driver, "the last step", lambda d: text_of(d, "shown") == "after line 10006: line (step 10006 of 10006)")
+        assert marked(driver, "step") == ["10006"]
+        assert driver.find_element(By.ID, "step").get_attribute("max") == "10006"
+        ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+        until(driver, "the live picture", lambda d: text_of(d, "shown") == "" and marked(d, "step") == [])
+    finally:
+        driver.quit()
+        proc.terminate()
+        proc.wait(timeout=10)
+
+
 def check_busy(binary, work):
     """Every event stream taken: the page says so, tries again later, and connects once one is free."""
     script = os.path.join(work, "busy.pen")
@@ -595,6 +619,11 @@ def main():
             check_owners(args.live, house)
         finally:
             shutil.rmtree(house)
+        many = tempfile.mkdtemp(prefix="live-steps.")
+        try:
+            check_many_steps(args.live, many)
+        finally:
+            shutil.rmtree(many)
         if args.screenshot or args.owner_screenshot:
             shot = tempfile.mkdtemp(prefix="live-shot.")
             try:

@@ -504,6 +504,16 @@ TEST(LiveOwners, AFailingLineShowsTheCanvasAsItFoundIt) {
   EXPECT_EQ(0, served.live.stop());
 }
 
+// The first `last` lines of `script`, each ended.
+std::string linesUpTo(const std::string& script, std::uint32_t last) {
+  std::string upTo;
+  std::uint32_t n = 0;
+  penrill::forEachLine(script, [&](std::string_view l) {
+    if (++n <= last) upTo += std::string(l) + "\n";
+  });
+  return upTo;
+}
+
 TEST(LiveOwners, AStepIsThePictureAfterItsLine) {
   const std::string script = "print(first)\nimage(12,8)\nline(0,0,11,7)\nflipvertical\nrectangle(2,2,9,5)\n";
   Served served(script);
@@ -520,15 +530,39 @@ TEST(LiveOwners, AStepIsThePictureAfterItsLine) {
     ASSERT_TRUE(r);
     EXPECT_EQ(k.status, r->status) << r->body;
     if (k.status != 200) continue;
-    std::string upTo;
-    std::uint32_t n = 0;
-    penrill::forEachLine(script, [&](std::string_view l) {
-      if (++n <= k.line) upTo += std::string(l) + "\n";
-    });
-    EXPECT_TRUE(r->body == penrillPng(upTo)) << "the step is not the picture of the lines up to it";
+    EXPECT_TRUE(r->body == penrillPng(linesUpTo(script, k.line))) << "the step is not the picture of the lines up to it";
   }
   EXPECT_EQ(409, c.Get(("/step.png?line=3&version=" + std::to_string(std::stoull(v) + 1)).c_str())->status);
   EXPECT_EQ(400, c.Get("/step.png?line=0")->status);
+  EXPECT_EQ(0, served.live.stop());
+}
+
+TEST(LiveOwners, PastTheListedStepsAStepIsAskedForByItsNumber) {
+  // image and 10,005 lines: 10,006 steps, of which the run lists the lines of the first 10,000.
+  std::string script = "image(20,20)\n";
+  for (int i = 0; i < 10005; ++i) script += "line(" + std::to_string(i % 20) + ",0,19,19)\n";
+  Served served(script);
+  auto c = served.live.client();
+  auto run = c.Get("/run");
+  ASSERT_TRUE(run);
+  EXPECT_NE(std::string::npos, run->body.find("\"stepCount\":10006,")) << run->body.substr(0, 200);
+  EXPECT_NE(std::string::npos, run->body.find(",9999,10000],")) << "the listed steps do not end at step 10,000";
+  std::string v = versionOf(run);
+  struct Case {
+    std::uint64_t index;
+    int status;
+    std::uint32_t line;  // the step's line, as the answer names it
+  } cases[] = {{0, 200, 1}, {2, 200, 3}, {10004, 200, 10005}, {10005, 200, 10006}, {10006, 404, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.index);
+    auto r = c.Get(("/step.png?index=" + std::to_string(k.index) + "&version=" + v).c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(k.status, r->status) << r->body;
+    if (k.status != 200) continue;
+    EXPECT_EQ(std::to_string(k.line), r->get_header_value("X-Penrill-Line"));
+    EXPECT_TRUE(r->body == penrillPng(linesUpTo(script, k.line))) << "the step is not the picture of the lines up to it";
+  }
+  EXPECT_EQ(400, c.Get("/step.png?index=x")->status);
   EXPECT_EQ(0, served.live.stop());
 }
 
@@ -1449,6 +1483,38 @@ TEST(LiveLimits, AStepWhoseClientHungUpIsNeitherDrawnNorKept) {
   ASSERT_TRUE(r) << httplib::to_string(r.error());
   EXPECT_EQ(200, r->status) << r->body;
   EXPECT_LT(live.rssKiB(), before + 128 * 1024);
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveLimits, ALongRunsDocumentIsBoundedAndSharedByItsReaders) {
+  std::string script = "image(100,100)\n";
+  for (int i = 0; i < 1000000; ++i) script += "line(1,1,5,5)\n";
+  Served served(script, {"--timeout", "600"});
+  Live& live = served.live;
+  auto c = live.client();
+  c.set_read_timeout(std::chrono::seconds(600));
+  auto run = c.Get("/run");
+  ASSERT_TRUE(run);
+  ASSERT_NE(std::string::npos, run->body.find("\"outcome\":\"picture\"")) << run->body.substr(0, 300);
+  EXPECT_NE(std::string::npos, run->body.find("\"stepCount\":1000001,"));
+  // The first 10,000 steps' lines, whatever the number of statements.
+  EXPECT_LT(run->body.size(), 200000u);
+  // Clients that ask for it and read nothing hold no copy of their own.
+  long before = live.rssKiB();
+  std::string request = "ET /run HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(live.port()) +
+                        "\r\nX-Penrill-Token: " + live.token() + "\r\n\r\n";
+  std::vector<int> unread;
+  for (int i = 0; i < 16; ++i) {
+    int s = slowClient(live.port());
+    ASSERT_GE(s, 0);
+    int small = 4096;
+    ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    ASSERT_EQ(static_cast<ssize_t>(request.size()), ::send(s, request.data(), request.size(), MSG_NOSIGNAL));
+    unread.push_back(s);
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LT(live.rssKiB(), before + 32 * 1024);
+  for (int s : unread) ::close(s);
   EXPECT_EQ(0, live.stop());
 }
 

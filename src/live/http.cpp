@@ -29,7 +29,8 @@ struct HttpServer::StreamState {
   MHD_Connection* mhd;
   StreamProducer produce;
   std::function<void()> closed;
-  std::string pending;  ///< produced and not yet sent
+  StreamPieces pending;  ///< produced and not yet sent: from piece `piece`, byte `sent`
+  std::size_t piece = 0;
   std::size_t sent = 0;
   bool gone = false;
 };
@@ -156,7 +157,7 @@ bool Exchange::stopping() const {
 }
 
 void Exchange::stream(std::string type, StreamProducer produce, std::function<void()> closed) {
-  auto* s = new HttpServer::StreamState{server_, mhd_, std::move(produce), std::move(closed), {}, 0, false};
+  auto* s = new HttpServer::StreamState{server_, mhd_, std::move(produce), std::move(closed), {}, 0, 0, false};
   MHD_Response* resp = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, kStreamBlock, &HttpCallbacks::onStreamRead,
                                                          s, &HttpCallbacks::onStreamFree);
   if (!resp) {
@@ -517,8 +518,9 @@ ssize_t HttpCallbacks::onStreamRead(void* cls, std::uint64_t, char* buf, std::si
   HttpServer* self = s->server;
   self->taken(s->mhd);
   if (s->gone) return MHD_CONTENT_READER_END_WITH_ERROR;
-  while (s->sent == s->pending.size()) {
+  while (s->piece == s->pending.size()) {
     s->pending.clear();
+    s->piece = 0;
     s->sent = 0;
     std::uint64_t wakes;
     {
@@ -528,6 +530,8 @@ ssize_t HttpCallbacks::onStreamRead(void* cls, std::uint64_t, char* buf, std::si
     }
     Clock::time_point again = Clock::now() + std::chrono::hours(1);
     if (!s->produce(s->pending, again)) return MHD_CONTENT_READER_END_OF_STREAM;
+    s->pending.erase(std::remove_if(s->pending.begin(), s->pending.end(), [](const auto& p) { return !p || p->empty(); }),
+                     s->pending.end());
     if (!s->pending.empty()) break;
     std::lock_guard<std::mutex> lock(self->mutex_);
     if (self->stopping_) return MHD_CONTENT_READER_END_OF_STREAM;
@@ -535,9 +539,18 @@ ssize_t HttpCallbacks::onStreamRead(void* cls, std::uint64_t, char* buf, std::si
     self->park(s->mhd, again, &s->gone);
     return 0;
   }
-  std::size_t n = std::min(max, s->pending.size() - s->sent);
-  std::memcpy(buf, s->pending.data() + s->sent, n);
-  s->sent += n;
+  std::size_t n = 0;
+  while (n < max && s->piece < s->pending.size()) {
+    const std::string& p = *s->pending[s->piece];
+    std::size_t take = std::min(max - n, p.size() - s->sent);
+    std::memcpy(buf + n, p.data() + s->sent, take);
+    n += take;
+    s->sent += take;
+    if (s->sent == p.size()) {
+      ++s->piece;
+      s->sent = 0;
+    }
+  }
   return static_cast<ssize_t>(n);
 }
 

@@ -53,9 +53,11 @@ struct Reply {
 /// A plain-text answer.
 Reply textReply(int status, std::string text);
 
+/// A stream's next bytes, in pieces that may be shared with other streams and answers.
+using StreamPieces = std::vector<std::shared_ptr<const std::string>>;
 /// Fills `out` with the stream's next bytes; false ends the stream. Leaving `out` empty means nothing
 /// is there yet: the stream is asked again after `wake` or at the time it set in `again`.
-using StreamProducer = std::function<bool(std::string& out, Clock::time_point& again)>;
+using StreamProducer = std::function<bool(StreamPieces& out, Clock::time_point& again)>;
 
 /// One request, as the handler sees it. Read its fields, then `reply`, `wait` or `stream`.
 class Exchange {

@@ -76,7 +76,8 @@ bool isLoopback(const std::string& host) {
 int main(int argc, char** argv) {
   // The renderer's child: penrill's run of the script, in process on the recording canvas.
   if (argc >= 2 && (std::strcmp(argv[1], penrill::live::kRenderChild) == 0 ||
-                    std::strcmp(argv[1], penrill::live::kRenderStep) == 0))
+                    std::strcmp(argv[1], penrill::live::kRenderStep) == 0 ||
+                    std::strcmp(argv[1], penrill::live::kRenderStepIndex) == 0))
     return penrill::live::renderChildMain(argc, argv);
   Options opt;
   opt.limits.memoryBytes = kDefaultMemoryMiB << 20;

@@ -33,7 +33,7 @@ let ownerTexts = new Map(); // line -> its text as /owner gave it, where runLine
 const texts = new Map();    // version -> the editor's text that became it
 let cursorLine = 1;
 let outlineOn = true;
-let stepping = false;   // the picture shown is the one after run.steps[stepIndex]
+let stepping = false;   // the picture shown is the one after step stepIndex of the run
 let stepIndex = 0;
 let stepLine = 0;       // the statement marked in the editor while stepping
 let stepWanted = false; // the step at stepIndex is still to be fetched
@@ -385,9 +385,9 @@ function drawPicture(bitmap, kind) {
 // The picture at `path`, unless it is another version's than `want` (a run newer than the event).
 async function fetchBitmap(path, want) {
   const r = await call(path);
-  const v = r.headers.get("X-Penrill-Version");
-  if (!r.ok || (want && v !== null && Number(v) !== want)) return { status: r.status, bitmap: null };
-  return { status: r.status, bitmap: await createImageBitmap(await r.blob()) };
+  const v = r.headers.get("X-Penrill-Version"), line = Number(r.headers.get("X-Penrill-Line")) || 0;
+  if (!r.ok || (want && v !== null && Number(v) !== want)) return { status: r.status, bitmap: null, line };
+  return { status: r.status, bitmap: await createImageBitmap(await r.blob()), line };
 }
 
 const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
@@ -471,8 +471,8 @@ async function showRun(r) {
     canvas.classList.add("stale");
   }
   updateSteps();
-  if (stepping && r.steps && r.steps.length) {
-    setStep(Math.min(stepIndex, r.steps.length - 1));
+  if (stepping && stepCount(r)) {
+    setStep(Math.min(stepIndex, stepCount(r) - 1));
   } else {
     if (stepping) leaveSteps();
     else if (bitmap) drawPicture(bitmap, failed ? "failed" : "picture");
@@ -561,8 +561,10 @@ function drawOutline() {
   }
   const n = cursorLine, box = owners.lines.get(n), count = box ? box.count : 0;
   if (count === 0) {
-    const drawing = (run.steps || []).includes(n);
-    info.textContent = "line " + n + ": " + (drawing ? "painted over" : "draws nothing");
+    // Past the steps the run lists by their lines, whether a line drew is not known.
+    const listed = run.steps || [], drawing = listed.includes(n);
+    info.textContent = "line " + n + ": " +
+      (drawing ? "painted over" : stepCount(run) > listed.length ? "owns no pixel" : "draws nothing");
     return;
   }
   info.textContent = "line " + n + ": " + count + (count === 1 ? " pixel" : " pixels");
@@ -601,51 +603,60 @@ $("outline").addEventListener("click", () => {
 
 // ---- the steps: the picture after each drawing statement of the run ----
 
+// How many steps run `r` has; the lines of the first of them are in r.steps, the others' come with
+// their pictures.
+function stepCount(r) {
+  return (r && (r.stepCount || (r.steps || []).length)) || 0;
+}
+
 function updateSteps() {
-  const steps = (run && run.steps) || [];
-  slider.max = Math.max(1, steps.length);
-  slider.disabled = steps.length === 0;
+  const count = stepCount(run);
+  slider.max = Math.max(1, count);
+  slider.disabled = count === 0;
   if (!stepping) slider.value = slider.max;
-  $("stepping").disabled = steps.length === 0;
+  $("stepping").disabled = count === 0;
 }
 
 function setStep(i) {
-  const steps = (run && run.steps) || [];
-  if (!steps.length) return;
-  i = Math.max(0, Math.min(i, steps.length - 1));
+  const count = stepCount(run);
+  if (!count) return;
+  i = Math.max(0, Math.min(i, count - 1));
   stepping = true;
   stepIndex = i;
   slider.value = i + 1;
   $("stepping").classList.add("on");
-  markStep(steps[i]);
+  const line = (run.steps || [])[i] || 0;
+  markStep(line);
   drawOutline();
-  showLabel("drawing up to line " + steps[i] + "\u2026", "busy");
+  showLabel(line ? "drawing up to line " + line + "\u2026" : "drawing step " + (i + 1) + "\u2026", "busy");
   stepWanted = true;
   if (!stepLoading) loadSteps();
 }
 
-// One step is asked for at a time: the server draws every step asked for, so a slider dragged
+// One step is asked for at a time, by its number: the server draws every step asked for, so a slider dragged
 // across twenty steps waits for the one it stops at only, not for the nineteen before it.
 async function loadSteps() {
   stepLoading = true;
   while (stepping && stepWanted) {
     stepWanted = false;
-    const r = run, i = stepIndex, line = r.steps[i];
+    const r = run, i = stepIndex;
     let got;
     try {
-      got = await fetchBitmap("/step.png?line=" + line + "&version=" + r.version, 0);
+      got = await fetchBitmap("/step.png?index=" + i + "&version=" + r.version, 0);
     } catch (err) {
       if (!stepWanted && !locked) showLabel("The server does not answer.", "failed");
       continue;
     }
     if (!stepping || stepWanted || run !== r) continue;
+    const line = got.line || (r.steps || [])[i] || 0;
+    if (line !== stepLine) markStep(line);
     if (got.status === 409) showLabel("the text has changed; its run is on its way");
-    else if (!got.bitmap) showLabel("no picture after line " + line, "failed");
+    else if (!got.bitmap) showLabel("no picture after " + (line ? "line " + line : "step " + (i + 1)), "failed");
     else {
       drawPicture(got.bitmap, "step");
       canvas.classList.remove("stale");
       const name = runLines ? statementName(runLines[line - 1] || "") : "";
-      showLabel("after line " + line + (name ? ": " + name : "") + " (step " + (i + 1) + " of " + r.steps.length + ")",
+      showLabel("after line " + line + (name ? ": " + name : "") + " (step " + (i + 1) + " of " + stepCount(r) + ")",
                 "step");
     }
   }
@@ -668,9 +679,9 @@ function leaveSteps() {
 const onMac = /Mac/.test(navigator.platform);
 
 function stepBy(delta) {
-  const steps = (run && run.steps) || [];
-  if (!steps.length) return;
-  if (!stepping) setStep(delta < 0 ? steps.length - 1 : 0);
+  const count = stepCount(run);
+  if (!count) return;
+  if (!stepping) setStep(delta < 0 ? count - 1 : 0);
   else setStep(stepIndex + delta);
 }
 

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -92,7 +93,8 @@ struct Recorder : RunWatch {
   Recorder(RecordingCanvas& c, const char* ownersFile, const char* failedFile)
       : canvas(c), ownersPath(ownersFile), failedPath(failedFile) {}
   bool afterLine(Run& r) override {
-    if (isDrawingStatement(r)) steps.push_back(r.lineno);
+    if (!isDrawingStatement(r)) return false;
+    if (stepCount++ < kListedSteps) steps.push_back(r.lineno);
     return false;
   }
   void failed(Run&, const ScriptError&) override {
@@ -116,7 +118,8 @@ struct Recorder : RunWatch {
   RecordingCanvas& canvas;
   const char* ownersPath;
   const char* failedPath;
-  std::vector<std::uint32_t> steps;
+  std::vector<std::uint32_t> steps;  ///< the first kListedSteps
+  std::uint64_t stepCount = 0;
   bool owners = false;
   bool failedPicture = false;
   int width = 0;
@@ -124,11 +127,22 @@ struct Recorder : RunWatch {
   std::string ownersWhy;
 };
 
-// One step: the run ends after line `upTo`.
+// One step: the run ends after line `upTo`, or, by its number, after the drawing statement `index`
+// (from 0), whose line it then tells in `line`.
 struct Stepper : RunWatch {
-  explicit Stepper(std::uint32_t line) : upTo(line) {}
-  bool afterLine(Run& r) override { return r.lineno >= upTo; }
-  std::uint32_t upTo;
+  explicit Stepper(std::uint32_t upToLine) : upTo(upToLine) {}
+  Stepper(bool, std::uint64_t n) : byIndex(true), index(n) {}
+  bool afterLine(Run& r) override {
+    if (!byIndex) return r.lineno >= upTo;
+    if (!isDrawingStatement(r) || seen++ != index) return false;
+    line = r.lineno;
+    return true;
+  }
+  std::uint32_t upTo = 0;
+  bool byIndex = false;
+  std::uint64_t index = 0;
+  std::uint64_t seen = 0;
+  std::uint32_t line = 0;
 };
 
 std::unique_ptr<RecordingCanvas> recordingCanvas(Run& r, RecordingCanvas*& canvas) {
@@ -147,7 +161,8 @@ int fullRun(char** argv) {
   int status = runScriptFile(r, argv[2], &recorder);
   std::string info = "{\"steps\":[";
   for (std::size_t i = 0; i < recorder.steps.size(); ++i) info += (i ? "," : "") + std::to_string(recorder.steps[i]);
-  info += "],\"owners\":" + std::string(recorder.owners ? "true" : "false");
+  info += "],\"stepCount\":" + std::to_string(recorder.stepCount);
+  info += ",\"owners\":" + std::string(recorder.owners ? "true" : "false");
   if (!recorder.ownersWhy.empty()) info += ",\"ownersWhy\":" + jsonString(recorder.ownersWhy);
   info += ",\"width\":" + std::to_string(recorder.width) + ",\"height\":" + std::to_string(recorder.height);
   info += ",\"failedPicture\":" + std::string(recorder.failedPicture ? "true" : "false") + "}";
@@ -155,17 +170,28 @@ int fullRun(char** argv) {
   return status;
 }
 
-int stepRun(char** argv) {
+// A whole number in `text` of at most `most`; false when it is none.
+bool wholeNumber(const char* text, unsigned long long most, unsigned long long& n) {
   char* end = nullptr;
-  unsigned long line = std::strtoul(argv[3], &end, 10);
-  if (end == argv[3] || *end != '\0' || line == 0 || line > UINT32_MAX) return 2;
+  errno = 0;
+  n = std::strtoull(text, &end, 10);
+  return end != text && *end == '\0' && text[0] >= '0' && text[0] <= '9' && errno == 0 && n <= most;
+}
+
+int stepRun(char** argv, bool byIndex) {
+  unsigned long long n = 0;
+  if (!wholeNumber(argv[3], byIndex ? UINT64_MAX : UINT32_MAX, n) || (!byIndex && n == 0)) return 2;
   Run r;
   // A step's picture needs no owners.
   r.setCanvas(std::make_unique<ImageCanvas>());
   r.outfile = "/dev/null";
-  Stepper stepper(static_cast<std::uint32_t>(line));
+  Stepper stepper = byIndex ? Stepper(true, n) : Stepper(static_cast<std::uint32_t>(n));
   int status = runScriptFile(r, argv[2], &stepper);
   if (status != 0) return status;
+  if (byIndex) {
+    std::string line = std::to_string(stepper.line);
+    if (stepper.line == 0 || !writeFile(argv[5], line.data(), line.size())) return 3;
+  }
   return writePicture(argv[4], r.canvas()) ? 0 : 3;
 }
 
@@ -174,8 +200,10 @@ int stepRun(char** argv) {
 int renderChildMain(int argc, char** argv) {
   prepareOutput();
   if (argc == 7 && std::strcmp(argv[1], kRenderChild) == 0) return fullRun(argv);
-  if (argc == 5 && std::strcmp(argv[1], kRenderStep) == 0) return stepRun(argv);
-  std::fprintf(stderr, "penrill-live: %s and %s are penrill-live's own, for its renderer\n", kRenderChild, kRenderStep);
+  if (argc == 5 && std::strcmp(argv[1], kRenderStep) == 0) return stepRun(argv, false);
+  if (argc == 6 && std::strcmp(argv[1], kRenderStepIndex) == 0) return stepRun(argv, true);
+  std::fprintf(stderr, "penrill-live: %s, %s and %s are penrill-live's own, for its renderer\n", kRenderChild,
+               kRenderStep, kRenderStepIndex);
   return 2;
 }
 

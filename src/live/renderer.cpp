@@ -271,7 +271,13 @@ void Renderer::readExtras(RenderResult& res) const {
   JsonValue v;
   if (!readWhole(info_, info, why, missing) || !parseJson(info, v) || v.kind != Kind::kObject) return;
   if (const JsonValue* steps = v.member("steps"); steps && steps->kind == Kind::kArray)
-    for (double s : steps->numbers) res.steps.push_back(static_cast<std::uint32_t>(s));
+    for (double s : steps->numbers)
+      if (res.steps.size() < kListedSteps) res.steps.push_back(static_cast<std::uint32_t>(s));
+  const JsonValue* count = v.member("stepCount");
+  res.stepCount = count && count->kind == Kind::kNumber && count->number >= 0 && count->number < 1e18
+                      ? static_cast<std::uint64_t>(count->number)
+                      : 0;
+  res.stepCount = std::max<std::uint64_t>(res.stepCount, res.steps.size());
   auto number = [&v](const char* name) {
     const JsonValue* n = v.member(name);
     return n && n->kind == Kind::kNumber ? static_cast<int>(n->number) : 0;
@@ -288,6 +294,30 @@ void Renderer::readExtras(RenderResult& res) const {
 }
 
 int Renderer::step(const std::string& text, std::uint32_t line, std::string& png) {
+  const std::string lineText = std::to_string(line);
+  const char* argv[] = {program_.c_str(), kRenderStep, script_.c_str(), lineText.c_str(), picture_.c_str(), nullptr};
+  int status = stepChild(text, argv, "line " + lineText, png);
+  tidy();
+  return status;
+}
+
+int Renderer::stepAt(const std::string& text, std::uint64_t index, std::string& png, std::uint32_t& line) {
+  line = 0;
+  const std::string indexText = std::to_string(index);
+  const char* argv[] = {program_.c_str(), kRenderStepIndex, script_.c_str(), indexText.c_str(), picture_.c_str(),
+                        info_.c_str(),    nullptr};
+  int status = stepChild(text, argv, "step " + indexText, png);
+  std::string told, why;
+  bool missing = false;
+  if (status == 200 && readWhole(info_, told, why, missing) && !told.empty() && told.size() <= 10 &&
+      told.find_first_not_of("0123456789") == std::string::npos && std::stoull(told) <= UINT32_MAX)
+    line = static_cast<std::uint32_t>(std::stoull(told));
+  tidy();
+  return status;
+}
+
+int Renderer::stepChild(const std::string& text, const char* const argv[], const std::string& after,
+                        std::string& png) {
   std::string why;
   tidy();
   writeFile(script_, text, why);
@@ -295,8 +325,6 @@ int Renderer::step(const std::string& text, std::uint32_t line, std::string& png
     png = "Error: penrill-live cannot start a run: " + why + "\n";
     return 500;
   }
-  const std::string lineText = std::to_string(line);
-  const char* argv[] = {program_.c_str(), kRenderStep, script_.c_str(), lineText.c_str(), picture_.c_str(), nullptr};
   ChildEnd end = runChild(argv);
   int status = 500;
   if (!end.why.empty()) {
@@ -310,14 +338,13 @@ int Renderer::step(const std::string& text, std::uint32_t line, std::string& png
     png = shown(std::move(end.output));
     status = 422;
   } else if (WEXITSTATUS(end.status) == 3) {
-    png = "There is no canvas after line " + lineText + ".\n";
+    png = "There is no canvas after " + after + ".\n";
     status = 404;
   } else {
     bool missing = false;
     status = WEXITSTATUS(end.status) == 0 && readWhole(picture_, png, why, missing) ? 200 : 500;
     if (status == 500) png = "Error: the step wrote no picture.\n";
   }
-  tidy();
   return status;
 }
 

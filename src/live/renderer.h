@@ -32,7 +32,8 @@ struct RenderResult {
   std::string owners;
   std::string ownersWhy;      ///< why there is no owner map although there is a picture; may be empty
   std::string failedPng;      ///< a failed run's canvas as its failing line found it; empty when none
-  std::vector<std::uint32_t> steps;  ///< the lines of the drawing statements that ran, in order
+  std::vector<std::uint32_t> steps;  ///< the lines of the first kListedSteps drawing statements that ran, in order
+  std::uint64_t stepCount = 0;       ///< how many drawing statements ran, listed or not
   int width = 0;              ///< the size of the picture shown; 0 x 0 when there is none
   int height = 0;
   std::shared_ptr<const std::string> text;  ///< the text that was run, when the caller keeps it here
@@ -86,6 +87,9 @@ class Renderer {
   /// The picture after line `line` of `text` (kRenderStep), into `png`: 200, or 404 when there is
   /// no canvas then, or 422 when a line up to it stops the run (with its messages in `png`), or 500.
   int step(const std::string& text, std::uint32_t line, std::string& png);
+  /// The same after drawing statement `index` (from 0) of the run of `text`, whose line goes to `line`;
+  /// 404 when fewer ran.
+  int stepAt(const std::string& text, std::uint64_t index, std::string& png, std::uint32_t& line);
   /// Runs the checker `checker` over the text of the last run, under the same limits; false when it
   /// could not run or was stopped, else its findings in `findings`.
   bool check(const std::string& checker, std::vector<Finding>& findings);
@@ -106,6 +110,9 @@ class Renderer {
   };
   bool spawn(const char* const argv[], pid_t& pid, int& out, std::string& why);
   ChildEnd runChild(const char* const argv[]);
+  /// Runs a step child (kRenderStep, kRenderStepIndex) on `text` and reads its picture into `png`, as
+  /// `step` answers; `after` names the step in messages.
+  int stepChild(const std::string& text, const char* const argv[], const std::string& after, std::string& png);
   /// Reads what the child wrote besides the picture (info_, owners_, failed_) into `res`.
   void readExtras(RenderResult& res) const;
   /// Removes what a run left in the work folder but the script.
@@ -139,6 +146,12 @@ constexpr const char* kRenderChild = "--render-child";
 /// SCRIPT up to and including line LINE and writes the canvas then to PICTURE; exit status 0, 1
 /// when a line before stopped the run, 3 when there is no canvas after LINE.
 constexpr const char* kRenderStep = "--render-step";
+/// The private first argument for a step by its number: penrill-live --render-step-index SCRIPT
+/// INDEX PICTURE LINE runs SCRIPT up to drawing statement INDEX (from 0) and writes the canvas then
+/// to PICTURE and that statement's line, in decimal, to LINE; exit status 3 when fewer ran.
+constexpr const char* kRenderStepIndex = "--render-step-index";
+/// The drawing statements whose lines a run lists; past them only their number is told.
+constexpr std::size_t kListedSteps = 10000;
 /// The owner map's file: these 4 bytes, the width and the height as little-endian 32-bit numbers,
 /// then every pixel's owner, row by row, as one too.
 constexpr const char kOwnersMagic[] = "POWN";

@@ -309,7 +309,11 @@ void LiveServer::setText(std::string text) {
 }
 
 void LiveServer::publish(const std::string& name, const std::string& json) {
-  events_.add(name, json);
+  publish(name, std::make_shared<const std::string>(json));
+}
+
+void LiveServer::publish(const std::string& name, std::shared_ptr<const std::string> json) {
+  events_.add(name, std::move(json));
   changed_.notify_all();
   http_.wake();
 }
@@ -328,7 +332,8 @@ std::string LiveServer::runJson(const RenderResult& r) const {
   std::string extras = ",\"owners\":" + std::string(r.owners.empty() ? "false" : "true");
   if (!r.ownersWhy.empty()) extras += ",\"ownersWhy\":" + jsonString(r.ownersWhy);
   extras += ",\"failedPicture\":" + std::string(r.failedPng.empty() ? "false" : "true") + ",\"steps\":[" + steps +
-            "],\"width\":" + std::to_string(r.width) + ",\"height\":" + std::to_string(r.height);
+            "],\"stepCount\":" + std::to_string(r.stepCount) + ",\"width\":" + std::to_string(r.width) +
+            ",\"height\":" + std::to_string(r.height);
   return "{\"version\":" + std::to_string(r.version) + ",\"outcome\":\"" + outcomeName(r.outcome) +
          "\",\"ms\":" + ms + ",\"line\":" + std::to_string(r.line) + ",\"messages\":" + jsonString(r.messages) +
          findings + extras + "}";
@@ -354,7 +359,8 @@ void LiveServer::runStep(std::unique_lock<std::mutex>& lock) {
     renderer_.reset();
     lock.unlock();
     std::string out;
-    int status = renderer_.step(*text, job->line, out);
+    std::uint32_t line = job->line;
+    int status = job->byIndex ? renderer_.stepAt(*text, job->index, out, line) : renderer_.step(*text, line, out);
     lock.lock();
     running_ = 0;
     if (http_.clientGone(job->client)) {
@@ -363,6 +369,7 @@ void LiveServer::runStep(std::unique_lock<std::mutex>& lock) {
     }
     job->reply = textReply(status, std::move(out));
     if (status == 200) job->reply.type = "image/png";
+    if (line != 0) job->reply.headers.emplace_back("X-Penrill-Line", std::to_string(line));
   }
   job->done = true;
   job->doneAt = Clock::now();
@@ -407,7 +414,8 @@ void LiveServer::renderLoop() {
     lock.lock();
     running_ = 0;
     last_ = result;
-    publish("run", runJson(*result));
+    lastJson_ = std::make_shared<const std::string>(runJson(*result));
+    publish("run", lastJson_);
     // The checker looks at the text the picture came from, unless a newer text is already waiting.
     if (opt_.checker.empty() || result->outcome == Outcome::kStopped || version_ != v || stopping_) continue;
     running_ = v;
@@ -419,6 +427,7 @@ void LiveServer::renderLoop() {
     if (!checked) continue;
     checkedVersion_ = v;
     findingsJson_ = findingsJson(findings);
+    if (last_ && last_->version == v) lastJson_ = std::make_shared<const std::string>(runJson(*last_));
     publish("check", "{\"version\":" + std::to_string(v) + ",\"findings\":" + findingsJson_ + "}");
   }
 }
@@ -640,7 +649,12 @@ void LiveServer::getResult(Exchange& ex, bool picture) {
     return ex.wait(ex.began + limit);
   }
   std::shared_ptr<const RenderResult> r = last_;
-  if (!picture) return ex.reply(jsonReply(runJson(*r)));
+  if (!picture) {
+    Reply doc;
+    doc.type = "application/json";
+    doc.body = lastJson_;
+    return ex.reply(std::move(doc));
+  }
   lock.unlock();
   Reply out;
   out.headers.emplace_back("X-Penrill-Version", std::to_string(r->version));
@@ -681,19 +695,21 @@ void LiveServer::getEvents(Exchange& ex) {
     ++streams_;
     at->seen = events_.last();
   }
+  static const auto retry = std::make_shared<const std::string>("retry: 1000\n\n");
+  static const auto stillHere = std::make_shared<const std::string>(": still here\n\n");
   ex.stream(
       "text/event-stream",
-      [this, at](std::string& out, Clock::time_point& again) {
+      [this, at](StreamPieces& out, Clock::time_point& again) {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_) return false;
         Clock::time_point now = Clock::now();
         if (!at->started) {
           at->started = true;
-          out = "retry: 1000\n\n";
+          out.push_back(retry);
         }
         events_.since(at->seen, out);
         at->seen = events_.last();
-        if (out.empty() && now >= at->keepAlive) out = ": still here\n\n";
+        if (out.empty() && now >= at->keepAlive) out.push_back(stillHere);
         if (!out.empty()) at->keepAlive = now + kStreamKeepAlive;
         again = at->keepAlive;
         return true;
@@ -783,9 +799,10 @@ void LiveServer::getFailed(Exchange& ex) {
 void LiveServer::getStep(Exchange& ex) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (ex.tag == 0) {
-    std::uint64_t line = 0, version = 0;
-    if (!numberParam(ex, "line", UINT32_MAX, line) || line == 0)
-      return ex.reply(textReply(400, "line names a line of the script, from 1.\n"));
+    std::uint64_t line = 0, index = 0, version = 0;
+    bool byIndex = numberParam(ex, "index", UINT64_MAX / 10, index);
+    if (!byIndex && (!numberParam(ex, "line", UINT32_MAX, line) || line == 0))
+      return ex.reply(textReply(400, "line names a line of the script, from 1, or index a step of its run, from 0.\n"));
     if (!numberParam(ex, "version", UINT64_MAX / 10, version) && !numberParam(ex, "v", UINT64_MAX / 10, version))
       version = version_;
     if (version != version_) return ex.reply(textReply(409, "Stopped: a newer text arrived.\n"));
@@ -797,6 +814,8 @@ void LiveServer::getStep(Exchange& ex) {
     auto job = std::make_shared<StepJob>();
     job->version = version;
     job->line = static_cast<std::uint32_t>(line);
+    job->byIndex = byIndex;
+    job->index = index;
     job->client = ex.connection();
     steps_[ex.tag] = job;
     stepQueue_.push_back(ex.tag);

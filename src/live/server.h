@@ -84,6 +84,7 @@ class LiveServer {
   void saveLoop();
   void setText(std::string text);  // with mutex_ held
   void publish(const std::string& name, const std::string& json);  // with mutex_ held
+  void publish(const std::string& name, std::shared_ptr<const std::string> json);  // with mutex_ held
   std::string fileJson() const;    // with mutex_ held
   std::string runJson(const RenderResult& r) const;
 
@@ -103,6 +104,8 @@ class LiveServer {
   std::uint64_t version_ = 0;
   std::uint64_t running_ = 0;  ///< the version being run; 0 when none
   std::shared_ptr<const RenderResult> last_;
+  /// Its document, as /run and the run event give it: made once, shared by every answer and stream.
+  std::shared_ptr<const std::string> lastJson_;
   std::uint64_t checkedVersion_ = 0;  ///< the version the checker last looked at
   std::string findingsJson_;          ///< its findings, as a JSON array
   std::string diskText_;  ///< the file's content as last read or saved
@@ -122,7 +125,9 @@ class LiveServer {
   struct StepJob {
     std::uint64_t client = 0;  ///< its request's connection
     std::uint64_t version = 0;
-    std::uint32_t line = 0;
+    std::uint32_t line = 0;  ///< the line after which it is drawn, or
+    bool byIndex = false;    ///< by the number of its drawing statement instead
+    std::uint64_t index = 0;
     bool done = false;
     Clock::time_point doneAt;  ///< when `done` was set
     Reply reply;

@@ -18,6 +18,7 @@ bodies  30 clients with the secret each send all but the last byte of a 60 MB bo
 Exits 0 when every target printed is met, 1 when one is not, 2 when the server could not be started."""
 
 import http.client
+import multiprocessing
 import os
 import random
 import re
@@ -26,7 +27,6 @@ import socket
 import statistics
 import sys
 import tempfile
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -106,17 +106,13 @@ def part_steps(binary, work):
     return True
 
 
-class Reader(threading.Thread):
-    """GET /run over and over until told to stop."""
-
-    def __init__(self, port, secret):
-        super().__init__(daemon=True)
-        self.port, self.secret, self.stop, self.done = port, secret, False, 0
-
-    def run(self):
-        while not self.stop:
-            get(self.port, "/run", self.secret)
-            self.done += 1
+def reader(port, secret, stop, done):
+    """GET /run over and over until `stop` is set, in a process of its own (so that the timed
+    requests share no interpreter lock with it); counts the answers in `done`."""
+    while not stop.is_set():
+        get(port, "/run", secret)
+        with done.get_lock():
+            done.value += 1
 
 
 def part_run(binary, work):
@@ -140,10 +136,29 @@ def part_run(binary, work):
               (mib(status_kib(proc.pid, "VmRSS")), mib(status_kib(proc.pid, "VmHWM"))))
         for s in held:
             s.close()
-        readers = [Reader(port, secret) for _ in range(20)]
+        # 20 GET /run at once, and the page's requests right after them, seven times.
+        bursts = {path: [] for path in ("/", "/text", "/picture.png")}
+        for _ in range(7):
+            socks = []
+            for _ in range(20):
+                s = socket.create_connection(("127.0.0.1", port))
+                s.sendall(request_bytes(port, "/run", secret).replace(b"\r\n\r\n", b"\r\nConnection: close\r\n\r\n"))
+                socks.append(s)
+            for path in bursts:
+                bursts[path].append(get(port, path, secret if path != "/" else None)[3] * 1000)
+            for s in socks:
+                while s.recv(1 << 20):
+                    pass
+                s.close()
+        for path, heads in bursts.items():
+            median = statistics.median(heads)
+            met = met and median <= TARGET_MS
+            print("run: %-12s right after 20 GET /run at once: head %8.2f ms median, %8.2f max" % (path, median, max(heads)))
+        stop, done = multiprocessing.Event(), multiprocessing.Value("l", 0)
+        readers = [multiprocessing.Process(target=reader, args=(port, secret, stop, done)) for _ in range(20)]
         for r in readers:
             r.start()
-        time.sleep(0.5)
+        time.sleep(1)
         for path, key in (("/", None), ("/text", secret), ("/picture.png", secret)):
             heads, ends = [], []
             for _ in range(15):
@@ -157,12 +172,10 @@ def part_run(binary, work):
             met = met and median <= TARGET_MS
             print("run: %-12s while 20 clients read /run: head %8.2f ms median, %8.2f max; whole %8.2f ms median, "
                   "%8.2f max" % (path, median, max(heads), statistics.median(ends), max(ends)))
-        for r in readers:
-            r.stop = True
+        stop.set()
         for r in readers:
             r.join()
-        print("run: the 20 readers read /run %d times; server peak %s" %
-              (sum(r.done for r in readers), mib(status_kib(proc.pid, "VmHWM"))))
+        print("run: the 20 readers read /run %d times; server peak %s" % (done.value, mib(status_kib(proc.pid, "VmHWM"))))
     finally:
         proc.terminate()
         proc.wait(timeout=60)

@@ -408,6 +408,15 @@ void LiveServer::renderLoop() {
     running_ = v;
     renderer_.reset();
     lock.unlock();
+    // Looked at here rather than when the text is asked for, where a large one would hold up every
+    // other request.
+    bool utf8 = isUtf8(*text);
+    lock.lock();
+    if (text_ == text) {
+      utf8Of_ = text;
+      utf8_ = utf8;
+    }
+    lock.unlock();
     auto run = std::make_shared<RenderResult>(renderer_.run(*text, v));
     run->text = text;
     std::shared_ptr<const RenderResult> result = run;
@@ -617,6 +626,14 @@ void LiveServer::handle(Exchange& ex) {
   ex.reply(textReply(404, "Not Found.\n"));
 }
 
+bool LiveServer::textIsUtf8() {
+  if (utf8Of_ != text_) {
+    utf8_ = isUtf8(*text_);
+    utf8Of_ = text_;
+  }
+  return utf8_;
+}
+
 void LiveServer::getText(Exchange& ex) {
   std::lock_guard<std::mutex> lock(mutex_);
   Reply r;
@@ -625,7 +642,7 @@ void LiveServer::getText(Exchange& ex) {
                {"X-Penrill-Unsaved", *text_ != diskText_ ? "1" : "0"},
                {"X-Penrill-On-Disk", onDisk_ ? "1" : "0"},
                // The page's editor holds Unicode text; it is told when it cannot hold these bytes as they are.
-               {"X-Penrill-Utf8", isUtf8(*text_) ? "1" : "0"},
+               {"X-Penrill-Utf8", textIsUtf8() ? "1" : "0"},
                {"X-Penrill-Script", percentEncoded(opt_.script)}};
   ex.reply(std::move(r));
 }

@@ -87,6 +87,7 @@ class LiveServer {
   void publish(const std::string& name, std::shared_ptr<const std::string> json);  // with mutex_ held
   std::string fileJson() const;    // with mutex_ held
   std::string runJson(const RenderResult& r) const;
+  bool textIsUtf8();  // with mutex_ held
 
   Options opt_;
   HttpServer http_;
@@ -101,6 +102,8 @@ class LiveServer {
   std::condition_variable changed_;
   bool stopping_ = false;
   std::shared_ptr<const std::string> text_;  ///< the current text, whose picture is wanted
+  std::shared_ptr<const std::string> utf8Of_;  ///< the text `utf8_` was found for
+  bool utf8_ = true;
   std::uint64_t version_ = 0;
   std::uint64_t running_ = 0;  ///< the version being run; 0 when none
   std::shared_ptr<const RenderResult> last_;

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <map>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "test_support.h"
@@ -282,6 +285,80 @@ TEST(Drawing, Pixels) {
       {"new canvas resets the pen", "image(20,20)\npensize(5)\nimage(20,20)\nline(0,10,19,10)\n", kSaved, 0,
        {{10, 10, kWhite}, {10, 9, kBlack}, {10, 11, kBlack}}},
   });
+}
+
+namespace {
+
+// The first and last pixel of the one run of non-black pixels on a row (`across` false: columns
+// `from` to `to` of row `at`) or a column (`across` true); {-1, -1} where there is none, and a gap
+// fails the test.
+std::pair<int, int> litRun(const Picture& pic, bool across, int at, int from, int to) {
+  int first = -1, last = -1;
+  for (int i = from; i <= to; ++i) {
+    if ((across ? pic.at(at, i) : pic.at(i, at)) == kBlack) continue;
+    EXPECT_TRUE(last < 0 || last == i - 1) << "a gap before " << i << " at " << at;
+    if (first < 0) first = i;
+    last = i;
+  }
+  return {first, last};
+}
+
+// A cell of the guide's pen table: "x1-1..x1+2" or "y", each end a coordinate with an offset, read
+// with the coordinates' values in `values`.
+std::pair<int, int> tableSpan(const std::string& cell, const std::map<std::string, int>& values) {
+  auto end = [&](const std::string& term) {
+    const std::string::size_type sign = term.find_first_of("+-");
+    const std::string name = term.substr(0, sign);
+    EXPECT_EQ(1u, values.count(name)) << "no coordinate " << name << " in '" << cell << "'";
+    const int offset = sign == std::string::npos ? 0 : std::stoi(term.substr(sign));
+    return values.count(name) ? values.at(name) + offset : 0;
+  };
+  const std::string::size_type dots = cell.find("..");
+  if (dots == std::string::npos) return {end(cell), end(cell)};
+  return {end(cell.substr(0, dots)), end(cell.substr(dots + 2))};
+}
+
+}  // namespace
+
+// The language guide's table of where a wide pen's pixels go is what penrill draws, row by row.
+TEST(Drawing, PenWidthsAreAsTheGuideSays) {
+  std::istringstream guide(readFile(std::string(PENRILL_SOURCE_DIR) + "/docs/language.md"));
+  std::string line;
+  while (std::getline(guide, line) && line.find("<!-- pen widths:") != 0) {
+  }
+  std::getline(guide, line);  // the header
+  std::getline(guide, line);  // the rule under it
+  const std::map<std::string, int> at = {{"x", 50}, {"y", 60}, {"x1", 110}, {"y1", 105}, {"x2", 170}, {"y2", 175}};
+  TempDir dir;
+  int width = 0;
+  while (std::getline(guide, line) && line.rfind("| ", 0) == 0) {
+    std::vector<std::string> cells;
+    std::istringstream row(line.substr(1));
+    for (std::string cell; std::getline(row, cell, '|');) cells.push_back(cell.substr(1, cell.size() - 2));
+    ASSERT_EQ(7u, cells.size()) << line;
+    ASSERT_EQ(std::to_string(++width), cells[0]) << line;
+    SCOPED_TRACE("pen " + cells[0]);
+    writeFile(dir.file("s.pen"), "image(200,200)\npensize(" + cells[0] +
+                                     ")\nline(50,100,50,160)\nline(20,60,80,60)\nrectangle(110,105,170,175)\n");
+    ASSERT_EQ(0, runPenrill(dir, {"s.pen"}).status);
+    Picture pic(dir.file("s.png"));
+    ASSERT_NE(nullptr, pic.im);
+    EXPECT_EQ(tableSpan(cells[1], at), litRun(pic, false, 130, 30, 70)) << "vertical line";
+    EXPECT_EQ(tableSpan(cells[2], at), litRun(pic, true, 30, 40, 80)) << "horizontal line";
+    EXPECT_EQ(tableSpan(cells[3], at), litRun(pic, false, 140, 100, 140)) << "left side";
+    EXPECT_EQ(tableSpan(cells[4], at), litRun(pic, false, 140, 141, 190)) << "right side";
+    EXPECT_EQ(tableSpan(cells[5], at), litRun(pic, true, 140, 95, 140)) << "top side";
+    EXPECT_EQ(tableSpan(cells[6], at), litRun(pic, true, 140, 141, 190)) << "bottom side";
+    // A line's ends stay at its end points, whatever the pen.
+    EXPECT_EQ(std::make_pair(100, 160), litRun(pic, true, 50, 85, 175)) << "vertical line's ends";
+    EXPECT_EQ(std::make_pair(20, 80), litRun(pic, false, 60, 5, 95)) << "horizontal line's ends";
+  }
+  EXPECT_LE(6, width) << "the guide's pen table is missing or short";
+  // And the slanted line of the text before the table.
+  writeFile(dir.file("s.pen"), "image(100,100)\npensize(4)\nline(10,10,90,90)\n");
+  ASSERT_EQ(0, runPenrill(dir, {"s.pen"}).status);
+  const std::pair<int, int> column = litRun(Picture(dir.file("s.png")), true, 50, 0, 99);
+  EXPECT_EQ(5, column.second - column.first + 1);
 }
 
 TEST(Drawing, Polygons) {

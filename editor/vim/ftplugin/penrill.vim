@@ -1,4 +1,4 @@
-" Settings for editing penrill drawing scripts: '#' comments, and :make runs the script.
+" Settings for editing penrill drawing scripts: '#' comments, and :make checks the script with penrill-check.
 if exists("b:did_ftplugin")
   finish
 endif

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """live_browser_test.py: penrill-live's page in headless Chromium: the secret leaves the address bar and
 survives a reload, typing re-renders the picture, an error's line is marked, the pixel under the mouse is
-read out, a save reaches the disk, a change on disk reaches the page, a page without the secret or
+read out, a save reaches the disk, a change on disk reaches the page, a file past the limit or a link
+put in the script's place keeps the page's text and says why, a page without the secret or
 with an old one says what to open, a page whose server went sends nothing of the secret or its text to
 what takes the port, and one refused a stream tries again until it gets one. On
 examples/house.pen: the readout names the line that drew a pixel, a click goes to it, the caret's line
@@ -268,6 +269,36 @@ def check_page(binary, work):
         until(driver, "not on disk", lambda d: d.find_element(By.ID, "gone").is_displayed())
         driver.find_element(By.ID, "save").click()
         until(driver, "the file written again", lambda d: os.path.exists(script) and not d.find_element(By.ID, "gone").is_displayed())
+
+        # What may not be read keeps the page's text, and the page says why: a script past the limit,
+        text.send_keys(Keys.CONTROL, Keys.END)
+        text.send_keys(Keys.ENTER, "# kept")
+        with open(script + ".big", "wb") as f:
+            f.truncate(16 << 30)
+        os.rename(script + ".big", script)
+        refused = lambda d, why: d.find_element(By.ID, "refused").is_displayed() and text_of(d, "refused-why") == why
+        until(driver, "the note of the large file", lambda d: refused(d, script + " on disk is larger than 64 MiB: not read"))
+        assert text.get_attribute("value").endswith("\n# kept"), "the text stays"
+        assert not driver.find_element(By.ID, "save-over").is_displayed()
+        # and a link put in its place, which no save writes through until the user chooses to save over it.
+        notes = os.path.join(work, "notes.txt")
+        with open(notes, "w") as f:
+            f.write("notes\n")
+        os.symlink(notes, script + ".link")
+        os.rename(script + ".link", script)
+        until(driver, "the note of the link",
+              lambda d: refused(d, script + " was replaced by a link or another user's file: not read, not saved")
+              and d.find_element(By.ID, "save-over").is_displayed())
+        kept = text.get_attribute("value")
+        assert kept.endswith("\n# kept"), "the text stays"
+        driver.find_element(By.ID, "save").click()
+        until(driver, "the save refused", lambda d: text_of(d, "status").startswith(script + " was replaced by a link"))
+        assert open(notes).read() == "notes\n" and os.path.islink(script)
+        driver.find_element(By.ID, "save-over").click()
+        until(driver, "the text saved over the link", lambda d: not os.path.islink(script)
+              and open(script, "rb").read().replace(b"\r\n", b"\n").decode() == kept
+              and not d.find_element(By.ID, "refused").is_displayed())
+        assert open(notes).read() == "notes\n"
 
         # The server stops and a listener of another program takes its port: the open page asks it to
         # prove that it knows the secret, and sends it neither the secret nor the text typed since.

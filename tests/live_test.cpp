@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -256,10 +257,15 @@ class EventStream {
     client_.stop();
     thread_.join();
   }
-  /// Waits at most `limit` for `needle` to appear in the stream.
+  /// Waits at most `limit` for `needle` to appear in the stream (after the last `skipSeen`).
   bool waitFor(const std::string& needle, std::chrono::milliseconds limit) {
     std::unique_lock<std::mutex> lock(mutex_);
-    return arrived_.wait_for(lock, limit, [&] { return text_.find(needle) != std::string::npos; });
+    return arrived_.wait_for(lock, limit, [&] { return text_.find(needle, from_) != std::string::npos; });
+  }
+  /// Leaves what came so far out of later waits.
+  void skipSeen() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    from_ = text_.size();
   }
   /// Waits until the stream is open (its first bytes came).
   bool open() { return waitFor("retry:", std::chrono::seconds(20)); }
@@ -269,6 +275,7 @@ class EventStream {
   std::mutex mutex_;
   std::condition_variable arrived_;
   std::string text_;
+  std::size_t from_ = 0;
   bool done_ = false;
   std::thread thread_;
 };
@@ -794,15 +801,20 @@ TEST(LiveHttp, RefusesForeignHostsForeignPagesAndAnythingWithoutTheSecret) {
   EXPECT_EQ(0, live.stop());
 }
 
-// Requests written by hand: what a client library would not send.
-std::string rawExchange(int port, const std::string& request) {
-  int s = ::socket(AF_INET, SOCK_STREAM, 0);
+// Requests written by hand: what a client library would not send; to [::1] with `ipv6`.
+std::string rawExchange(int port, const std::string& request, bool ipv6 = false) {
+  int s = ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
   struct sockaddr_in a = {};
   a.sin_family = AF_INET;
   a.sin_port = htons(static_cast<std::uint16_t>(port));
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  struct sockaddr_in6 a6 = {};
+  a6.sin6_family = AF_INET6;
+  a6.sin6_port = htons(static_cast<std::uint16_t>(port));
+  a6.sin6_addr = in6addr_loopback;
   std::string answer;
-  if (::connect(s, reinterpret_cast<struct sockaddr*>(&a), sizeof a) == 0) {
+  if (ipv6 ? ::connect(s, reinterpret_cast<struct sockaddr*>(&a6), sizeof a6) == 0
+           : ::connect(s, reinterpret_cast<struct sockaddr*>(&a), sizeof a) == 0) {
     std::size_t done = 0;
     while (done < request.size()) {
       ssize_t n = ::send(s, request.data() + done, request.size() - done, MSG_NOSIGNAL);
@@ -886,6 +898,82 @@ TEST(LiveHttp, ProvesItKnowsTheSecretWithoutBeingShownIt) {
     }
   }
   EXPECT_EQ(0, live.stop());
+}
+
+// A length told two ways would let a proxy in front and this server each take another part of the
+// stream for the next request.
+TEST(LiveHttp, RefusesARequestWhoseLengthIsToldTwoWays) {
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  std::string host = "Host: 127.0.0.1:" + std::to_string(live.port()) + "\r\nX-Penrill-Token: " + live.token() + "\r\n";
+  std::string head = "POST /save HTTP/1.1\r\n" + host + "Content-Type: text/plain\r\n";
+  std::string next = "GET /text HTTP/1.1\r\n" + host + "\r\n";
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+    const char* saved;
+  } cases[] = {
+      {"two lengths", head + "Content-Length: 11\r\nContent-Length: 5\r\n\r\nimage(9,9)\n" + next, 400, "image(10,10)\n"},
+      {"a length and chunks", head + "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\nb\r\nimage(9,9)\n\r\n0\r\n\r\n" + next,
+       400, "image(10,10)\n"},
+      {"the same length twice", head + "Content-Length: 11\r\ncontent-length: 11\r\nConnection: close\r\n\r\nimage(8,8)\n",
+       200, "image(8,8)\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::string answer = rawExchange(live.port(), k.request);
+    EXPECT_EQ(k.status, statusOf(answer)) << answer;
+    EXPECT_EQ(k.saved, readFile(served.path));
+    if (k.status != 400) continue;
+    EXPECT_NE(std::string::npos, answer.find("\r\n\r\nBad Request: conflicting message length.\n")) << answer;
+    EXPECT_NE(std::string::npos, answer.find("\r\nConnection: close\r\n")) << answer;
+    // Nothing after it was taken for a request.
+    EXPECT_EQ(std::string::npos, answer.find("HTTP/1.1", 1)) << answer;
+  }
+  EXPECT_EQ(0, live.stop());
+}
+
+// localhost names 127.0.0.1 and [::1] both, and a browser may take either.
+TEST(LiveHttp, LocalhostIsServedOnBothLoopbackFamiliesOrNotAnsweredTo) {
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  std::string port = std::to_string(live.port());
+  for (const std::string& host : {"localhost:" + port, "[::1]:" + port}) {
+    SCOPED_TRACE(host);
+    std::string answer = rawExchange(live.port(), "GET /text HTTP/1.1\r\nHost: " + host + "\r\nX-Penrill-Token: " +
+                                                      live.token() + "\r\nConnection: close\r\n\r\n", true);
+    EXPECT_EQ(200, statusOf(answer));
+    EXPECT_EQ("image(10,10)\n", answer.substr(answer.find("\r\n\r\n") + 4));
+  }
+  EXPECT_EQ(0, live.stop());
+  EXPECT_EQ("", live.errText());
+
+  // Another program holds [::1] at the port first: the name is not answered to, and the server says so.
+  int squat = ::socket(AF_INET6, SOCK_STREAM, 0);
+  struct sockaddr_in6 a = {};
+  a.sin6_family = AF_INET6;
+  a.sin6_addr = in6addr_loopback;
+  socklen_t len = sizeof a;
+  if (squat < 0 || ::bind(squat, reinterpret_cast<struct sockaddr*>(&a), sizeof a) != 0)
+    GTEST_SKIP() << "this machine has no [::1] to listen on";
+  ASSERT_EQ(0, ::listen(squat, 4));
+  ASSERT_EQ(0, ::getsockname(squat, reinterpret_cast<struct sockaddr*>(&a), &len));
+  port = std::to_string(ntohs(a.sin6_port));
+  Live beside({"--port", port, served.path});
+  ASSERT_EQ(port, std::to_string(beside.port()));
+  std::string refused = rawExchange(beside.port(), "GET / HTTP/1.1\r\nHost: localhost:" + port + "\r\n\r\n");
+  EXPECT_EQ(403, statusOf(refused));
+  EXPECT_NE(std::string::npos, refused.find("Forbidden: this server answers only to 127.0.0.1:" + port +
+                                            ": open the address penrill-live printed (localhost:" + port +
+                                            " may lead to another program).\n"))
+      << refused;
+  EXPECT_EQ(200, statusOf(rawExchange(beside.port(), "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\n\r\n")));
+  EXPECT_EQ(0, beside.stop());
+  EXPECT_EQ("penrill-live: not answering to localhost, since [::1]:" + port +
+                ": Address already in use: open the address above\n",
+            beside.errText());
+  ::close(squat);
 }
 
 TEST(LiveHttp, RefusesABodyOverTheLimit) {
@@ -1127,8 +1215,8 @@ TEST(LiveFiles, ALinkAnotherUserPlantsInASharedFolderIsNeitherReadNorWrittenThro
     EXPECT_EQ("", t->body);
     auto r = live.post("/save", "print(owned)\n");
     ASSERT_TRUE(r);
-    EXPECT_EQ(500, r->status);
-    EXPECT_NE(std::string::npos, r->body.find("a link that another user made in a shared folder")) << r->body;
+    EXPECT_EQ(409, r->status);
+    EXPECT_EQ(script + " was replaced by a link or another user's file: not read, not saved.\n", r->body);
     EXPECT_EQ("precious\n", readFile(dir.file("victim/precious.txt")));
     EXPECT_TRUE(penrill_test::isLink(script));
     EXPECT_EQ(0, live.stop());
@@ -1148,6 +1236,263 @@ TEST(LiveFiles, ALinkAnotherUserPlantsInASharedFolderIsNeitherReadNorWrittenThro
   EXPECT_EQ("image(3,3)\n", readFile(dir.file("victim/mine.pen")));
   EXPECT_TRUE(penrill_test::isLink(dir.file("sticky/mine.pen")));
   EXPECT_EQ(0, mine.stop());
+}
+
+// ---- what stands in the script's place ----
+
+// A file of `bytes` with no block of it on disk.
+void writeSparse(const std::string& path, off_t bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_LE(0, fd);
+  ASSERT_EQ(0, ::ftruncate(fd, bytes));
+  ::close(fd);
+}
+
+// Puts `from` in the place of `to` with a rename, as editors save.
+void renameOver(const std::string& from, const std::string& to) { ASSERT_EQ(0, ::rename(from.c_str(), to.c_str())); }
+
+std::string refusedEvent(const std::string& why) { return "\"refused\":\"" + why + "\""; }
+
+const std::string kForeign = " was replaced by a link or another user's file: not read, not saved";
+
+TEST(LiveFiles, AScriptPastTheLimitIsNotReadAndEndsNothing) {
+  TempDir dir;
+  std::string big = dir.file("big.pen");
+  writeSparse(big, off_t{16} << 30);
+  struct Case {
+    std::vector<std::string> args;
+    const char* mib;
+  } starts[] = {{{big}, "64"}, {{"--max-script", "1", big}, "1"}};
+  for (const Case& k : starts) {
+    auto o = penrill_test::runProgram(PENRILL_LIVE_BINARY, k.args, dir.path, "timeout -s KILL 20");
+    EXPECT_EQ(1, o.status);
+    EXPECT_EQ("penrill-live: " + big + " is larger than " + k.mib + " MiB (--max-script sets the limit).\n", o.errText);
+  }
+
+  // The limit is the largest size read, and the largest body too.
+  std::string edge = dir.file("edge.pen");
+  writeFile(edge, std::string(1u << 20, '#'));
+  {
+    Live live({"--max-script", "1", edge});
+    auto t = live.client().Get("/text");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(std::size_t{1} << 20, t->body.size());
+    auto r = live.post("/text", std::string((1u << 20) + 1, '#'));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(413, r->status);
+    EXPECT_EQ("Payload Too Large: at most 1 MiB.\n", r->body);
+    EventStream events(live);
+    ASSERT_TRUE(events.open());
+    writeFile(edge + ".new", std::string((1u << 20) + 1, '#'));
+    renameOver(edge + ".new", edge);
+    EXPECT_TRUE(events.waitFor(refusedEvent(edge + " on disk is larger than 1 MiB: not read"), std::chrono::seconds(5)));
+    EXPECT_EQ(0, live.stop());
+  }
+
+  // While served: the text typed stays, the file is not read, and the server goes on.
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  EventStream events(live);
+  ASSERT_TRUE(events.open());
+  ASSERT_TRUE(live.post("/text", "image(5,5)\n"));
+  renameOver(big, served.path);
+  std::string why = served.path + " on disk is larger than 64 MiB: not read";
+  EXPECT_TRUE(events.waitFor(refusedEvent(why), std::chrono::seconds(5)));
+  auto t = live.client().Get("/text");
+  ASSERT_TRUE(t);
+  EXPECT_EQ("image(5,5)\n", t->body);
+  EXPECT_EQ(why, t->get_header_value("X-Penrill-Refused"));  // the client decodes it
+  // A guard against growth: reading the file would take 16 GiB; the server holds a few MiB.
+  EXPECT_LT(live.rssKiB(), 256 * 1024);
+  auto saved = live.post("/save", "image(6,6)\n");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(200, saved->status);
+  EXPECT_EQ("image(6,6)\n", readFile(served.path));
+  EXPECT_EQ("", live.client().Get("/text")->get_header_value("X-Penrill-Refused"));
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveFiles, ALinkIsFollowedOnlyWhereItStoodAtStart) {
+  TempDir dir;
+  std::string notes = dir.file("notes.txt");
+  writeFile(notes, "notes\n");
+  ASSERT_EQ(0, ::chmod(notes.c_str(), 0600));
+  std::string script = dir.file("s.pen");
+  writeFile(script, "image(10,10)\n");
+  {
+    Live live({script});
+    EventStream events(live);
+    ASSERT_TRUE(events.open());
+    ASSERT_TRUE(live.post("/text", "image(4,4)\n"));
+    // A link put in the script's place after start is neither read nor written through.
+    ASSERT_EQ(0, ::symlink(notes.c_str(), (script + ".new").c_str()));
+    renameOver(script + ".new", script);
+    EXPECT_TRUE(events.waitFor(refusedEvent(script + kForeign) + ",\"saveOver\":true", std::chrono::seconds(5)));
+    EXPECT_EQ("image(4,4)\n", live.client().Get("/text")->body);
+    auto r = live.post("/save", "image(4,4)\n");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(409, r->status);
+    EXPECT_EQ(script + kForeign + ".\n", r->body);
+    EXPECT_EQ("notes\n", readFile(notes));
+    EXPECT_TRUE(penrill_test::isLink(script));
+    // Saved over it when the user says so: the link goes, and the file written is the script.
+    r = live.post("/save?over=1", "image(4,4)\n");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(200, r->status);
+    EXPECT_FALSE(penrill_test::isLink(script));
+    EXPECT_EQ("image(4,4)\n", readFile(script));
+    EXPECT_EQ("notes\n", readFile(notes));
+    // A regular file of the user's own renamed over the name is the next version, as editors save.
+    events.skipSeen();
+    writeFile(script + ".new", "image(6,6)\n");
+    renameOver(script + ".new", script);
+    EXPECT_TRUE(events.waitFor("event: file", std::chrono::seconds(5)));
+    EXPECT_EQ("image(6,6)\n", live.client().Get("/text")->body);
+    EXPECT_EQ(0, live.stop());
+  }
+
+  // A link that stood there at start leads to its file for good: changed in place, the file is
+  // followed; the link led elsewhere, nothing is.
+  std::string a = dir.file("a.pen"), link = dir.file("link.pen");
+  writeFile(a, "image(2,2)\n");
+  ASSERT_EQ(0, ::symlink("a.pen", link.c_str()));
+  {
+    Live live({link});
+    EventStream events(live);
+    ASSERT_TRUE(events.open());
+    EXPECT_EQ("image(2,2)\n", live.client().Get("/text")->body);
+    writeFile(a, "image(3,3)\n");
+    EXPECT_TRUE(events.waitFor("event: file", std::chrono::seconds(5)));
+    EXPECT_EQ("image(3,3)\n", live.client().Get("/text")->body);
+    ASSERT_EQ(0, ::symlink("notes.txt", (link + ".new").c_str()));
+    renameOver(link + ".new", link);
+    EXPECT_TRUE(events.waitFor(refusedEvent(link + kForeign), std::chrono::seconds(5)));
+    auto r = live.post("/save", "image(7,7)\n");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(409, r->status);
+    EXPECT_EQ("notes\n", readFile(notes));
+    EXPECT_EQ("image(3,3)\n", readFile(a));
+    EXPECT_EQ(0, live.stop());
+  }
+
+  // A link and a file of the user's own renamed over the name by turns, as fast as they go, while
+  // saves are made: no save ever reaches the file the link leads to.
+  std::string swapped = dir.file("swapped.pen");
+  writeFile(swapped, "image(10,10)\n");
+  Live live({swapped});
+  std::atomic<bool> done{false};
+  std::atomic<long> swaps{0};
+  std::thread swapper([&] {
+    while (!done) {
+      std::string l = swapped + ".link", f = swapped + ".file";
+      if (::symlink(notes.c_str(), l.c_str()) == 0 && ::rename(l.c_str(), swapped.c_str()) == 0) ++swaps;
+      writeFile(f, "image(1,1)\n");
+      if (::rename(f.c_str(), swapped.c_str()) == 0) ++swaps;
+    }
+  });
+  std::set<int> statuses;
+  for (int i = 0; i < 200; ++i) {
+    auto r = live.post("/save", "print(saved)\n");
+    statuses.insert(r ? r->status : 0);
+  }
+  done = true;
+  swapper.join();
+  SCOPED_TRACE(std::to_string(swaps) + " swaps");
+  EXPECT_EQ("notes\n", readFile(notes));
+  for (int status : statuses) EXPECT_TRUE(status == 200 || status == 409 || status == 500) << status;
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveFiles, AnotherUsersLinkOrFileInAGroupFolderIsNeitherReadNorSaved) {
+  if (::geteuid() != 0 || ::access("/usr/bin/setpriv", X_OK) != 0)
+    GTEST_SKIP() << "needs root and setpriv to act as another user (nobody)";
+  TempDir dir;
+  ASSERT_EQ(0, ::chmod(dir.path.c_str(), 0755));
+  std::string notes = dir.file("notes.txt");  // the user's own, which nobody may read or write
+  writeFile(notes, "notes\n");
+  ASSERT_EQ(0, ::chmod(notes.c_str(), 0600));
+  // A folder that others may write in, and not sticky, as a group's folder is to its members.
+  ASSERT_EQ(0, ::mkdir(dir.file("group").c_str(), 0755));
+  ASSERT_EQ(0, ::chmod(dir.file("group").c_str(), 0777));
+  std::string script = dir.file("group/s.pen"), q = penrill_test::shellQuoted(script);
+  writeFile(script, "image(10,10)\n");
+  Live live({script});
+  EventStream events(live);
+  ASSERT_TRUE(events.open());
+  struct Case {
+    const char* what;
+    std::string command;
+  } cases[] = {
+      {"a link to the user's notes", "ln -s ../notes.txt " + q + ".new && mv -T " + q + ".new " + q},
+      {"a file of its own", "printf 'print(owned)\\n' > " + q + ".new && mv -T " + q + ".new " + q},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    events.skipSeen();
+    ASSERT_EQ(0, asNobody(k.command));
+    EXPECT_TRUE(events.waitFor(refusedEvent(script + kForeign), std::chrono::seconds(5)));
+    EXPECT_EQ("image(10,10)\n", live.client().Get("/text")->body);
+    auto r = live.post("/save", "image(10,10)\n");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(409, r->status);
+    EXPECT_EQ("notes\n", readFile(notes));
+    r = live.post("/save?over=1", "image(10,10)\n");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(200, r->status);
+    struct stat st;
+    ASSERT_EQ(0, ::lstat(script.c_str(), &st));
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(0u, st.st_uid);
+    EXPECT_EQ("image(10,10)\n", readFile(script));
+    EXPECT_EQ("notes\n", readFile(notes));
+  }
+  EXPECT_EQ(0, live.stop());
+}
+
+TEST(LiveFiles, WhatIsNoRegularFileIsLookedAtAndNeverWaitedFor) {
+  TempDir dir;
+  ASSERT_EQ(0, ::mkfifo(dir.file("fifo.pen").c_str(), 0600));
+  ASSERT_EQ(0, ::mkdir(dir.file("folder.pen").c_str(), 0700));
+  ASSERT_EQ(0, ::symlink("/dev/null", dir.file("device.pen").c_str()));
+  ASSERT_EQ(0, ::symlink("/dev/zero", dir.file("zero.pen").c_str()));
+  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  struct sockaddr_un addr = {};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", dir.file("socket.pen").c_str());
+  ASSERT_EQ(0, ::bind(sock, reinterpret_cast<struct sockaddr*>(&addr), sizeof addr));
+  for (const char* name : {"fifo.pen", "folder.pen", "device.pen", "zero.pen", "socket.pen"}) {
+    SCOPED_TRACE(name);
+    // Killed if it hangs: a server waiting in open() has its stop signals held back yet.
+    auto o = penrill_test::runProgram(PENRILL_LIVE_BINARY, {dir.file(name)}, dir.path, "timeout -s KILL 20");
+    EXPECT_EQ(1, o.status);
+    EXPECT_EQ("penrill-live: " + dir.file(name) + " is not a regular file\n", o.errText);
+  }
+  ::close(sock);
+
+  // While served: a FIFO renamed over the script is not opened for reading, and a save is answered.
+  Served served("image(10,10)\n");
+  Live& live = served.live;
+  EventStream events(live);
+  ASSERT_TRUE(events.open());
+  ASSERT_EQ(0, ::mkfifo((served.path + ".new").c_str(), 0600));
+  renameOver(served.path + ".new", served.path);
+  EXPECT_TRUE(events.waitFor(refusedEvent(served.path + " is not a regular file") + ",\"saveOver\":false",
+                             std::chrono::seconds(5)));
+  auto c = live.client();
+  c.set_read_timeout(std::chrono::seconds(10));
+  auto r = c.Post("/save", "image(2,2)\n", "text/plain");
+  ASSERT_TRUE(r) << "the save was not answered";
+  EXPECT_EQ(500, r->status);
+  EXPECT_EQ("Cannot save " + served.path + ": not a regular file.\n", r->body);
+  EXPECT_EQ("image(10,10)\n", c.Get("/text")->body);
+  events.skipSeen();
+  writeFile(served.path + ".new", "image(3,3)\n");
+  renameOver(served.path + ".new", served.path);
+  EXPECT_TRUE(events.waitFor("event: file", std::chrono::seconds(5)));
+  auto t = c.Get("/text");
+  EXPECT_EQ("image(3,3)\n", t->body);
+  EXPECT_EQ("", t->get_header_value("X-Penrill-Refused"));
+  EXPECT_EQ(0, live.stop());
 }
 
 TEST(LiveHttp, AnotherUserOfTheMachineReadsAndChangesNothing) {
@@ -1630,6 +1975,8 @@ TEST(LiveCli, CommandLine) {
       {{"--port", "70000", "a.pen"}, 2, "--port needs a number"},
       {{"--timeout", "0", "a.pen"}, 2, "--timeout needs a number"},
       {{"--memory", "-1", "a.pen"}, 2, "--memory needs"},
+      {{"--max-script", "0", "a.pen"}, 2, "--max-script needs a whole number of MiB from 1"},
+      {{"--max-script", "1.5", "a.pen"}, 2, "--max-script needs"},
       {{"--colour", "a.pen"}, 2, "unknown option --colour"},
       {{"a.pen", "b.pen"}, 2, "only one SCRIPT"},
   };
@@ -1669,6 +2016,25 @@ TEST(LiveCli, AnAddressBeyondLoopbackIsWarnedOf) {
   EXPECT_EQ("", other.errText());
   EXPECT_EQ(0, def.stop());
   EXPECT_EQ("", def.errText());
+}
+
+// A dump of the server would hold the secret and the text.
+TEST(LiveCli, TheServerWritesNoCoreDump) {
+  struct rlimit before;
+  ASSERT_EQ(0, ::getrlimit(RLIMIT_CORE, &before));
+  if (before.rlim_max == 0) GTEST_SKIP() << "core dumps are off for this process and its children already";
+  // The server is started with dumps allowed, as a shell with ulimit -c unlimited starts it.
+  struct rlimit allowed = {before.rlim_max, before.rlim_max};
+  ASSERT_EQ(0, ::setrlimit(RLIMIT_CORE, &allowed));
+  Served served("image(10,10)\n");
+  ::setrlimit(RLIMIT_CORE, &before);
+  ASSERT_NE(0, served.live.port());
+  std::string limits = readFile("/proc/" + std::to_string(served.live.pid()) + "/limits");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(limits, m, std::regex(R"(Max core file size +(\S+) +(\S+))"))) << limits;
+  EXPECT_EQ("0", m[1].str());
+  EXPECT_EQ("0", m[2].str());
+  EXPECT_EQ(0, served.live.stop());
 }
 
 TEST(LiveCli, EndsCleanlyOnASignalRightAfterStarting) {

@@ -67,18 +67,15 @@ bool equalsIgnoringCase(const char* a, const char* b) {
   return *a == *b;
 }
 
-// Bodies past the limit are read and dropped so that the client gets its 413; a client that goes on
-// far beyond it is cut off instead.
-constexpr std::uint64_t kMaxDropped = 4 * kMaxBody;
 // Streams hand the library at most this much at a time.
 constexpr std::size_t kStreamBlock = 16u << 10;
 constexpr int kWatchMs = 50;
 
-// The length a Content-Length header declares; 0 when there is none, past the limit when it is no number.
-std::uint64_t declaredLength(const std::string& text) {
+// The length a Content-Length header declares; 0 when there is none, past `most` when it is no number.
+std::uint64_t declaredLength(const std::string& text, std::uint64_t most) {
   std::uint64_t n = 0;
   for (char ch : text) {
-    if (ch < '0' || ch > '9' || n > kMaxDropped) return kMaxDropped + 1;
+    if (ch < '0' || ch > '9' || n > most) return most + 1;
     n = n * 10 + static_cast<std::uint64_t>(ch - '0');
   }
   return n;
@@ -115,20 +112,22 @@ std::string Exchange::header(const char* name) const {
   return v ? v : "";
 }
 
-int Exchange::headerCount(const char* name) const {
-  struct Count {
+int Exchange::headerCount(const char* name) const { return static_cast<int>(headerValues(name).size()); }
+
+std::vector<std::string> Exchange::headerValues(const char* name) const {
+  struct Found {
     const char* name;
-    int n;
-  } count{name, 0};
+    std::vector<std::string> values;
+  } found{name, {}};
   MHD_get_connection_values(
       mhd_, MHD_HEADER_KIND,
-      [](void* cls, MHD_ValueKind, const char* key, const char*) {
-        auto* c = static_cast<Count*>(cls);
-        if (equalsIgnoringCase(key, c->name)) ++c->n;
+      [](void* cls, MHD_ValueKind, const char* key, const char* value) {
+        auto* f = static_cast<Found*>(cls);
+        if (equalsIgnoringCase(key, f->name)) f->values.emplace_back(value ? value : "");
         return MHD_YES;
       },
-      &count);
-  return count.n;
+      &found);
+  return found.values;
 }
 
 void Exchange::trust() {
@@ -177,7 +176,11 @@ void Exchange::stream(std::string type, StreamProducer produce, std::function<vo
 
 HttpServer::~HttpServer() { stop(); }
 
-bool HttpServer::start(int listening, bool ipv6, Gate gate, Handler handler, std::string& why) {
+Reply HttpServer::tooLarge() const {
+  return textReply(413, "Payload Too Large: at most " + std::to_string(maxBody_ >> 20) + " MiB.\n");
+}
+
+bool HttpServer::start(const std::vector<Listener>& listening, Gate gate, Handler handler, std::string& why) {
   gate_ = std::move(gate);
   handler_ = std::move(handler);
   epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
@@ -187,32 +190,42 @@ bool HttpServer::start(int listening, bool ipv6, Gate gate, Handler handler, std
   }
   // Every connection is a descriptor: the soft limit is raised as far as the hard one allows, and the
   // limits shrink to what is left beside the runs' pipes and files.
+  const rlim_t sockets = std::max<rlim_t>(1, listening.size());
   struct rlimit files;
   if (::getrlimit(RLIMIT_NOFILE, &files) == 0) {
-    rlim_t want = kMaxConnections + 256;
+    rlim_t want = kMaxConnections * sockets + 256;
     if (files.rlim_cur < want) {
       files.rlim_cur = files.rlim_max == RLIM_INFINITY ? want : std::min(want, files.rlim_max);
       ::setrlimit(RLIMIT_NOFILE, &files);
       ::getrlimit(RLIMIT_NOFILE, &files);
     }
-    if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < kMaxConnections + 256)
-      maxConnections_ = static_cast<unsigned>(files.rlim_cur > 128 ? files.rlim_cur - 64 : 64);
+    if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < want)
+      maxConnections_ = static_cast<unsigned>(files.rlim_cur > 128 ? (files.rlim_cur - 64) / sockets : 64);
   }
   untrustedPool_ = std::min<std::size_t>(kUntrustedConnections, maxConnections_ / 2);
-  unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
-  if (ipv6) flags |= MHD_USE_IPv6;
-  daemon_ = MHD_start_daemon(
-      flags, 0, nullptr, nullptr, &HttpCallbacks::onRequest, this,
-      MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
-      MHD_OPTION_CONNECTION_LIMIT, maxConnections_, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
-      MHD_OPTION_NOTIFY_COMPLETED, &HttpCallbacks::onCompleted, this,
-      MHD_OPTION_NOTIFY_CONNECTION, &HttpCallbacks::onConnection, this,
-      MHD_OPTION_END);
-  if (!daemon_) {
-    why = "the HTTP library did not start";
-    ::close(epoll_);
-    epoll_ = -1;
-    return false;
+  for (const Listener& l : listening) {
+    unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+    if (l.ipv6) flags |= MHD_USE_IPv6;
+    MHD_Daemon* d = MHD_start_daemon(
+        flags, 0, nullptr, nullptr, &HttpCallbacks::onRequest, this,
+        MHD_OPTION_LISTEN_SOCKET, l.fd, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
+        MHD_OPTION_CONNECTION_LIMIT, maxConnections_, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+        MHD_OPTION_NOTIFY_COMPLETED, &HttpCallbacks::onCompleted, this,
+        MHD_OPTION_NOTIFY_CONNECTION, &HttpCallbacks::onConnection, this,
+        MHD_OPTION_END);
+    if (!d) {
+      why = "the HTTP library did not start";
+      // The sockets stay the caller's: each started daemon lets go of its own before it stops.
+      for (MHD_Daemon* started : daemons_) {
+        MHD_quiesce_daemon(started);
+        MHD_stop_daemon(started);
+      }
+      daemons_.clear();
+      ::close(epoll_);
+      epoll_ = -1;
+      return false;
+    }
+    daemons_.push_back(d);
   }
   watcher_ = std::thread([this] { watchLoop(); });
   return true;
@@ -227,7 +240,7 @@ void HttpServer::wake() {
 void HttpServer::stop() {
   {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (stopping_ || !daemon_) {
+    if (stopping_ || daemons_.empty()) {
       stopping_ = true;
       return;
     }
@@ -239,8 +252,8 @@ void HttpServer::stop() {
     resumed_.wait_for(lock, std::chrono::seconds(5), [this] { return resuming_.empty(); });
   }
   if (watcher_.joinable()) watcher_.join();
-  MHD_stop_daemon(daemon_);
-  daemon_ = nullptr;
+  for (MHD_Daemon* d : daemons_) MHD_stop_daemon(d);
+  daemons_.clear();
   ::close(epoll_);
   epoll_ = -1;
 }
@@ -288,7 +301,7 @@ bool HttpServer::clientGone(std::uint64_t id) {
 bool HttpServer::reserve(Exchange& ex, std::size_t bytes) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (bytes <= ex.reserved_) return true;
-  if (bytes - ex.reserved_ > kBodiesInFlight - inFlight_) return false;
+  if (bytes - ex.reserved_ > std::max(kBodiesInFlight, 2 * maxBody_) - inFlight_) return false;
   inFlight_ += bytes - ex.reserved_;
   ex.reserved_ = bytes;
   return true;
@@ -371,6 +384,16 @@ MHD_Result HttpCallbacks::onRequest(void* cls, MHD_Connection* c, const char* ur
     ex->conn_ = info ? static_cast<Conn*>(info->socket_context) : nullptr;
     ex->method = method;
     ex->path = url;
+    // The library frames the body by one of the lengths told, which a proxy in front may have read
+    // otherwise: a request whose length is told two ways is answered alone and its connection closed.
+    std::vector<std::string> lengths = ex->headerValues("Content-Length");
+    if ((!lengths.empty() && ex->headerCount("Transfer-Encoding") > 0) ||
+        std::any_of(lengths.begin(), lengths.end(), [&](const std::string& v) { return v != lengths[0]; })) {
+      Reply r = textReply(400, "Bad Request: conflicting message length.\n");
+      r.headers.emplace_back("Connection", "close");
+      ex->reply(r);
+      return MHD_YES;
+    }
     Reply refusal;
     if (!self->gate_(*ex, refusal)) {
       ex->reply(refusal);
@@ -378,12 +401,12 @@ MHD_Result HttpCallbacks::onRequest(void* cls, MHD_Connection* c, const char* ur
     }
     // A body a little past the limit is read and dropped, so that a client that sends it whole before it
     // reads sees the 413; one far past it is refused before it is sent.
-    std::uint64_t length = declaredLength(ex->header("Content-Length"));
-    if (length > kMaxDropped) {
-      ex->reply(textReply(413, "Payload Too Large: at most " + std::to_string(kMaxBody >> 20) + " MiB.\n"));
+    std::uint64_t length = declaredLength(ex->header("Content-Length"), self->maxDropped());
+    if (length > self->maxDropped()) {
+      ex->reply(self->tooLarge());
       return MHD_YES;
     }
-    ex->tooLarge_ = length > kMaxBody;
+    ex->tooLarge_ = length > self->maxBody_;
     // A body's whole length is set aside as soon as it is told, so that many clients each holding back
     // the end of a large one cannot together fill the memory.
     if (!ex->tooLarge_ && !self->reserve(*ex, static_cast<std::size_t>(length))) {
@@ -401,11 +424,11 @@ MHD_Result HttpCallbacks::onRequest(void* cls, MHD_Connection* c, const char* ur
   if (ex->stage_ == Exchange::Stage::kBody) {
     if (*uploadSize != 0) {
       std::size_t need = ex->body.size() + *uploadSize;
-      if (!ex->tooLarge_ && !ex->busy_ && (need > kMaxBody || need > ex->body.capacity())) {
+      if (!ex->tooLarge_ && !ex->busy_ && (need > self->maxBody_ || need > ex->body.capacity())) {
         // The body doubles as it grows, within the limit, and its share with it, so that the share is
         // what it holds; a body of a told length is held in one piece of that length.
-        std::size_t grown = std::max({need, ex->reserved_, std::min(kMaxBody, 2 * ex->body.capacity())});
-        ex->tooLarge_ = need > kMaxBody;
+        std::size_t grown = std::max({need, ex->reserved_, std::min(self->maxBody_, 2 * ex->body.capacity())});
+        ex->tooLarge_ = need > self->maxBody_;
         ex->busy_ = !ex->tooLarge_ && !self->reserve(*ex, grown);
         if (ex->tooLarge_ || ex->busy_) {
           ex->body.clear();
@@ -421,7 +444,7 @@ MHD_Result HttpCallbacks::onRequest(void* cls, MHD_Connection* c, const char* ur
       }
       if (ex->tooLarge_ || ex->busy_) {
         ex->dropped_ += *uploadSize;
-        if (ex->dropped_ > kMaxDropped) return MHD_NO;
+        if (ex->dropped_ > self->maxDropped()) return MHD_NO;
       } else {
         ex->body.append(upload, *uploadSize);
       }
@@ -431,7 +454,7 @@ MHD_Result HttpCallbacks::onRequest(void* cls, MHD_Connection* c, const char* ur
     ex->stage_ = Exchange::Stage::kReady;
   }
   if (ex->tooLarge_) {
-    ex->reply(textReply(413, "Payload Too Large: at most " + std::to_string(kMaxBody >> 20) + " MiB.\n"));
+    ex->reply(self->tooLarge());
     return MHD_YES;
   }
   if (ex->busy_) {

@@ -24,7 +24,8 @@ namespace penrill::live {
 
 using Clock = std::chrono::steady_clock;
 
-/// The largest request body accepted (a script sent for a run or a save), however it is sent.
+/// The largest request body accepted (a script sent for a run or a save), however it is sent, unless
+/// the server is given another.
 constexpr std::size_t kMaxBody = 64u << 20;
 /// The bytes of request bodies held at once, all requests together (the larger of 256 MiB and two
 /// bodies of the largest size); a request beyond it is answered with 503 and Retry-After.
@@ -69,7 +70,9 @@ class Exchange {
   std::string header(const char* name) const;
   /// How many times header `name` came.
   int headerCount(const char* name) const;
-  std::string body;    ///< the whole body, within kMaxBody
+  /// The values of header `name`, in the order they came.
+  std::vector<std::string> headerValues(const char* name) const;
+  std::string body;    ///< the whole body, within the server's limit
   Clock::time_point began = Clock::now();  ///< when its headers were in
   std::uint64_t tag = 0;  ///< the handler's own, kept from one call of a waiting request to the next
 
@@ -115,8 +118,16 @@ class HttpServer {
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
 
-  /// Starts answering on `listening` (kept open until `stop`); false with the reason.
-  bool start(int listening, bool ipv6, Gate gate, Handler handler, std::string& why);
+  /// Sets the largest body accepted (kMaxBody unless set), before `start`.
+  void limitBodies(std::size_t bytes) { maxBody_ = bytes; }
+  /// A socket already listening, and whether it is IPv6.
+  struct Listener {
+    int fd;
+    bool ipv6;
+  };
+  /// Starts answering on every socket of `listening` alike (each kept open until `stop`, and left to
+  /// the caller when this fails); false with the reason.
+  bool start(const std::vector<Listener>& listening, Gate gate, Handler handler, std::string& why);
   /// Calls every waiting request and stream again (from any thread).
   void wake();
   /// Ends every request and stream and closes the connections; callable once, from any thread but
@@ -146,7 +157,13 @@ class HttpServer {
   void taken(MHD_Connection* mhd);  // the library is back at a resumed connection
   void watchLoop();
 
-  MHD_Daemon* daemon_ = nullptr;
+  // Bodies past the limit are read and dropped so that the client gets its 413; a client that goes on
+  // far beyond it is cut off instead.
+  std::uint64_t maxDropped() const { return 4 * static_cast<std::uint64_t>(maxBody_); }
+  Reply tooLarge() const;  // the answer to a body past the limit
+
+  std::vector<MHD_Daemon*> daemons_;  ///< one for each socket listened on
+  std::size_t maxBody_ = kMaxBody;
   unsigned maxConnections_ = kMaxConnections;
   std::size_t untrustedPool_ = kUntrustedConnections;
   Gate gate_;

@@ -2,6 +2,8 @@
 #include <limits.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -37,8 +39,12 @@ constexpr unsigned long long kDefaultMemoryMiB = 2048;
 constexpr unsigned long long kDefaultMemoryMiB = 2048;
 #endif
 
+// The script and a body are each held whole in memory, so the largest allowed stays far below the
+// address space.
+constexpr std::size_t kMostScriptMiB = 16384;
+
 constexpr const char* kUsage =
-    "usage: penrill-live [--host ADDR] [--port N] [--timeout SECONDS] [--memory MIB] SCRIPT\n";
+    "usage: penrill-live [--host ADDR] [--port N] [--timeout SECONDS] [--memory MIB] [--max-script MIB] SCRIPT\n";
 
 int usage(const std::string& why) {
   if (!why.empty()) std::fprintf(stderr, "penrill-live: %s\n", why.c_str());
@@ -79,6 +85,11 @@ int main(int argc, char** argv) {
                     std::strcmp(argv[1], penrill::live::kRenderStep) == 0 ||
                     std::strcmp(argv[1], penrill::live::kRenderStepIndex) == 0))
     return penrill::live::renderChildMain(argc, argv);
+  // The server's memory holds the secret and the text: no core dump writes them to a file, and no
+  // other process of this user may read them through ptrace or /proc.
+  struct rlimit noCore = {0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
   Options opt;
   opt.limits.memoryBytes = kDefaultMemoryMiB << 20;
   bool hostGiven = false;
@@ -111,6 +122,10 @@ int main(int argc, char** argv) {
       if (!value(v) || !readNumber(v, 0, 1 << 24, n) || n != static_cast<double>(static_cast<unsigned long long>(n)))
         return usage("--memory needs a whole number of MiB (0 for no limit)");
       opt.limits.memoryBytes = static_cast<unsigned long long>(n) << 20;
+    } else if (a == "--max-script") {
+      if (!value(v) || !readNumber(v, 1, kMostScriptMiB, n) || n != static_cast<double>(static_cast<std::size_t>(n)))
+        return usage("--max-script needs a whole number of MiB from 1 to " + std::to_string(kMostScriptMiB));
+      opt.maxScript = static_cast<std::size_t>(n) << 20;
     } else if (a.size() > 1 && a[0] == '-') {
       return usage("unknown option " + a);
     } else if (opt.script.empty()) {
@@ -134,7 +149,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "penrill-live: warning: listening on %s: the address with its secret, the script and every "
                  "picture cross the network in clear; to work from another machine, keep the default address "
-                 "and reach it through an SSH tunnel (ssh -L PORT:127.0.0.1:PORT this-machine)\n",
+                 "and reach it through an SSH tunnel (ssh -L PORT:127.0.0.1:PORT this-machine); the address also "
+                 "stays in the browser's history, where whoever reads the browser's profile finds the secret\n",
                  opt.host.c_str());
 
   // Signals are taken by one thread that stops the server, so every other thread runs undisturbed
@@ -167,6 +183,9 @@ int main(int argc, char** argv) {
       std::printf("penrill-live: serving %s at http://%s:%d/?token=%s\n", script.c_str(),
                   server.urlHost().c_str(), server.port(), server.secret().c_str());
       std::fflush(stdout);
+      if (!server.localhostWhy().empty())
+        std::fprintf(stderr, "penrill-live: not answering to localhost, since %s: open the address above\n",
+                     server.localhostWhy().c_str());
       // A signal may come before the server listens, when stopping it does nothing yet: it is
       // stopped again until it has ended.
       std::atomic<bool> finished{false};

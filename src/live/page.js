@@ -771,19 +771,22 @@ function cancelSend() {
   sendTimer = 0;
 }
 
-async function save() {
+// `over` replaces what the server found in the script's place (a link, another user's file) by the
+// text: the user's own choice, never made for them.
+async function save(over) {
   if (!exact && !confirm("This file holds bytes the editor cannot keep (text that is not UTF-8, or a " +
                          "CR on its own). Saving replaces them. Save anyway?")) return;
   cancelSend();
   const shown = text.value, body = wireText();
   try {
-    const r = await change("/save", body);
+    const r = await change(over === true ? "/save?over=1" : "/save", body);
     if (!r.ok) { status(await r.text()); return; }
     const j = await r.json();
     version = Math.max(version, j.version);
     knowText(j.version, shown);
     if (text.value === shown) setDirty(false);
     showOnDisk(true);
+    showRefused("", false);
     exact = true;
     $("notice").hidden = true;
     status("Saved");
@@ -792,7 +795,8 @@ async function save() {
   }
 }
 
-$("save").addEventListener("click", save);
+$("save").addEventListener("click", () => save(false));
+$("save-over").addEventListener("click", () => save(true));
 document.addEventListener("keydown", (e) => {
   if ((e.ctrlKey || e.metaKey) && (e.key === "s" || e.key === "S")) {
     e.preventDefault();
@@ -815,6 +819,19 @@ document.addEventListener("keydown", (e) => {
 
 function showOnDisk(on) { $("gone").hidden = on; }
 
+// What stands in the script's place was not read (it is not the script, no regular file, or too
+// large): the text here stays, and the page says why.
+function showRefused(why, saveOver) {
+  $("refused-why").textContent = why;
+  $("save-over").hidden = !saveOver;
+  $("refused").hidden = why === "";
+}
+
+function headerText(r, name) {
+  const raw = r.headers.get(name) || "";
+  try { return decodeURIComponent(raw); } catch (err) { return raw; }
+}
+
 async function loadText() {
   const r = await call("/text");
   const v = Number(r.headers.get("X-Penrill-Version"));
@@ -830,9 +847,8 @@ async function loadText() {
   knowText(v, text.value);
   setDirty(r.headers.get("X-Penrill-Unsaved") === "1");
   showOnDisk(r.headers.get("X-Penrill-On-Disk") !== "0");
-  const raw = r.headers.get("X-Penrill-Script") || "";
-  let name = raw;
-  try { name = decodeURIComponent(raw); } catch (err) { name = raw; }
+  showRefused(headerText(r, "X-Penrill-Refused"), r.headers.get("X-Penrill-Save-Over") === "1");
+  const name = headerText(r, "X-Penrill-Script");
   $("name").textContent = name;
   $("notice-name").textContent = name;
   document.title = name + " - penrill-live";
@@ -850,6 +866,8 @@ $("dismiss").addEventListener("click", () => { $("notice").hidden = true; });
 
 async function fileChanged(ev) {
   showOnDisk(ev.onDisk !== false);
+  showRefused(ev.refused || "", ev.saveOver === true);
+  if (ev.refused) return;
   // The text stays when the file goes; saving writes it again.
   if (ev.onDisk === false) { setDirty(true); return; }
   // Text typed here and not yet sent is not overwritten either: the page asks first.

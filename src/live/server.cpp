@@ -22,6 +22,8 @@ namespace penrill::live {
 namespace {
 
 constexpr auto kWatchInterval = std::chrono::milliseconds(100);
+// Free ports tried beyond the first for one that both loopback families leave free.
+constexpr int kPortAttempts = 7;
 // A stream without events sends a comment this often, so that proxies and the page see it alive.
 constexpr auto kStreamKeepAlive = std::chrono::seconds(15);
 
@@ -154,6 +156,17 @@ int listenOn(const std::string& host, int port, bool& ipv6, std::string& why) {
   return sock;
 }
 
+// The loopback address of the other family than the one `sock` listens on, when that is loopback:
+// [::1] beside 127.0.0.1, 127.0.0.1 beside [::1]; empty for any other address.
+std::string otherLoopback(int sock) {
+  struct sockaddr_storage addr;
+  socklen_t len = sizeof addr;
+  if (::getsockname(sock, reinterpret_cast<struct sockaddr*>(&addr), &len) != 0) return "";
+  if (addr.ss_family == AF_INET6)
+    return IN6_IS_ADDR_LOOPBACK(&reinterpret_cast<struct sockaddr_in6*>(&addr)->sin6_addr) ? "127.0.0.1" : "";
+  return ntohl(reinterpret_cast<struct sockaddr_in*>(&addr)->sin_addr.s_addr) == INADDR_LOOPBACK ? "::1" : "";
+}
+
 int boundPort(int sock) {
   struct sockaddr_storage addr;
   socklen_t len = sizeof addr;
@@ -228,7 +241,9 @@ LiveServer::~LiveServer() {
   http_.stop();
   for (std::thread* t : {&renderThread_, &watchThread_, &saveThread_})
     if (t->joinable()) t->join();
-  if (listening_ >= 0 && port_ <= 0) ::close(listening_);
+  if (port_ <= 0)
+    for (int sock : {listening_, mirror_})
+      if (sock >= 0) ::close(sock);
 }
 
 std::string LiveServer::urlHost() const {
@@ -241,30 +256,55 @@ bool LiveServer::start(std::string& why) {
     why = "no random numbers for the secret";
     return false;
   }
-  if (!file_.open(opt_.script, why)) return false;
+  if (!file_.open(opt_.script, opt_.maxScript, why)) return false;
   std::string text, readWhy;
-  bool missing = false;
   stamp_ = file_.stamp();
-  if (!file_.read(text, readWhy, missing) && !missing) {
-    why = "cannot read " + opt_.script + ": " + readWhy;
-    return false;
+  switch (file_.read(text, readWhy)) {
+    case FileState::kOk: onDisk_ = true; break;
+    case FileState::kMissing: onDisk_ = false; break;
+    case FileState::kTooLarge:
+      why = opt_.script + " is larger than " + std::to_string(opt_.maxScript >> 20) + " MiB (--max-script sets the limit).";
+      return false;
+    case FileState::kNotRegular: why = opt_.script + " is not a regular file"; return false;
+    case FileState::kForeign: why = file_.refusal(FileState::kForeign, opt_.script); return false;
+    case FileState::kFailed: why = "cannot read " + opt_.script + ": " + readWhy; return false;
   }
-  onDisk_ = !missing;
   diskText_ = text;
   text_ = std::make_shared<const std::string>(std::move(text));
   version_ = 1;
 
-  std::string listenWhy;
-  listening_ = listenOn(opt_.host, opt_.port, ipv6_, listenWhy);
-  if (listening_ < 0) {
-    why = "cannot listen on " + urlHost() + (opt_.port == 0 ? "" : ":" + std::to_string(opt_.port)) + ": " + listenWhy;
-    return false;
+  // The name localhost stands for both loopback families, and a browser may try either: the port is
+  // held on both, the other family's socket answering alike, or the name is not answered to, so that
+  // it never leads the page and its secret to another user's listener on the family left free.
+  for (int attempt = 0;; ++attempt) {
+    std::string listenWhy;
+    listening_ = listenOn(opt_.host, opt_.port, ipv6_, listenWhy);
+    if (listening_ < 0) {
+      why = "cannot listen on " + urlHost() + (opt_.port == 0 ? "" : ":" + std::to_string(opt_.port)) + ": " + listenWhy;
+      return false;
+    }
+    // Known before the first request, which the Host check needs it for.
+    port_ = boundPort(listening_);
+    std::string other = otherLoopback(listening_);
+    if (other.empty()) break;
+    std::string mirrorWhy;
+    mirror_ = listenOn(other, port_, mirrorIpv6_, mirrorWhy);
+    localhost_ = mirror_ >= 0;
+    if (localhost_) {
+      localhostWhy_.clear();
+      break;
+    }
+    localhostWhy_ = (other == "::1" ? "[::1]" : other) + ":" + std::to_string(port_) + ": " + mirrorWhy;
+    // A free port the kernel chose may be another program's on the other family: another is tried.
+    if (opt_.port != 0 || attempt == kPortAttempts || mirrorWhy != std::strerror(EADDRINUSE)) break;
+    ::close(listening_);
   }
-  // Known before the first request, which the Host check needs it for.
-  port_ = boundPort(listening_);
   std::string httpWhy;
+  http_.limitBodies(opt_.maxScript);
+  std::vector<HttpServer::Listener> sockets = {{listening_, ipv6_}};
+  if (mirror_ >= 0) sockets.push_back({mirror_, mirrorIpv6_});
   if (!http_.start(
-          listening_, ipv6_, [this](Exchange& ex, Reply& refusal) { return admit(ex, refusal); },
+          sockets, [this](Exchange& ex, Reply& refusal) { return admit(ex, refusal); },
           [this](Exchange& ex) { handle(ex); }, httpWhy)) {
     why = "cannot serve: " + httpWhy;
     port_ = 0;
@@ -320,7 +360,9 @@ void LiveServer::publish(const std::string& name, std::shared_ptr<const std::str
 
 std::string LiveServer::fileJson() const {
   return "{\"version\":" + std::to_string(version_) + ",\"replaced\":" + (*text_ == diskText_ ? "true" : "false") +
-         ",\"onDisk\":" + (onDisk_ ? "true" : "false") + "}";
+         ",\"onDisk\":" + (onDisk_ ? "true" : "false") +
+         (refused_.empty() ? "" : ",\"refused\":" + jsonString(refused_) + ",\"saveOver\":" + (foreign_ ? "true" : "false")) +
+         "}";
 }
 
 std::string LiveServer::runJson(const RenderResult& r) const {
@@ -443,34 +485,43 @@ void LiveServer::renderLoop() {
 
 void LiveServer::watchLoop() {
   for (;;) {
+    std::uint64_t turns;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       if (changed_.wait_for(lock, kWatchInterval, [this] { return stopping_; })) return;
+      turns = saveTurns_;
     }
-    std::lock_guard<std::mutex> saving(saveMutex_);
+    // No lock is held while the file is looked at and read, so a slow file holds up no save; what a
+    // save did meanwhile is the save's to tell, and the file is looked at again next time.
     FileStamp now = file_.stamp();
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (now == stamp_) continue;
-      stamp_ = now;
     }
     std::string content, why;
-    bool missing = false;
-    bool read = file_.read(content, why, missing);
+    FileState state = file_.read(content, why);
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!read) {
-      // A vanished file is most often an editor halfway through its own save: the text stays, and
-      // the page shows that the file is not on disk until it is back.
-      if (missing && onDisk_) {
-        onDisk_ = false;
+    if (turns % 2 != 0 || turns != saveTurns_) continue;
+    stamp_ = now;
+    if (state == FileState::kFailed) continue;
+    std::string refused = file_.refusal(state, opt_.script);
+    if (!refused.empty() || state == FileState::kMissing) {
+      // A vanished file is most often an editor halfway through its own save, and what may not be
+      // read is not the script: either way the text stays, and the page says why.
+      bool onDisk = state != FileState::kMissing && onDisk_;
+      if (onDisk != onDisk_ || refused != refused_) {
+        onDisk_ = onDisk;
+        refused_ = std::move(refused);
+        foreign_ = state == FileState::kForeign;
         publish("file", fileJson());
       }
       continue;
     }
-    bool wasOnDisk = onDisk_;
+    bool told = onDisk_ && refused_.empty();
     onDisk_ = true;
+    refused_.clear();
     if (content == diskText_) {
-      if (!wasOnDisk) publish("file", fileJson());
+      if (!told) publish("file", fileJson());
       continue;
     }
     // Text typed in the page and not saved is not thrown away: the page is told and may load the file.
@@ -489,24 +540,35 @@ void LiveServer::saveLoop() {
     std::uint64_t id = saveQueue_.front();
     saveQueue_.pop_front();
     std::shared_ptr<SaveJob> job = saves_[id];
+    ++saveTurns_;
     lock.unlock();
     // Saved off the server's thread: writing and syncing a large script must not hold up every other
     // client.
     std::string why;
-    std::unique_lock<std::mutex> saving(saveMutex_);
-    bool ok = file_.save(job->text, why);
+    FileState saved = file_.save(job->text, job->over, why);
     FileStamp now = file_.stamp();
     lock.lock();
-    saving.unlock();
-    if (ok) {
+    ++saveTurns_;
+    if (saved == FileState::kOk) {
       stamp_ = now;
       // A file deleted between the save and the look after it is not taken for the saved one: the
       // watcher is left a stamp that differs from no file, so it looks again and reports it gone.
       stamp_.exists = true;
       onDisk_ = true;
+      bool wasRefused = !refused_.empty();
+      refused_.clear();
       diskText_ = job->text;
       setText(std::move(job->text));
+      if (wasRefused) publish("file", fileJson());
       job->reply = jsonReply(versionJson(version_));
+    } else if (saved == FileState::kForeign) {
+      std::string refused = file_.refusal(saved, opt_.script);
+      if (refused != refused_) {
+        refused_ = refused;
+        foreign_ = true;
+        publish("file", fileJson());
+      }
+      job->reply = textReply(409, refused + ".\n");
     } else {
       job->reply = textReply(500, "Cannot save " + opt_.script + ": " + why + ".\n");
     }
@@ -519,7 +581,8 @@ void LiveServer::saveLoop() {
 
 bool LiveServer::hostAllowed(const std::string& host) const {
   std::string port = ":" + std::to_string(port_);
-  for (const std::string& name : {urlHost(), std::string("localhost"), std::string("127.0.0.1"), std::string("[::1]")})
+  for (const std::string& name : {urlHost(), std::string(localhost_ ? "localhost" : "127.0.0.1"),
+                                  std::string("127.0.0.1"), std::string("[::1]")})
     if (equalsIgnoringCase(host, name + port) || (port_ == 80 && equalsIgnoringCase(host, name))) return true;
   return false;
 }
@@ -533,8 +596,12 @@ bool LiveServer::admit(Exchange& ex, Reply& refusal) {
     return false;
   }
   if (!hostAllowed(ex.header("Host"))) {
-    refusal = textReply(403, "Forbidden: this server answers only to " + urlHost() + ":" + std::to_string(port_) +
-                                 " and localhost:" + std::to_string(port_) + ".\n");
+    std::string ours = urlHost() + ":" + std::to_string(port_);
+    refusal = textReply(403, localhost_ ? "Forbidden: this server answers only to " + ours + " and localhost:" +
+                                              std::to_string(port_) + ".\n"
+                                        : "Forbidden: this server answers only to " + ours +
+                                              ": open the address penrill-live printed (localhost:" +
+                                              std::to_string(port_) + " may lead to another program).\n");
     return false;
   }
   if (ex.headerCount("Origin") > 0) {
@@ -644,6 +711,10 @@ void LiveServer::getText(Exchange& ex) {
                // The page's editor holds Unicode text; it is told when it cannot hold these bytes as they are.
                {"X-Penrill-Utf8", textIsUtf8() ? "1" : "0"},
                {"X-Penrill-Script", percentEncoded(opt_.script)}};
+  if (!refused_.empty()) {
+    r.headers.emplace_back("X-Penrill-Refused", percentEncoded(refused_));
+    if (foreign_) r.headers.emplace_back("X-Penrill-Save-Over", "1");
+  }
   ex.reply(std::move(r));
 }
 
@@ -743,6 +814,7 @@ void LiveServer::postSave(Exchange& ex) {
     ex.tag = ++nextSave_;
     auto job = std::make_shared<SaveJob>();
     job->text = std::move(ex.body);
+    job->over = ex.query("over") == "1";
     saves_[ex.tag] = job;
     saveQueue_.push_back(ex.tag);
     changed_.notify_all();

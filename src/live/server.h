@@ -27,6 +27,7 @@ struct Options {
   std::string renderer;            ///< the renderer child's program (this one, see render_child.h)
   std::string checker;             ///< the checker's binary; empty when there is none
   std::string workDir;             ///< a private folder for the renderer's files
+  std::size_t maxScript = kMaxBody;  ///< the largest script read, and the largest body
 };
 
 /// The header that carries the secret on every request but the page's shell.
@@ -55,6 +56,10 @@ class LiveServer {
   int port() const { return port_; }
   /// The address as a URL names it, with brackets around an IPv6 address.
   std::string urlHost() const;
+  /// Whether the name localhost is answered to: the port is held on both loopback families.
+  bool answersLocalhost() const { return localhost_; }
+  /// Why not, when the address is loopback but the other family's could not be listened on.
+  const std::string& localhostWhy() const { return localhostWhy_; }
   /// The secret every request but the shell's must carry.
   const std::string& secret() const { return secret_; }
   /// Answers requests until `stop`; runs the renderer and the file watcher meanwhile.
@@ -96,6 +101,10 @@ class LiveServer {
   std::string secret_;
   int listening_ = -1;
   bool ipv6_ = false;
+  int mirror_ = -1;  ///< the other loopback family's socket at the same port; -1 for none
+  bool mirrorIpv6_ = false;
+  bool localhost_ = false;
+  std::string localhostWhy_;
   int port_ = 0;
 
   std::mutex mutex_;  ///< guards everything below
@@ -114,10 +123,14 @@ class LiveServer {
   std::string diskText_;  ///< the file's content as last read or saved
   bool onDisk_ = false;   ///< the file was there when last looked at
   FileStamp stamp_;       ///< the file as last seen
+  std::string refused_;   ///< why what the name leads to was not read; empty when it was
+  bool foreign_ = false;  ///< that was the link and owner rule, which a save over it may settle
+  std::uint64_t saveTurns_ = 0;  ///< grows as a save begins and as it ends: odd while one is under way
   EventLog events_{kKeptEventBytes};
   int streams_ = 0;  ///< open event streams
   struct SaveJob {
     std::string text;
+    bool over = false;  ///< replaces what the rule refuses in the script's place
     bool done = false;
     Reply reply;
   };
@@ -138,8 +151,6 @@ class LiveServer {
   std::map<std::uint64_t, std::shared_ptr<StepJob>> steps_;  ///< by the number its request holds
   std::deque<std::uint64_t> stepQueue_;
   std::uint64_t nextStep_ = 0;
-
-  std::mutex saveMutex_;  ///< one save or file check at a time, so a save is never taken for a change
 
   std::thread renderThread_;
   std::thread watchThread_;

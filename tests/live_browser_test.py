@@ -295,7 +295,8 @@ def check_page(binary, work):
         until(driver, "the save refused", lambda d: text_of(d, "status").startswith(script + " was replaced by a link"))
         assert open(notes).read() == "notes\n" and os.path.islink(script)
         driver.find_element(By.ID, "save-over").click()
-        until(driver, "the text saved over the link", lambda d: not os.path.islink(script)
+        # The link is removed before the file takes its name.
+        until(driver, "the text saved over the link", lambda d: os.path.isfile(script) and not os.path.islink(script)
               and open(script, "rb").read().replace(b"\r\n", b"\n").decode() == kept
               and not d.find_element(By.ID, "refused").is_displayed())
         assert open(notes).read() == "notes\n"

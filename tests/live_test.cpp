@@ -1309,6 +1309,13 @@ TEST(LiveFiles, AScriptPastTheLimitIsNotReadAndEndsNothing) {
   EXPECT_EQ(200, saved->status);
   EXPECT_EQ("image(6,6)\n", readFile(served.path));
   EXPECT_EQ("", live.client().Get("/text")->get_header_value("X-Penrill-Refused"));
+  // The user's own link to /dev/zero, which has no end, put in the script's place.
+  ASSERT_EQ(0, ::symlink("/dev/zero", (served.path + ".new").c_str()));
+  renameOver(served.path + ".new", served.path);
+  EXPECT_TRUE(events.waitFor(refusedEvent(served.path + kForeign), std::chrono::seconds(5)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_LT(live.rssKiB(), 256 * 1024);
+  EXPECT_EQ("image(6,6)\n", live.client().Get("/text")->body);
   EXPECT_EQ(0, live.stop());
 }
 

@@ -21,6 +21,7 @@
 #include "hints.h"
 #include "in_place.h"
 #include "line_reading.h"
+#include "reader.h"
 #include "json.h"
 #include "statement.h"
 #include "textutil.h"
@@ -497,20 +498,9 @@ bool Checker::readAt(std::size_t at) const {
 
 namespace {
 
-// What a byte is to a space between two others: whether a space after it, or before it, joins it
-// to what stands on the other side, and whether it is one of the bytes a statement loses.
-enum : unsigned char { kJoinsLeft = 1, kJoinsRight = 2, kRemoved = 4 };
-struct JoinClasses {
-  constexpr JoinClasses() : of() {
-    for (int c = 0; c < 256; ++c) {
-      const bool name = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.';
-      of[c] = static_cast<unsigned char>((name ? kJoinsLeft | kJoinsRight : 0) | (c == '$' ? kJoinsRight : 0) |
-                                         (c == ' ' || c == ';' ? kRemoved : 0));
-    }
-  }
-  unsigned char of[256];
-};
-constexpr JoinClasses kJoin;
+// What a byte is to a space between two others (reader.h's join bits).
+using namespace grammar::join;
+constexpr auto& kJoin = grammar::kBytes.joins;
 
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 // The top bit of every byte of `w` that is zero, and perhaps of a byte above one.
@@ -525,8 +515,8 @@ void Checker::joiningSpaces() {
   // Where a space may start that is not yet part of a finding.
   std::size_t next = 1;
   const auto look = [&](std::size_t k) {
-    if (k < next || !(kJoin.of[s[k - 1]] & kJoinsLeft) || k + 1 == n ||
-        !(kJoin.of[s[k + 1]] & (kJoinsRight | kRemoved)))
+    if (k < next || !(kJoin[s[k - 1]] & kJoinsLeft) || k + 1 == n ||
+        !(kJoin[s[k + 1]] & (kJoinsRight | kRemoved)))
       return;
     next = joinedAt(part, k);
   };
@@ -547,19 +537,19 @@ void Checker::joiningSpaces() {
     const std::uint64_t both = ((joining << 8) | 0x80u) & ((right >> 8) | (std::uint64_t{0x80} << 56));
     for (std::uint64_t m = spaces & both; m != 0; m &= m - 1) {
       const std::size_t k = i + static_cast<std::size_t>(__builtin_ctzll(m)) / 8;
-      if (k > 0 && (kJoin.of[s[k]] & kRemoved)) look(k);
+      if (k > 0 && (kJoin[s[k]] & kRemoved)) look(k);
     }
   }
   if (i == 0) i = 1;
 #endif
   for (; i < n; ++i)
-    if (kJoin.of[s[i]] & kRemoved) look(i);
+    if (kJoin[s[i]] & kRemoved) look(i);
 }
 
 std::size_t Checker::joinedAt(std::string_view part, std::size_t i) {
-  const auto removed = [](char c) { return (kJoin.of[static_cast<unsigned char>(c)] & kRemoved) != 0; };
-  const auto joinsLeft = [](char c) { return (kJoin.of[static_cast<unsigned char>(c)] & kJoinsLeft) != 0; };
-  const auto joinsRight = [](char c) { return (kJoin.of[static_cast<unsigned char>(c)] & kJoinsRight) != 0; };
+  const auto removed = [](char c) { return (kJoin[static_cast<unsigned char>(c)] & kRemoved) != 0; };
+  const auto joinsLeft = [](char c) { return (kJoin[static_cast<unsigned char>(c)] & kJoinsLeft) != 0; };
+  const auto joinsRight = [](char c) { return (kJoin[static_cast<unsigned char>(c)] & kJoinsRight) != 0; };
   std::size_t j = i;
   while (j < part.size() && removed(part[j])) ++j;
   if (j == part.size() || !joinsRight(part[j])) return j;

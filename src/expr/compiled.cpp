@@ -14,8 +14,8 @@
 #include <cstring>
 #include <new>
 
+#include "reader.h"
 #include "textutil.h"
-
 
 namespace penrill {
 
@@ -40,21 +40,6 @@ constexpr ttype operatorOf(char c) {
     default: return T_mod;
   }
 }
-
-// Digits only, at most seven of them: the integer itself, which a float holds exactly and the
-// engine's reader gives too. False for any other text.
-bool smallInteger(const char* text, std::size_t size, float& value) {
-  if (size == 0 || size > 7) return false;
-  std::uint32_t n = 0;
-  for (std::size_t k = 0; k < size; ++k) {
-    const unsigned digit = static_cast<unsigned char>(text[k]) - unsigned{'0'};
-    if (digit > 9) return false;
-    n = n * 10 + digit;
-  }
-  value = static_cast<float>(n);
-  return true;
-}
-
 
 // The reader of the grammar above: one pass over the text with a stack of the operators and open
 // parentheses not yet applied. An operator waits until the rest of its chain is complete: the
@@ -166,7 +151,7 @@ std::uint32_t hashText(std::string_view text) {
 
 float numberValue(const char* text, std::size_t size) {
   float v = 0;
-  if (smallInteger(text, size, v)) return v;
+  if (grammar::smallInteger(text, size, v)) return v;
   return toFloat(Lexer::readNumber(text, size));
 }
 
@@ -255,41 +240,11 @@ bool ExprCache::applyOp(std::uint8_t op, float& lop, float rop) {
 
 namespace {
 
-// What a byte of an expression text can start or end, for the reader of a text met once.
-enum ExprByte : std::uint8_t { kOtherByte = 0, kDigitByte, kLetterByte, kDollarByte, kOpenByte, kCloseByte, kSignByte, kTermByte };
+using grammar::ByteClass;
+using grammar::classOf;
 
-constexpr ExprByte exprByteOf(char c) {
-  if (c >= '0' && c <= '9') return kDigitByte;
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return kLetterByte;
-  switch (c) {
-    case '$': return kDollarByte;
-    case '(': return kOpenByte;
-    case ')': return kCloseByte;
-    case '+': case '-': return kSignByte;
-    case '*': case '/': case '%': return kTermByte;
-    default: return kOtherByte;
-  }
-}
-
-struct ExprBytes {
-  ExprByte of[256] = {};
-  constexpr ExprBytes() {
-    for (int b = 0; b < 256; ++b) of[b] = exprByteOf(static_cast<char>(b));
-  }
-};
-constexpr ExprBytes kExprBytes;
-
-// The operator of each operator byte, as a ttype (0 for any other byte).
-struct OperatorBytes {
-  std::uint8_t of[256] = {};
-  constexpr OperatorBytes() {
-    for (char c : {'+', '-', '*', '/', '%'}) of[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(operatorOf(c));
-  }
-};
-constexpr OperatorBytes kOperatorBytes;
-
-// Whether a byte of this kind continues a reference's name (isNameChar).
-bool continuesName(ExprByte kind) { return kind == kDigitByte || kind == kLetterByte; }
+// Whether a byte of this class continues a reference's name (isNameChar).
+bool continuesName(ByteClass kind) { return kind == grammar::kDigit || kind == grammar::kLetter; }
 
 constexpr std::uint8_t kOpenMark = 0;  // an open parenthesis among the waiting operators (no ttype is 0 here)
 
@@ -311,33 +266,32 @@ constexpr std::uint8_t kOpenMark = 0;  // an open parenthesis among the waiting 
     return applyOp(*--pending, top[-1], top[0]);
   };
   for (;;) {
-    ExprByte kind = kExprBytes.of[static_cast<unsigned char>(*p)];
-    while (kind == kOpenByte) {
+    ByteClass kind = classOf(*p);
+    while (kind == grammar::kOpen) {
       *pending++ = kOpenMark;
       if (++p == end) return false;
-      kind = kExprBytes.of[static_cast<unsigned char>(*p)];
+      kind = classOf(*p);
     }
     char sign = '\0';
-    if (kind == kSignByte) {
+    if (kind == grammar::kSign) {
       sign = *p;
       if (++p == end) return false;
-      kind = kExprBytes.of[static_cast<unsigned char>(*p)];
+      kind = classOf(*p);
     }
     const char* const start = p;
-    if (kind == kDigitByte) {
-      std::uint32_t n = static_cast<std::uint32_t>(*p - '0');
-      for (++p; p < end && kExprBytes.of[static_cast<unsigned char>(*p)] == kDigitByte; ++p)
-        n = n * 10 + static_cast<std::uint32_t>(*p - '0');
+    if (kind == grammar::kDigit) {
+      std::uint32_t n = 0;
+      p = grammar::readDigits<false>(p, end, n, kind);
       float v;
-      if (p < end && *p == '.') {
+      if (kind == grammar::kDot) {
         while (p < end && isNumberByte(*p)) ++p;
         v = numberValue(start, static_cast<std::size_t>(p - start));
       } else {
         v = p - start <= 7 ? static_cast<float>(n) : numberValue(start, static_cast<std::size_t>(p - start));
       }
       *top++ = sign == '-' ? -v : v;
-    } else if (kind == kDollarByte) {
-      for (++p; p < end && continuesName(kExprBytes.of[static_cast<unsigned char>(*p)]); ++p) {
+    } else if (kind == grammar::kDollar) {
+      for (++p; p < end && continuesName(classOf(*p)); ++p) {
       }
       const auto size = static_cast<std::size_t>(p - start);
       // The name's key from one load of the eight bytes from its '$' where the text holds them.
@@ -354,15 +308,15 @@ constexpr std::uint8_t kOpenMark = 0;  // an open parenthesis among the waiting 
       --pending;
     }
     if (p == end) break;
-    kind = kExprBytes.of[static_cast<unsigned char>(*p)];
-    if (kind == kSignByte) {
+    kind = classOf(*p);
+    if (kind == grammar::kSign) {
       // The products waiting before a sum's operator are complete.
       for (; pending > waiting && pending[-1] >= T_mult;)
         if (!applyTop()) return false;
-    } else if (kind != kTermByte) {
+    } else if (kind != grammar::kTerm) {
       return false;
     }
-    *pending++ = kOperatorBytes.of[static_cast<unsigned char>(*p)];
+    *pending++ = grammar::kBytes.token[static_cast<unsigned char>(*p)];
     if (++p == end) return false;  // an operator without its right side
   }
   for (; pending > waiting;) {

@@ -35,34 +35,9 @@ bool isAdditive(ttype t) { return t == T_plus || t == T_minus; }
 bool isMultiplicative(ttype t) { return t == T_mult || t == T_div || t == T_mod; }
 
 // The class of every byte: the kind of a token that starts with it, or kSpace for white space.
-// The default-locale classifications are spelled out, so that a changed locale cannot alter tokens.
-constexpr std::uint8_t kSpace = 0xff;
+constexpr std::uint8_t kSpace = penrill::grammar::kSpaceToken;
 
-struct ByteClasses {
-  std::uint8_t of[256];
-  constexpr ByteClasses() : of() {
-    for (int c = 0; c < 256; ++c) {
-      ttype t = T_unknown;
-      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) t = T_string;
-      if (c >= '0' && c <= '9') t = T_num;
-      switch (c) {
-        case '+': t = T_plus; break;
-        case '-': t = T_minus; break;
-        case '*': t = T_mult; break;
-        case '/': t = T_div; break;
-        case '%': t = T_mod; break;
-        case '(': t = T_lparen; break;
-        case ')': t = T_rparen; break;
-        default: break;
-      }
-      of[c] = static_cast<std::uint8_t>(t);
-      if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') of[c] = kSpace;
-    }
-  }
-};
-constexpr ByteClasses kClasses;
-
-std::uint8_t classOf(char c) { return kClasses.of[static_cast<unsigned char>(c)]; }
+std::uint8_t classOf(char c) { return penrill::grammar::kBytes.token[static_cast<unsigned char>(c)]; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Truncates toward zero into *out when the result fits a 32-bit signed int.
@@ -141,21 +116,6 @@ void Lexer::setExpression(const std::string& expression) {
 
 namespace {
 
-// Appends the digits from p on to mantissa; returns the first byte that is no digit. A text that
-// ends in a NUL byte (kEndsInNul), as a std::string's does, needs no look at the limit: the NUL
-// stops every run of digits and points.
-template <bool kEndsInNul>
-inline const char* readDigits(const char* p, const char* limit, std::uint64_t& mantissa) {
-  std::uint64_t m = mantissa;
-  for (; kEndsInNul || p < limit; ++p) {
-    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (digit > 9) break;
-    m = m * 10 + digit;
-  }
-  mantissa = m;
-  return p;
-}
-
 // A number of more digits than a double holds exactly, [from, to), whose digits before the point
 // end at whole: what strtod gives for it. from_chars reads the same longest prefix and rounds it as
 // strtod does, subnormals included, and needs no NUL-terminated copy; only beyond the double range
@@ -180,13 +140,14 @@ inline const char* scanNumber(const char* p, const char* limit, double& value) {
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* const from = p;
   std::uint64_t mantissa = 0;  // wraps harmlessly beyond 19 digits, which readLongNumber then reads
-  p = readDigits<kEndsInNul>(p, limit, mantissa);
+  penrill::grammar::ByteClass next;
+  p = penrill::grammar::readDigits<kEndsInNul>(p, limit, mantissa, next);
   const char* const whole = p;  // the end of the digits before the point
   std::ptrdiff_t digits = p - from;
   std::ptrdiff_t fraction = 0;  // digits after the point
   if ((kEndsInNul || p < limit) && *p == '.') {
     const char* const point = ++p;
-    p = readDigits<kEndsInNul>(p, limit, mantissa);
+    p = penrill::grammar::readDigits<kEndsInNul>(p, limit, mantissa, next);
     fraction = p - point;
     digits += fraction;
     // A second point ends what atof reads, not the token.

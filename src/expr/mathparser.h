@@ -7,22 +7,7 @@
 #include <string>
 #include <vector>
 
-/// Token kinds; the numeric values are fixed and the underlying type is int so that any int is a
-/// valid ttype.
-enum ttype : int {
-  T_string = 0,
-  T_num = 1,
-  T_plus = 2,
-  T_minus = 3,
-  T_mult = 4,
-  T_div = 5,
-  T_mod = 6,
-  T_lparen = 7,
-  T_rparen = 8,
-  T_unknown = 9,
-  S_begin = 10,
-  S_end = 11,
-};
+#include "reader.h"
 
 /// Name of the kind as text ("T_num", ...); "T_unknown" for T_unknown and for values outside ttype.
 std::string tokType(ttype t);
@@ -186,11 +171,8 @@ class Parser {
     const std::size_t first = size > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
     if (first == size) return false;
     std::uint32_t n = 0;  // wraps harmlessly beyond seven digits, whose text signedNumber reads
-    for (std::size_t k = first; k < size; ++k) {
-      const unsigned digit = static_cast<unsigned char>(text[k] - '0');
-      if (digit > 9) return false;
-      n = n * 10 + digit;
-    }
+    penrill::grammar::ByteClass next;
+    if (penrill::grammar::readDigits<false>(text + first, text + size, n, next) != text + size) return false;
     // Up to seven digits the integer is the float the reader gives.
     if (size - first <= 7) {
       value = text[0] == '-' ? -static_cast<float>(n) : static_cast<float>(n);

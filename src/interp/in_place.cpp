@@ -57,11 +57,11 @@ struct Room {
   }
   if (k != kDigit) return false;
   std::uint32_t n = static_cast<std::uint32_t>(*p - '0');
-  for (k = classOf(*++p); k == kDigit; k = classOf(*++p)) n = n * 10 + static_cast<std::uint32_t>(*p - '0');
+  p = readDigits<true>(p + 1, nullptr, n, k);
   float v;
-  if (*p == '.') {
-    while (classOf(*p) == kDigit || *p == '.') ++p;
-    k = classOf(*p);
+  if (k == kDot) {
+    for (; k == kDigit || k == kDot; k = classOf(*++p)) {
+    }
     v = numberValue(start, static_cast<std::size_t>(p - start));
   } else {
     v = p - start <= 7 ? static_cast<float>(n) : numberValue(start, static_cast<std::size_t>(p - start));
@@ -155,7 +155,7 @@ template <bool kItem, bool kScript>
       break;
     }
     if (pending == full) return kOther;
-    *pending++ = kClasses.op[static_cast<unsigned char>(*p)];
+    *pending++ = kBytes.token[static_cast<unsigned char>(*p)];
     ++p;
   }
   if (k != kStop && (!kItem || k != kComma)) return kOther;

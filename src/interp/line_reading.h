@@ -9,6 +9,7 @@
 
 #include "command.h"
 #include "mathparser.h"
+#include "reader.h"
 #include "run.h"
 #include "statement.h"
 #include "textutil.h"
@@ -16,35 +17,10 @@
 namespace penrill {
 namespace line_reading {
 
-// What a byte is to the reader. kStop may end the statement (endsStatement tells): its '#', the
-// NUL after the text, and in a script the line end.
-enum Class : std::uint8_t { kOther, kDigit, kLetter, kDollar, kOpen, kClose, kSign, kTerm, kSkip, kComma, kStop };
-
-struct Classes {
-  Class of[256] = {};
-  std::uint8_t op[256] = {};  // the ttype of an operator byte
-  constexpr Classes() {
-    for (int c = '0'; c <= '9'; ++c) of[c] = kDigit;
-    for (int c = 'A'; c <= 'Z'; ++c) of[c] = kLetter;
-    for (int c = 'a'; c <= 'z'; ++c) of[c] = kLetter;
-    of[static_cast<unsigned char>('$')] = kDollar;
-    of[static_cast<unsigned char>('(')] = kOpen;
-    of[static_cast<unsigned char>(')')] = kClose;
-    of[static_cast<unsigned char>('+')] = of[static_cast<unsigned char>('-')] = kSign;
-    of[static_cast<unsigned char>('*')] = of[static_cast<unsigned char>('/')] = of[static_cast<unsigned char>('%')] = kTerm;
-    of[static_cast<unsigned char>(' ')] = of[static_cast<unsigned char>(';')] = kSkip;
-    of[static_cast<unsigned char>(',')] = kComma;
-    of[static_cast<unsigned char>('#')] = of[0] = of[static_cast<unsigned char>('\n')] = of[static_cast<unsigned char>('\r')] = kStop;
-    op[static_cast<unsigned char>('+')] = T_plus;
-    op[static_cast<unsigned char>('-')] = T_minus;
-    op[static_cast<unsigned char>('*')] = T_mult;
-    op[static_cast<unsigned char>('/')] = T_div;
-    op[static_cast<unsigned char>('%')] = T_mod;
-  }
-};
-inline constexpr Classes kClasses;
-
-inline Class classOf(char c) { return kClasses.of[static_cast<unsigned char>(c)]; }
+// What a byte is to the reader (reader.h's classes): kStop may end the statement, which
+// endsStatement tells.
+using namespace grammar;
+using Class = ByteClass;
 
 // Whether the byte at p, of class kStop, ends the statement: a '#', the NUL at the end of the text
 // (`end`), and in a script (kScript) a line end, LF or CR LF. Anywhere else such a byte belongs to
@@ -65,11 +41,10 @@ template <bool kItem, bool kScript>
   const char* const p = at;
   if (classOf(*p) != kDigit) return kOther;
   std::uint32_t n = 0;
-  const char* q = p;
-  do n = n * 10 + static_cast<std::uint32_t>(*q - '0');
-  while (classOf(*++q) == kDigit);
+  Class k;
+  const char* const q = readDigits<true>(p, nullptr, n, k);
   if (q - p > 7) return kOther;
-  const bool statementEnds = classOf(*q) == kStop && endsStatement<kScript>(q, end);
+  const bool statementEnds = k == kStop && endsStatement<kScript>(q, end);
   const bool itemEnds = kItem && (*q == ',' || (*q == ')' && classOf(q[1]) == kStop && endsStatement<kScript>(q + 1, end)));
   if (!statementEnds && !itemEnds) return kOther;
   value = static_cast<float>(n);

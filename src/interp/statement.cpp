@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "in_place.h"
+#include "reader.h"
 #include "statement.h"
 #include "textutil.h"
 #include "variables.h"
@@ -78,22 +79,9 @@ static_assert([] {
 
 namespace {
 
-// What a byte is to the reading of a line. Every other byte is part of the statement text and
-// nothing more.
-enum ByteRole : std::uint8_t { kText = 0, kRemoved, kComment, kOpen, kComma, kEquals };
-
-struct ByteRoles {
-  ByteRole of[256] = {};
-  constexpr ByteRoles() {
-    of[static_cast<unsigned char>(' ')] = kRemoved;
-    of[static_cast<unsigned char>(';')] = kRemoved;
-    of[static_cast<unsigned char>('#')] = kComment;
-    of[static_cast<unsigned char>('(')] = kOpen;
-    of[static_cast<unsigned char>(',')] = kComma;
-    of[static_cast<unsigned char>('=')] = kEquals;
-  }
-};
-constexpr ByteRoles kRoles;
+// What a byte is to the reading of a line (reader.h's roles).
+using ByteRole = grammar::cut::Role;
+using namespace grammar::cut;
 
 constexpr std::size_t kNone = std::string_view::npos;
 
@@ -125,7 +113,7 @@ std::string_view readStatement(std::string_view line, std::string& buffer, Cuts&
   const std::size_t n = line.size();
   std::size_t i = 0;
   for (; i < n; ++i) {
-    const ByteRole role = kRoles.of[static_cast<unsigned char>(p[i])];
+    const ByteRole role = grammar::kBytes.role[static_cast<unsigned char>(p[i])];
     if (role == kText) continue;
     if (role == kRemoved) break;
     if (role == kComment) return line.substr(0, i);
@@ -140,7 +128,7 @@ std::string_view readStatement(std::string_view line, std::string& buffer, Cuts&
   std::size_t kept = i;
   for (++i; i < n; ++i) {
     const char c = p[i];
-    const ByteRole role = kRoles.of[static_cast<unsigned char>(c)];
+    const ByteRole role = grammar::kBytes.role[static_cast<unsigned char>(c)];
     out[kept] = c;
     if (role == kText) {
       ++kept;

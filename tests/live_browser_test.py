@@ -370,6 +370,17 @@ def check_findings(binary, work):
         listed = [e.get_attribute("textContent") for e in driver.find_elements(By.CSS_SELECTOR, "#findings div")]
         assert listed == ["2:1: warning: a TODO is left", "  2:1: note: say what is left",
                           "  1:1: note: the roof is on line 1", "  2:3: fix-it: replace columns 3-6 with 'DONE'"], listed
+
+        # 10,000 findings, megabytes of the checker's output: the first are listed, and the others counted.
+        driver.execute_script(
+            "const t = document.getElementById('text'); t.value = 'image(10,10)\\n' + '# TODO\\n'.repeat(10000);"
+            "t.dispatchEvent(new Event('input'));")
+        more = "and 9000 more findings (penrill-check %s lists them all)" % script
+        until(driver, "the findings counted", lambda d: d.execute_script(
+            "const l = document.getElementById('findings').lastElementChild; return l && l.textContent") == more)
+        assert driver.execute_script("return document.querySelectorAll('#findings div.warning').length") == 1000
+        assert driver.execute_script("return document.querySelector('#findings div').textContent") == \
+            "2:1: warning: a TODO is left"
     finally:
         driver.quit()
         proc.terminate()

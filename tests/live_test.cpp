@@ -32,6 +32,7 @@
 #include "gtest/gtest.h"
 #include "events.h"
 #include "http.h"
+#include "json.h"
 #include "recording_canvas.h"
 #include "run.h"
 #include "statement.h"
@@ -319,6 +320,42 @@ TEST(LiveRenderer, ErrorLineIsTheLastLineMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.messages);
     EXPECT_EQ(c.line, penrill::live::errorLine(c.messages));
+  }
+}
+
+// Fed a byte at a time, so that every piece boundary falls everywhere once.
+TEST(LiveRenderer, JsonItemCounterCountsTheItemsAndKeepsTheFirstWhole) {
+  const std::string tricky = R"( [ {"a": "],{\"}", "b": [1, {"c": []}]}, [2, "\\"], 3 ]
+)";
+  struct Case {
+    std::string text;
+    std::size_t most, within;
+    bool whole;
+    std::size_t items, kept;
+    const char* keptText;  // the kept bytes with their ']'
+  } cases[] = {
+      {"[]", 10, 100, true, 0, 0, "[]"},
+      {" [\n]\n", 10, 100, true, 0, 0, " []"},
+      {tricky, 10, 100, true, 3, 3, R"( [ {"a": "],{\"}", "b": [1, {"c": []}]}, [2, "\\"], 3 ])"},
+      {tricky, 2, 100, true, 3, 2, R"( [ {"a": "],{\"}", "b": [1, {"c": []}]}, [2, "\\"]])"},
+      // Within the first 45 bytes the second item has not ended.
+      {tricky, 10, 45, true, 3, 1, R"( [ {"a": "],{\"}", "b": [1, {"c": []}]}])"},
+      {tricky, 10, 2, true, 3, 0, " []"},
+      {"[1, 2", 10, 100, false, 1, 1, "[1]"},
+      {"[1] 2", 10, 100, false, 1, 1, "[1]"},
+      {"{}", 10, 100, false, 0, 0, "]"},
+      {"[1,,2]", 10, 100, false, 1, 1, "[1]"},
+      {"[1}", 10, 100, false, 0, 0, "[]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + " within " + std::to_string(c.within));
+    penrill::live::JsonItemCounter counter(c.most, c.within);
+    for (char ch : c.text) counter.feed(std::string_view(&ch, 1));
+    EXPECT_EQ(c.whole, counter.whole());
+    if (!c.whole) continue;
+    EXPECT_EQ(c.items, counter.items());
+    EXPECT_EQ(c.kept, counter.kept());
+    EXPECT_EQ(c.keptText, c.text.substr(0, counter.keptEnd()) + "]");
   }
 }
 
@@ -1087,15 +1124,20 @@ TEST(LiveHttp, AScriptPastTheMemoryLimitFails) {
   EXPECT_EQ(0, live.stop());
 }
 
-// A stand-in for the checker, found beside a copy of penrill-live: it reports a finding on line 2 of
-// a script holding TODO.
-TEST(LiveHttp, ShowsTheCheckersFindingsWhenItIsThere) {
-  TempDir bin;
+// Copies of penrill-live and penrill in `bin`, where a stand-in for the checker goes beside them.
+void copyBesideTheChecker(const TempDir& bin) {
   for (const char* name : {"penrill-live", "penrill"}) {
     std::string from = std::string(PENRILL_LIVE_BINARY).substr(0, std::string(PENRILL_LIVE_BINARY).rfind('/') + 1) + name;
     writeFile(bin.file(name), readFile(from));
     ASSERT_EQ(0, ::chmod(bin.file(name).c_str(), 0755));
   }
+}
+
+// A stand-in for the checker, found beside a copy of penrill-live: it reports a finding on line 2 of
+// a script holding TODO.
+TEST(LiveHttp, ShowsTheCheckersFindingsWhenItIsThere) {
+  TempDir bin;
+  copyBesideTheChecker(bin);
   // It answers in JSON, as penrill-check does when asked; a finding without a line is none, and a
   // warning's name goes after its message as the checker's own lines give it. Its notes come with
   // the place of the one that has its own, and a fix-it without a place is none.
@@ -1160,6 +1202,82 @@ TEST(LiveHttp, TheCheckersNotesAndFixItsReachThePage) {
                            R"("column":1,"message":"the image statement on line 1 made no canvas)"))
       << run->body;
   EXPECT_EQ(0, live.stop());
+}
+
+// The run's findings as the server gives them: their lines, in order, and how many more there are.
+void findingsOf(const std::string& run, std::vector<int>& lines, std::size_t& more) {
+  penrill::JsonValue v;
+  lines.clear();
+  more = 0;
+  ASSERT_TRUE(penrill::parseJson(run, v)) << run.substr(0, 200);
+  const penrill::JsonValue* findings = v.member("findings");
+  ASSERT_TRUE(findings && findings->kind == penrill::JsonValue::Kind::kArray) << run.substr(0, 200);
+  for (const penrill::JsonValue& f : findings->items) lines.push_back(static_cast<int>(f.member("line")->number));
+  if (const penrill::JsonValue* m = v.member("moreFindings")) more = static_cast<std::size_t>(m->number);
+}
+
+// However many findings the checker gives, the page gets the first ones and the number of the others:
+// at most kMaxFindings, and those that arrived whole within the output kept.
+TEST(LiveHttp, ManyFindingsGiveTheFirstAndHowManyMore) {
+  TempDir bin;
+  copyBesideTheChecker(bin);
+  // penrill-check's JSON with a finding on every line that begins with #, each with a message of
+  // 2,000 bytes that holds what ends an item or an array in a string: about 500 fit in the output kept.
+  writeFile(bin.file("penrill-check"), R"(#!/bin/sh
+pad=$(printf '%1990s' '' | tr ' ' x)
+printf '['
+sep=
+grep -n '^#' "$2" | while IFS=: read -r i rest; do
+  printf '%s{"line": %d, "column": 1, "severity": "error", "message": "],{\\"%s"}' "$sep" $i "$pad"
+  sep=',
+'
+done
+printf ']\n'
+)");
+  ASSERT_EQ(0, ::chmod(bin.file("penrill-check").c_str(), 0755));
+  const std::string error = "lien(1,2,3,4)\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string binary;
+    std::size_t shown;  // 0: fewer than all, as many as fit
+  } cases[] = {
+      {"1,000 error lines", std::string(), PENRILL_LIVE_BINARY, 1000},
+      {"10,000 error lines", std::string(), PENRILL_LIVE_BINARY, penrill::live::kMaxFindings},
+      {"1,000 findings of 2 KB", std::string(), bin.file("penrill-live"), 0},
+  };
+  for (Case& k : cases) k.text = "image(10,10)\n";
+  for (int i = 0; i < 1000; ++i) cases[0].text += error, cases[2].text += "#\n";
+  for (int i = 0; i < 10000; ++i) cases[1].text += error;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    writeFile(dir.file("a.pen"), k.text);
+    Live live({dir.file("a.pen")}, k.binary);
+    EventStream events(live);
+    ASSERT_TRUE(events.open());
+    auto run = live.client().Get("/run");
+    ASSERT_TRUE(run);
+    if (run->body.find("\"findings\"") == std::string::npos) {
+      EXPECT_TRUE(events.waitFor("event: check", std::chrono::seconds(30)));
+      run = live.client().Get("/run");
+      ASSERT_TRUE(run);
+    }
+    std::vector<int> lines;
+    std::size_t more = 0;
+    findingsOf(run->body, lines, more);
+    // A finding on every line but the first.
+    std::size_t all = static_cast<std::size_t>(std::count(k.text.begin(), k.text.end(), '\n')) - 1;
+    if (k.shown != 0) {
+      EXPECT_EQ(k.shown, lines.size());
+    } else {
+      EXPECT_GT(lines.size(), 400u);
+      EXPECT_LT(lines.size(), 600u);
+    }
+    EXPECT_EQ(all, lines.size() + more);
+    for (std::size_t n = 0; n < lines.size(); ++n) ASSERT_EQ(static_cast<int>(n + 2), lines[n]);
+    EXPECT_EQ(0, live.stop());
+  }
 }
 
 // ---- another user, links, leftovers and limits ----

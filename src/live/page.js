@@ -341,7 +341,16 @@ function showFindings(ev) {
     add(f.severity, f.line, f.line + ":" + f.column + ": " + f.severity + ": " + f.message);
     for (const d of findingDetails(f)) add("detail", d.line, "  " + d.text);
   }
-  list.hidden = ev.findings.length === 0;
+  // The server lists the first findings only; the checker itself lists them all.
+  const more = ev.moreFindings || 0;
+  if (more > 0) {
+    const item = document.createElement("div");
+    item.className = "more";
+    item.textContent = "and " + more + (more === 1 ? " more finding" : " more findings") + " (penrill-check " +
+      $("name").textContent + " lists them all)";
+    list.appendChild(item);
+  }
+  list.hidden = ev.findings.length === 0 && more === 0;
   drawGutter();
 }
 
@@ -441,7 +450,7 @@ async function fetchOwners(r) {
 async function showRun(r) {
   if (r.version < version || r.version < shownVersion) return;
   shownVersion = r.version;
-  showFindings({ version: r.version, findings: r.findings || [] });
+  showFindings({ version: r.version, findings: r.findings || [], moreFindings: r.moreFindings });
   const box = $("messages");
   box.textContent = r.messages;
   box.classList.toggle("error", r.outcome !== "picture");

@@ -70,6 +70,51 @@ std::string cutNote(std::size_t dropped) {
          std::to_string(dropped) + " more]\n";
 }
 
+void JsonItemCounter::feed(std::string_view bytes) {
+  for (char c : bytes) {
+    std::size_t at = at_++;
+    if (bad_) return;
+    if (inString_) {
+      if (escaped_) escaped_ = false;
+      else if (c == '\\') escaped_ = true;
+      else if (c == '"') inString_ = false;
+      continue;
+    }
+    if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
+    if (closed_ || (depth_ == 0 && c != '[')) {
+      bad_ = true;
+      return;
+    }
+    if (depth_ == 1 && (c == ',' || c == ']')) {
+      if (inItem_) {
+        ++items_;
+        if (items_ <= most_ && at <= within_) {
+          kept_ = items_;
+          keptEnd_ = at;
+        }
+      } else if (c == ',') {
+        bad_ = true;
+      }
+      inItem_ = false;
+      if (c == ']') {
+        depth_ = 0;
+        closed_ = true;
+      }
+      continue;
+    }
+    if (depth_ == 1) inItem_ = true;
+    if (c == '"') {
+      inString_ = true;
+    } else if (c == '[' || c == '{') {
+      if (depth_ == 0) keptEnd_ = at + 1;
+      ++depth_;
+    } else if (c == ']' || c == '}') {
+      if (depth_ <= 1) bad_ = true;
+      --depth_;
+    }
+  }
+}
+
 Renderer::Renderer(std::string program, std::string workDir, std::string shownName, RenderLimits limits)
     : workDir_(std::move(workDir)),
       shownName_(std::move(shownName)),
@@ -157,7 +202,7 @@ bool Renderer::spawn(const char* const argv[], pid_t& pid, int& out, std::string
   return true;
 }
 
-Renderer::ChildEnd Renderer::runChild(const char* const argv[]) {
+Renderer::ChildEnd Renderer::runChild(const char* const argv[], const std::function<void(std::string_view)>& seen) {
   using Clock = std::chrono::steady_clock;
   ChildEnd end;
   Clock::time_point start = Clock::now();
@@ -193,6 +238,7 @@ Renderer::ChildEnd Renderer::runChild(const char* const argv[]) {
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) break;
     keepOutput(end.output, end.dropped, buf, static_cast<std::size_t>(n));
+    if (seen) seen(std::string_view(buf, static_cast<std::size_t>(n)));
   }
   ::close(out);
   {
@@ -360,14 +406,20 @@ const std::string* textOf(const JsonValue* v) { return v && v->kind == JsonValue
 
 }  // namespace
 
-bool Renderer::check(const std::string& checker, std::vector<Finding>& findings) {
+bool Renderer::check(const std::string& checker, std::vector<Finding>& findings, std::size_t& more) {
   findings.clear();
+  more = 0;
   const char* argv[] = {checker.c_str(), "--format=json", script_.c_str(), nullptr};
-  ChildEnd end = runChild(argv);
-  if (!end.why.empty() || end.cancelled || end.timedOut || WIFSIGNALED(end.status)) return false;
-  // Output cut at the limit is no whole document; the findings of such a check are not shown.
+  // Many findings are as likely as few: the first ones are read from the output kept, the others
+  // only counted as they pass, so that the page lists some and says how many more there are.
+  JsonItemCounter items(kMaxFindings, kMaxMessages);
+  ChildEnd end = runChild(argv, [&items](std::string_view bytes) { items.feed(bytes); });
+  if (!end.why.empty() || end.cancelled || end.timedOut || WIFSIGNALED(end.status) || !items.whole()) return false;
+  end.output.resize(std::min(end.output.size(), items.keptEnd()));
+  end.output += ']';
   JsonValue all;
-  if (end.dropped != 0 || !parseJson(end.output, all) || all.kind != JsonValue::Kind::kArray) return false;
+  if (!parseJson(end.output, all) || all.kind != JsonValue::Kind::kArray) return false;
+  more = items.items() - items.kept();
   for (const JsonValue& item : all.items) {
     int line = position(item.member("line")), column = position(item.member("column"));
     const std::string* severity = textOf(item.member("severity"));

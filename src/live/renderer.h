@@ -4,9 +4,11 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace penrill::live {
@@ -91,8 +93,10 @@ class Renderer {
   /// 404 when fewer ran.
   int stepAt(const std::string& text, std::uint64_t index, std::string& png, std::uint32_t& line);
   /// Runs the checker `checker` over the text of the last run, under the same limits; false when it
-  /// could not run or was stopped, else its findings in `findings`.
-  bool check(const std::string& checker, std::vector<Finding>& findings);
+  /// could not run or was stopped, else in `findings` the first of its findings (at most
+  /// kMaxFindings, those whole within the kMaxMessages of its output kept) and in `more` how many
+  /// more it gave.
+  bool check(const std::string& checker, std::vector<Finding>& findings, std::size_t& more);
   /// Forgets an earlier `cancel`; called before the run it should not stop begins.
   void reset();
   /// Stops the run in progress, if any (its result is kStopped); the next run is not affected.
@@ -109,7 +113,9 @@ class Renderer {
     std::size_t dropped = 0;  ///< the bytes of output left out
   };
   bool spawn(const char* const argv[], pid_t& pid, int& out, std::string& why);
-  ChildEnd runChild(const char* const argv[]);
+  /// Runs the child to its end; `seen`, when given, is shown all of its output as it comes, the
+  /// part past kMaxMessages too.
+  ChildEnd runChild(const char* const argv[], const std::function<void(std::string_view)>& seen = nullptr);
   /// Runs a step child (kRenderStep, kRenderStepIndex) on `text` and reads its picture into `png`, as
   /// `step` answers; `after` names the step in messages.
   int stepChild(const std::string& text, const char* const argv[], const std::string& after, std::string& png);
@@ -165,5 +171,35 @@ constexpr std::size_t kMaxMessages = 1 << 20;
 void keepOutput(std::string& kept, std::size_t& dropped, const char* bytes, std::size_t n);
 /// The note that ends output cut at kMaxMessages; empty when nothing was left out.
 std::string cutNote(std::size_t dropped);
+/// The most findings of one check that are kept for the page; the others are counted.
+constexpr std::size_t kMaxFindings = 1000;
+
+/// Follows a JSON array as it arrives in pieces, keeping none of it: how many items it holds, and
+/// where the first `most` of them that end within its first `within` bytes end, so that the copy
+/// of those bytes gives them whole however much more came.
+class JsonItemCounter {
+ public:
+  JsonItemCounter(std::size_t most, std::size_t within) : most_(most), within_(within) {}
+  /// Takes the next piece of the text.
+  void feed(std::string_view bytes);
+  /// True when the text was one array, closed, with nothing but white space around it.
+  bool whole() const { return closed_ && !bad_; }
+  /// The items of the array.
+  std::size_t items() const { return items_; }
+  /// The items kept: those before `keptEnd`.
+  std::size_t kept() const { return kept_; }
+  /// The bytes that hold the kept items, from the array's '[' up to the ',' or ']' after the last;
+  /// with a ']' added they are an array of their own.
+  std::size_t keptEnd() const { return keptEnd_; }
+
+ private:
+  std::size_t most_, within_;
+  std::size_t at_ = 0;      // the bytes fed
+  std::size_t depth_ = 0;   // arrays and objects open
+  bool inString_ = false, escaped_ = false;
+  bool inItem_ = false;     // an item of the array has begun and not yet ended
+  bool closed_ = false, bad_ = false;
+  std::size_t items_ = 0, kept_ = 0, keptEnd_ = 0;
+};
 
 }  // namespace penrill::live

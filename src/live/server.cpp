@@ -124,6 +124,11 @@ std::string findingsJson(const std::vector<Finding>& findings) {
   return out + "]";
 }
 
+// The members that give a check's findings: the array, and the number left out of it when there are some.
+std::string findingsFields(const std::string& array, std::size_t more) {
+  return "\"findings\":" + array + (more == 0 ? "" : ",\"moreFindings\":" + std::to_string(more));
+}
+
 // The socket for `host`:`port` (0 for a free one), bound and listening; -1 with the reason.
 int listenOn(const std::string& host, int port, bool& ipv6, std::string& why) {
   struct addrinfo hints = {};
@@ -368,7 +373,7 @@ std::string LiveServer::fileJson() const {
 std::string LiveServer::runJson(const RenderResult& r) const {
   char ms[32];
   std::snprintf(ms, sizeof ms, "%.1f", r.milliseconds);
-  std::string findings = checkedVersion_ == r.version ? ",\"findings\":" + findingsJson_ : "";
+  std::string findings = checkedVersion_ == r.version ? "," + findingsFields(findingsJson_, moreFindings_) : "";
   std::string steps;
   for (std::uint32_t line : r.steps) steps += (steps.empty() ? "" : ",") + std::to_string(line);
   std::string extras = ",\"owners\":" + std::string(r.owners.empty() ? "false" : "true");
@@ -472,14 +477,16 @@ void LiveServer::renderLoop() {
     running_ = v;
     lock.unlock();
     std::vector<Finding> findings;
-    bool checked = renderer_.check(opt_.checker, findings);
+    std::size_t more = 0;
+    bool checked = renderer_.check(opt_.checker, findings, more);
     lock.lock();
     running_ = 0;
     if (!checked) continue;
     checkedVersion_ = v;
     findingsJson_ = findingsJson(findings);
+    moreFindings_ = more;
     if (last_ && last_->version == v) lastJson_ = std::make_shared<const std::string>(runJson(*last_));
-    publish("check", "{\"version\":" + std::to_string(v) + ",\"findings\":" + findingsJson_ + "}");
+    publish("check", "{\"version\":" + std::to_string(v) + "," + findingsFields(findingsJson_, more) + "}");
   }
 }
 

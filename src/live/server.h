@@ -120,6 +120,7 @@ class LiveServer {
   std::shared_ptr<const std::string> lastJson_;
   std::uint64_t checkedVersion_ = 0;  ///< the version the checker last looked at
   std::string findingsJson_;          ///< its findings, as a JSON array
+  std::size_t moreFindings_ = 0;      ///< the findings it gave besides those
   std::string diskText_;  ///< the file's content as last read or saved
   bool onDisk_ = false;   ///< the file was there when last looked at
   FileStamp stamp_;       ///< the file as last seen

@@ -1468,11 +1468,15 @@ TEST(LiveFiles, ALinkIsFollowedOnlyWhereItStoodAtStart) {
     EXPECT_EQ("image(4,4)\n", readFile(script));
     EXPECT_EQ("notes\n", readFile(notes));
     // A regular file of the user's own renamed over the name is the next version, as editors save.
-    events.skipSeen();
     writeFile(script + ".new", "image(6,6)\n");
     renameOver(script + ".new", script);
-    EXPECT_TRUE(events.waitFor("event: file", std::chrono::seconds(5)));
-    EXPECT_EQ("image(6,6)\n", live.client().Get("/text")->body);
+    // The save's own file event may still be on its way, so the new version is waited for itself.
+    std::string text;
+    for (int i = 0; i < 100 && text != "image(6,6)\n"; ++i) {
+      if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      text = live.client().Get("/text")->body;
+    }
+    EXPECT_EQ("image(6,6)\n", text);
     EXPECT_EQ(0, live.stop());
   }
 

@@ -74,7 +74,7 @@ struct RenderLimits {
   std::uint64_t memoryBytes = 0;  ///< address-space limit; 0 for none
 };
 
-/// Runs scripts through the penrill binary, one at a time, in a private work folder.
+/// Runs scripts through the renderer child, one at a time, in a private work folder.
 class Renderer {
  public:
   /// `program` is the renderer child's program (penrill-live itself, run with kRenderChild);

@@ -24,7 +24,7 @@ struct Options {
   std::string host = "127.0.0.1";  ///< the address listened on
   int port = 0;                    ///< 0 for a free one
   RenderLimits limits;
-  std::string renderer;            ///< the renderer child's program (this one, see render_child.h)
+  std::string renderer;            ///< the renderer child's program (this one, see src/tools/live_render_child.h)
   std::string checker;             ///< the checker's binary; empty when there is none
   std::string workDir;             ///< a private folder for the renderer's files
   std::size_t maxScript = kMaxBody;  ///< the largest script read, and the largest body

@@ -1,4 +1,4 @@
-// render_child.h: penrill-live's renderer child: the interpreter run in process on the recording
+// live_render_child.h: penrill-live's renderer child: the interpreter run in process on the recording
 // canvas, which gives the picture, the owner of each pixel, the canvas at a failing line, and the
 // picture after any line.
 #pragma once

@@ -1,4 +1,5 @@
-// main.cpp: the penrill-live program: the command line, the work folder, signals, and the server.
+// penrill_live.cpp: the penrill-live program: the command line, the work folder, signals, and the server;
+// started again by its own server, it is the renderer child instead (live_render_child.h).
 #include <limits.h>
 #include <pthread.h>
 #include <signal.h>
@@ -15,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "render_child.h"
+#include "live_render_child.h"
 #include "server.h"
 #include "shown_text.h"
 #include "work_dir.h"
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
   }
   if (opt.script.empty()) return usage("no SCRIPT");
 
-  // Every run is this program's own child, which links the interpreter (render_child.h).
+  // Every run is this program's own child, which links the interpreter (live_render_child.h).
   opt.renderer = self();
   if (opt.renderer.empty() || ::access(opt.renderer.c_str(), X_OK) != 0) {
     std::fprintf(stderr, "penrill-live: cannot find its own program to run as its renderer\n");

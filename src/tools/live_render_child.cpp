@@ -1,6 +1,6 @@
-// render_child.cpp: the renderer child: penrill's run of the script on the recording canvas, and what
-// it writes besides penrill's picture.
-#include "render_child.h"
+// live_render_child.cpp: penrill-live's renderer child, the interpreter linked into penrill-live: its
+// run of the script on the recording canvas, and what it writes besides the picture penrill would.
+#include "live_render_child.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

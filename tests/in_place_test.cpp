@@ -1,14 +1,17 @@
 // in_place_test.cpp: lines run where they lie against the same lines read as statement texts: a
-// table of the forms taken and given up, and random lines with spaces, ';' and comments anywhere.
+// table of the forms taken and given up, the engine's golden corpus in assignments and items, and
+// random lines with spaces, ';' and comments anywhere.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "expr_golden.h"
 #include "file_read.h"
 #include "in_place.h"
 #include "run.h"
@@ -263,6 +266,47 @@ std::string randomLine(std::mt19937& rng) {
   line += gap();
   if (pick(6) == 0) line += "# " + expr(0);
   return line;
+}
+
+// Every text of the engine's golden corpus as an assignment's right side, and with spaces around
+// its operators and parentheses as an item of a drawing command: read where the line lies, by the
+// grammar's reader, against the statement text, which hands the text to the engine.
+TEST(InPlace, CorpusTextsRunAsTheirStatementTextsDo) {
+  std::vector<golden::Entry> entries;
+  std::string failure;
+  ASSERT_TRUE(golden::load(PENRILL_SOURCE_DIR "/tests/data/expr_golden.txt.gz", entries, failure)) << failure;
+  Logged in(true), out(false), count(true);
+  prelude(in);
+  prelude(out);
+  prelude(count);
+  std::size_t taken = 0;
+  for (const golden::Entry& e : entries) {
+    // A longer line is never read in place.
+    if (e.text.size() > 200) continue;
+    std::string spaced;
+    for (char c : e.text) {
+      const bool apart = std::strchr("+-*/%()", c) != nullptr && c != '\0';
+      if (apart) spaced += ' ';
+      spaced += c;
+      if (apart) spaced += ' ';
+    }
+    for (const std::string& line : {"$v = " + e.text, "line(" + spaced + " , $a, 3, 4)"}) {
+      const std::string message = in.line(line);
+      ASSERT_EQ(out.line(line), message) << golden_escape(line);
+      ASSERT_EQ(out.state(), in.state()) << golden_escape(line);
+      in.canvas->log.clear();
+      out.canvas->log.clear();
+      ++count.r.lineno;
+      try {
+        taken += penrill::runInPlace(count.r, line);
+      } catch (const penrill::ScriptError&) {
+        ++taken;
+      }
+    }
+  }
+  // Most corpus texts are ones the engine reads: a reader that gave every line up would pass the
+  // comparisons above and test nothing.
+  EXPECT_GT(taken, entries.size() / 4);
 }
 
 TEST(InPlace, RandomLinesRunAsTheirStatementTextsDo) {

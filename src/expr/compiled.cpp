@@ -1,13 +1,9 @@
 // compiled.cpp: the expression compiler, the program runner and the run's cache of programs.
 //
-// The compiler reads the engine's grammar, with a reference standing where a number may stand:
-//   E -> T [('+' | '-') E]          (Ep's chain: 8-3-2 is 8-(3-2))
-//   T -> F [('*' | '/' | '%') T]    (Tp's chain, the same way)
-//   F -> '(' E ')' | U
-//   U -> ['+' | '-'] (number | reference)
-// The program pushes the numbers and references in the order of the text and applies each operator
-// once the rest of its chain is complete, which is the order in which the engine pushes values and
-// applies operators; so every intermediate float is the engine's.
+// The compiler is the grammar's reader (reader.h) with a sink that writes a program: it pushes the
+// numbers and references in the order of the text and applies each operator once the rest of its
+// chain is complete, which is the order in which the engine pushes values and applies operators;
+// so every intermediate float is the engine's.
 #include "compiled.h"
 
 #include <cmath>
@@ -21,103 +17,30 @@ namespace penrill {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-// A number token runs on over digits and dots (the engine reads `1.2.3` as one token, worth 1.2).
-bool isNumberByte(char c) { return isDigit(c) || c == '.'; }
-
-int levelOf(char c) {
-  if (c == '+' || c == '-') return 1;
-  if (c == '*' || c == '/' || c == '%') return 2;
-  return 0;
-}
-
-constexpr ttype operatorOf(char c) {
-  switch (c) {
-    case '+': return T_plus;
-    case '-': return T_minus;
-    case '*': return T_mult;
-    case '/': return T_div;
-    default: return T_mod;
-  }
-}
-
-// The reader of the grammar above: one pass over the text with a stack of the operators and open
-// parentheses not yet applied. An operator waits until the rest of its chain is complete: the
-// operators of one chain wait for one another, so that they apply last to first, and one of the
-// higher level is applied as soon as the chain goes on past it. It hands the operands and
-// operators in the engine's order to `sink`, which may stop it, and ends false where the text is
-// not one it reads:
-//   sink.number(v)                     a number, its sign applied
-//   sink.variable(sign, at, size)      the reference text.substr(at, size), after the sign ('+',
-//                                      '-' or 0)
-//   sink.apply(op)                     an operator, a ttype, on the top two operands
-template <class Sink>
-bool readExpression(std::string_view text, Sink& sink) {
-  if (text.size() > kMaxCompiledText) return false;
-  char waiting[kMaxCompiledText];  // operators and '(' not yet applied; each took a byte of the text
-  std::size_t pending = 0;
-  const std::size_t size = text.size();
-  std::size_t pos = 0;
-  while (pos < size) {
-    // An operand: '(' until the value itself, U -> ['+' | '-'] (number | reference).
-    while (pos < size && text[pos] == '(') waiting[pending++] = text[pos++];
-    const char sign = pos < size && (text[pos] == '+' || text[pos] == '-') ? text[pos++] : '\0';
-    const std::size_t start = pos;
-    if (pos < size && isDigit(text[pos])) {
-      while (pos < size && isNumberByte(text[pos])) ++pos;
-      const float v = numberValue(text.data() + start, pos - start);
-      if (!sink.number(sign == '-' ? -v : v)) return false;
-    } else if (pos < size && text[pos] == '$') {
-      pos = referenceEnd(text, pos);
-      if (!sink.variable(static_cast<std::uint8_t>(sign), start, pos - start)) return false;
-    } else {
-      return false;
-    }
-    // What follows it: ')'s, then an operator or the end.
-    for (; pos < size && text[pos] == ')'; ++pos) {
-      for (; pending > 0 && waiting[pending - 1] != '('; --pending)
-        if (!sink.apply(operatorOf(waiting[pending - 1]))) return false;
-      if (pending == 0) return false;  // the engine stops before it, with text left over
-      --pending;
-    }
-    if (pos == size) break;
-    const int level = levelOf(text[pos]);
-    if (level == 0) return false;
-    for (; pending > 0 && levelOf(waiting[pending - 1]) > level; --pending)
-      if (!sink.apply(operatorOf(waiting[pending - 1]))) return false;
-    waiting[pending++] = text[pos++];
-    if (pos == size) return false;  // an operator without its right side
-  }
-  if (pos == 0) return false;  // the empty text
-  for (; pending > 0; --pending) {
-    if (waiting[pending - 1] == '(') return false;  // a parenthesis left open
-    if (!sink.apply(operatorOf(waiting[pending - 1]))) return false;
-  }
-  return true;
-}
-
 // The sink that writes the program.
 struct Emitter {
+  static constexpr bool kDigitsOnly = false;
   Program& out;
-  bool number(float v) {
+  const char* text;
+  bool number(const char*, const char*, float v) {
     Program::Step step;
     step.number = v;
     out.steps.push_back(step);
     return true;
   }
-  bool variable(std::uint8_t sign, std::size_t at, std::size_t size) {
+  bool variable(std::uint8_t sign, const char* name, std::size_t size) {
     Program::Step step;
     step.kind = Program::kVariable;
     step.code = sign;
-    step.nameAt = static_cast<std::uint8_t>(at);
+    step.nameAt = static_cast<std::uint8_t>(name - text);
     step.nameSize = static_cast<std::uint8_t>(size);
     out.steps.push_back(step);
     return true;
   }
-  bool apply(ttype op) {
+  bool apply(std::uint8_t op) {
     Program::Step step;
     step.kind = Program::kApply;
-    step.code = static_cast<std::uint8_t>(op);
+    step.code = op;
     out.steps.push_back(step);
     return true;
   }
@@ -157,8 +80,12 @@ float numberValue(const char* text, std::size_t size) {
 
 bool compileExpression(std::string_view text, Program& out) {
   out.steps.clear();
-  Emitter emitter{out};
-  return readExpression(text, emitter);
+  if (text.size() > kMaxCompiledText) return false;
+  // Each operator and parenthesis waiting took a byte of the text.
+  std::uint8_t waiting[kMaxCompiledText + 1];
+  Emitter emitter{out, text.data()};
+  const char* at = text.data();
+  return grammar::readGrammar(grammar::PlainText{text.data() + text.size()}, emitter, at, waiting, nullptr) == grammar::kStop;
 }
 
 Reading readingOf(std::string_view text) {
@@ -168,9 +95,9 @@ Reading readingOf(std::string_view text) {
   const std::size_t first = negative ? 1 : 0;
   Reading reading;
   reading.kind = Reading::kOther;
-  if (first == size || !isDigit(p[first])) return reading;
+  if (first == size || grammar::classOf(p[first]) != grammar::kDigit) return reading;
   for (std::size_t k = first + 1; k < size; ++k)
-    if (!isNumberByte(p[k])) return reading;
+    if (grammar::classOf(p[k]) != grammar::kDigit && grammar::classOf(p[k]) != grammar::kDot) return reading;
   const float v = numberValue(p + first, size - first);
   reading.kind = negative ? Reading::kNegative : Reading::kPlain;
   reading.number = negative ? -v : v;
@@ -238,92 +165,15 @@ bool ExprCache::applyOp(std::uint8_t op, float& lop, float rop) {
   return lookUpKey(vars, name, key);
 }
 
-namespace {
-
-using grammar::ByteClass;
-using grammar::classOf;
-
-// Whether a byte of this class continues a reference's name (isNameChar).
-bool continuesName(ByteClass kind) { return kind == grammar::kDigit || kind == grammar::kLetter; }
-
-constexpr std::uint8_t kOpenMark = 0;  // an open parenthesis among the waiting operators (no ttype is 0 here)
-
-}  // namespace
-
-// readExpression with the evaluating sink, written out for the texts met once: the same grammar,
-// the same order of values and operators, with the operators kept as ttypes and the bytes told
-// apart by one table, since such a text is read on every evaluation.
+// The texts met once are evaluated as they are read, every time they are met.
 [[gnu::always_inline]] inline bool ExprCache::readNow(Variables& vars, std::string_view text, float& value) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  if (p == end) return false;  // the empty text
   float values[kMaxCompiledText];
-  std::uint8_t waiting[kMaxCompiledText];
-  float* top = values;  // past the last value
-  std::uint8_t* pending = waiting;
-  const auto applyTop = [&]() {
-    --top;
-    return applyOp(*--pending, top[-1], top[0]);
-  };
-  for (;;) {
-    ByteClass kind = classOf(*p);
-    while (kind == grammar::kOpen) {
-      *pending++ = kOpenMark;
-      if (++p == end) return false;
-      kind = classOf(*p);
-    }
-    char sign = '\0';
-    if (kind == grammar::kSign) {
-      sign = *p;
-      if (++p == end) return false;
-      kind = classOf(*p);
-    }
-    const char* const start = p;
-    if (kind == grammar::kDigit) {
-      std::uint32_t n = 0;
-      p = grammar::readDigits<false>(p, end, n, kind);
-      float v;
-      if (kind == grammar::kDot) {
-        while (p < end && isNumberByte(*p)) ++p;
-        v = numberValue(start, static_cast<std::size_t>(p - start));
-      } else {
-        v = p - start <= 7 ? static_cast<float>(n) : numberValue(start, static_cast<std::size_t>(p - start));
-      }
-      *top++ = sign == '-' ? -v : v;
-    } else if (kind == grammar::kDollar) {
-      for (++p; p < end && continuesName(classOf(*p)); ++p) {
-      }
-      const auto size = static_cast<std::size_t>(p - start);
-      // The name's key from one load of the eight bytes from its '$' where the text holds them.
-      Value* found = end - start >= 8 ? variable(vars, start, size) : lookUp(vars, std::string_view(start, size));
-      if (!found || !readReference(*found, static_cast<std::uint8_t>(sign), *top++)) return false;
-    } else {
-      return false;
-    }
-    // What follows it: ')'s, then an operator or the end.
-    for (; p < end && *p == ')'; ++p) {
-      for (; pending > waiting && pending[-1] != kOpenMark;)
-        if (!applyTop()) return false;
-      if (pending == waiting) return false;  // the engine stops before it, with text left over
-      --pending;
-    }
-    if (p == end) break;
-    kind = classOf(*p);
-    if (kind == grammar::kSign) {
-      // The products waiting before a sum's operator are complete.
-      for (; pending > waiting && pending[-1] >= T_mult;)
-        if (!applyTop()) return false;
-    } else if (kind != grammar::kTerm) {
-      return false;
-    }
-    *pending++ = grammar::kBytes.token[static_cast<unsigned char>(*p)];
-    if (++p == end) return false;  // an operator without its right side
-  }
-  for (; pending > waiting;) {
-    if (pending[-1] == kOpenMark) return false;  // a parenthesis left open
-    if (!applyTop()) return false;
-  }
-  value = values[0];
+  std::uint8_t waiting[kMaxCompiledText + 1];  // each operator and parenthesis waiting took a byte of the text
+  const char* const end = text.data() + text.size();
+  Now<false> now(*this, vars, values, end);
+  const char* at = text.data();
+  if (grammar::readGrammar(grammar::PlainText{end}, now, at, waiting, nullptr) != grammar::kStop) return false;
+  value = now.value();
   return true;
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "mathparser.h"
+#include "reader.h"
 #include "textutil.h"
 #include "value.h"
 
@@ -49,10 +50,6 @@ struct Program {
 
 /// Longest text that is compiled; a longer one takes the textual path.
 constexpr std::size_t kMaxCompiledText = 160;
-
-/// The value a number token [text, text + size) (a digit, then digits and dots) is pushed with:
-/// the engine's reader, rounded to the nearest float as the engine's stack rounds.
-float numberValue(const char* text, std::size_t size);
 
 /// Compiles `text` into `out`; false when it is one that only the textual path can read.
 bool compileExpression(std::string_view text, Program& out);
@@ -83,6 +80,59 @@ class ExprCache {
   /// Bytes the cache holds: the table and the texts and programs in it.
   std::size_t bytes() const { return bytes_; }
 
+  /// What the grammar's reader (reader.h) makes of a text when it evaluates it as it reads (inline
+  /// in the reader, which keeps the stack's top in a register): its value, with the values on
+  /// `values` (room for one more than the operators that may wait) and the references found
+  /// through the cache, by one load of the eight bytes from a name's '$' where the text holds them
+  /// (always with kPadded, else where `end` is far enough).
+  template <bool kPadded>
+  class Now {
+   public:
+    static constexpr bool kDigitsOnly = false;
+    Now(ExprCache& cache, Variables& vars, float* values, const char* end)
+        : cache_(cache), vars_(vars), top_(values), end_(end) {}
+    [[gnu::always_inline]] bool number(const char*, const char*, float v) {
+      *top_++ = v;
+      return true;
+    }
+    [[gnu::always_inline]] bool variable(std::uint8_t sign, const char* name, std::size_t size) {
+      Value* found;
+      if constexpr (kPadded)
+        found = cache_.variable(vars_, name, size);
+      else
+        found = end_ - name >= 8 ? cache_.variable(vars_, name, size) : cache_.lookUp(vars_, std::string_view(name, size));
+      return found && readReference(*found, sign, *top_++);
+    }
+    [[gnu::always_inline]] bool apply(std::uint8_t op) {
+      --top_;
+      // The operators tested in turn, the commonest first, which costs less than the engine's
+      // switch; each computes what the engine's does.
+      if (op == T_plus) {
+        top_[-1] = top_[-1] + top_[0];
+        return true;
+      }
+      if (op == T_mod) return applyOperator(T_mod, top_[-1], top_[0], top_[-1]);
+      if (op == T_div) {
+        top_[-1] = top_[-1] / top_[0];
+        return true;
+      }
+      if (op == T_mult) {
+        top_[-1] = top_[-1] * top_[0];
+        return true;
+      }
+      top_[-1] = top_[-1] - top_[0];  // the one left, T_minus
+      return true;
+    }
+    /// The value, once the reader has read the text whole: the one value left.
+    float value() const { return top_[-1]; }
+
+   private:
+    ExprCache& cache_;
+    Variables& vars_;
+    float* top_;  ///< past the last value
+    const char* const end_;
+  };
+
  private:
   /// What a lookup reads first, kept apart from the entries so that the table it makes stays in
   /// the processor's cache: a text met once costs no read of an entry.
@@ -98,7 +148,7 @@ class ExprCache {
   static std::size_t entryBytes(const Entry& e);
   /// Runs `p`, compiled from `text`: true with the value, false where the textual path must answer.
   bool run(Variables& vars, std::string_view text, Program& p, float& value);
-  /// The value of `text` evaluated as it is read, without a program; false as `evaluate`.
+  /// The value of `text` evaluated as it is read, without a program (Now); false as `evaluate`.
   bool readNow(Variables& vars, std::string_view text, float& value);
   /// lop = lop op rop as the engine computes it; false for a % that has no value.
   bool applyOp(std::uint8_t op, float& lop, float rop);

@@ -9,10 +9,11 @@
 //
 // It gives up, having changed nothing, wherever the statement text could read otherwise than a
 // token at a time: a number or a name with a space or ';' inside (`1 2` is 12 in the statement
-// text), any byte the compiled reader refuses, anything that would fail, and every command whose
+// text), any byte the grammar's reader refuses, anything that would fail, and every command whose
 // items are not pixel values. parseLine then reads the line as ever. What it evaluates, it
-// evaluates as the compiled reader does (ExprCache's text met once): the same grammar, the same
-// order of values and operators, the same reading of references.
+// evaluates with the grammar's reader (reader.h) as ExprCache evaluates a text met once, the line
+// being where its bytes come from: the same grammar, the same order of values and operators, the
+// same reading of references.
 #include "in_place.h"
 #include "line_reading.h"
 
@@ -33,9 +34,6 @@ using namespace line_reading;
 
 // The longest line copied to be read here; a longer one goes to parseLine.
 constexpr std::size_t kLongest = 240;
-// An open parenthesis among the waiting operators (no operator's ttype is 0).
-constexpr std::uint8_t kOpenMark = 0;
-
 // The room an expression is read in. Every value but the first comes after an operator, so the
 // values never outnumber the waiting operators and parentheses by more than one.
 constexpr std::size_t kMostWaiting = 256;
@@ -44,128 +42,19 @@ struct Room {
   std::uint8_t waiting[kMostWaiting];
 };
 
-// Reads the number or the reference that starts at `p`, of class `k`, after `sign` ('+', '-' or 0)
-// onto `top`, with `p` and `k` after it; false where the line must go to parseLine. Kept inline
-// in its two callers, so that an operand without a sign has no sign to look at.
-[[gnu::always_inline]] inline bool readOperand(Run& r, const char*& p, Class& k, float*& top, std::uint8_t sign) {
-  const char* const start = p;
-  if (k == kDollar) {
-    for (k = classOf(*++p); k == kLetter || k == kDigit; k = classOf(*++p)) {
-    }
-    Value* found = r.exprCache.variable(r, start, static_cast<std::size_t>(p - start));
-    return found && readReference(*found, sign, *top++);
-  }
-  if (k != kDigit) return false;
-  std::uint32_t n = static_cast<std::uint32_t>(*p - '0');
-  p = readDigits<true>(p + 1, nullptr, n, k);
-  float v;
-  if (k == kDot) {
-    for (; k == kDigit || k == kDot; k = classOf(*++p)) {
-    }
-    v = numberValue(start, static_cast<std::size_t>(p - start));
-  } else {
-    v = p - start <= 7 ? static_cast<float>(n) : numberValue(start, static_cast<std::size_t>(p - start));
-  }
-  *top++ = sign == '-' ? -v : v;
-  return true;
-}
-
-// Reads the expression that starts at `at` into `value`; `end` is the NUL after the text. Returns
-// where it stopped, with `at` there: kComma at a ',' (only for an item, kItem), kStop at the end
-// of the statement (for an item also at its final ')': the statement text loses it); kOther where
-// the line must go to parseLine.
+// Reads the expression that starts at `at` into `value` with the grammar's reader, the digits of
+// an item alone first; `end` is the NUL after the text. Returns where it stopped, with `at` there:
+// kComma at a ',' (only for an item, kItem), kStop at the end of the statement (for an item also
+// at its final ')': the statement text loses it); kOther where the line must go to parseLine.
 template <bool kItem, bool kScript>
-[[gnu::always_inline]] inline Class readExpression(Run& r, const char*& at, const char* end, Room& room, float& value) {
+[[gnu::always_inline]] inline Class readValue(Run& r, const char*& at, const char* end, Room& room, float& value) {
   const char* digitsEnd;
   const Class digits = readDigitsAlone<kItem, kScript>(at, end, value, digitsEnd);
   if (digits != kOther) return digits;
-  const char* p = at;
-  float* top = room.values;  // past the last value
-  // Below the first operator a mark like an open parenthesis's, which ends every loop that applies
-  // the operators waiting: each then looks at the operator only.
-  room.waiting[0] = kOpenMark;
-  std::uint8_t* const bottom = room.waiting + 1;
-  std::uint8_t* pending = bottom;
-  std::uint8_t* const full = room.waiting + kMostWaiting;
-  const auto apply = [&]() {
-    --top;
-    const std::uint8_t op = *--pending;
-    // The operators tested in turn, the commonest first, which costs less than the engine's switch.
-    if (op == T_plus) {
-      top[-1] = top[-1] + top[0];
-      return true;
-    }
-    if (op == T_mod) return applyOperator(T_mod, top[-1], top[0], top[-1]);
-    if (op == T_div) {
-      top[-1] = top[-1] / top[0];
-      return true;
-    }
-    if (op == T_mult) {
-      top[-1] = top[-1] * top[0];
-      return true;
-    }
-    top[-1] = top[-1] - top[0];  // the one left, T_minus
-    return true;
-  };
-  Class k;
-  for (;;) {
-    // An operand: '(' until the value itself, U -> ['+' | '-'] (number | reference).
-    k = classOf(*p);
-    for (;; k = classOf(*++p)) {
-      if (k == kOpen) {
-        if (pending == full) return kOther;
-        *pending++ = kOpenMark;
-      } else if (k != kSkip) {
-        break;
-      }
-    }
-    if (k == kSign) {
-      const auto sign = static_cast<std::uint8_t>(*p);
-      do k = classOf(*++p);
-      while (k == kSkip);
-      if (!readOperand(r, p, k, top, sign)) return kOther;
-    } else if (!readOperand(r, p, k, top, 0)) {
-      return kOther;
-    }
-    // What follows it: ')'s, then an operator or the end. A byte that would continue the token in
-    // the statement text (a digit, a letter, '$', '.') gives up here.
-    while (k == kSkip) k = classOf(*++p);
-    while (k == kClose) {
-      const char* q = p + 1;
-      Class next = classOf(*q);
-      while (next == kSkip) next = classOf(*++q);
-      if (kItem && next == kStop) {
-        // The statement's last byte: not part of the item.
-        p = q;
-        k = kStop;
-        break;
-      }
-      while (pending[-1] != kOpenMark)
-        if (!apply()) return kOther;
-      if (pending == bottom) return kOther;  // no '(' for it
-      --pending;
-      p = q;
-      k = next;
-    }
-    if (k == kSign) {
-      // The products waiting before a sum's operator are complete.
-      while (pending[-1] >= T_mult)
-        if (!apply()) return kOther;
-    } else if (k != kTerm) {
-      break;
-    }
-    if (pending == full) return kOther;
-    *pending++ = kBytes.token[static_cast<unsigned char>(*p)];
-    ++p;
-  }
-  if (k != kStop && (!kItem || k != kComma)) return kOther;
-  if (k == kStop && !endsStatement<kScript>(p, end)) return kOther;
-  while (pending[-1] != kOpenMark)
-    if (!apply()) return kOther;
-  if (pending != bottom) return kOther;  // a parenthesis left open
-  value = room.values[0];
-  at = p;
-  return k;
+  ExprCache::Now<true> now(r.exprCache, r, room.values, end);
+  const Class stop = readGrammar(LineText<kItem, kScript, true>{end}, now, at, room.waiting, room.waiting + kMostWaiting);
+  if (stop != kOther) value = now.value();
+  return stop;
 }
 
 // The assignment whose name starts at `p` (its '$') in `text`, which `original` holds at the same
@@ -183,7 +72,7 @@ const char* assignAt(Run& r, const char* text, const char* original, const char*
   ++p;
   Room room;
   float value = 0;
-  if (readExpression<false, kScript>(r, p, end, room, value) != kStop) return nullptr;
+  if (readValue<false, kScript>(r, p, end, room, value) != kStop) return nullptr;
   r.stmt = std::string_view();
   // A variable assigned before is found as a reference is.
   if (Value* slot = r.exprCache.variable(r, name, nameSize))
@@ -220,7 +109,7 @@ template <bool kScript>
     ++p;
     Room room;
     for (std::size_t i = 0;; ++p) {
-      const Class stop = readExpression<true, kScript>(r, p, end, room, st.values[i]);
+      const Class stop = readValue<true, kScript>(r, p, end, room, st.values[i]);
       if (stop == kOther) return nullptr;
       // Items past the ones read are never looked at.
       if (++i == c->items) break;

@@ -33,24 +33,34 @@ inline bool endsStatement(const char* p, const char* end) {
   return *p == '#' || (kScript && *p == '\r' && p[1] == '\n');
 }
 
-// Digits alone, at most seven, right before the end of the item or the statement, as most items
-// of generated shapes are: readExpression's answer for them without the rest of it, the digits'
-// end in `digitsEnd`; kOther, with nothing changed, for any other text.
+// A statement's line read where it lies, as the grammar's reader (reader.h) takes its bytes: the
+// line ends in a byte of class kStop (the NUL after a copy, or the padding after a script), and
+// ends its statement where endsStatement says. With kSkips the bytes the statement text loses are
+// stepped over between tokens; without, the statement text must be the line itself. kItem: the
+// text read is an item of a command.
+template <bool kItemText, bool kScript, bool kSkipsBytes>
+struct LineText {
+  static constexpr bool kSkips = kSkipsBytes;
+  static constexpr bool kItem = kItemText;
+  static constexpr bool kEndsInNul = true;
+  static constexpr bool kChecksRoom = true;
+  const char* end;
+  static Class classAt(const char* p) { return classOf(*p); }
+  bool ends(const char* p) const { return endsStatement<kScript>(p, end); }
+};
+
+// An item of digits alone, at most seven, right before the end of the item or the statement (no
+// space or ';' in between), as most items of generated shapes are: its value into `value`, the
+// digits' end into `digitsEnd`, and where it stopped as the reader says (`at` past it); kOther,
+// with nothing changed, for any other text.
 template <bool kItem, bool kScript>
 [[gnu::always_inline]] inline Class readDigitsAlone(const char*& at, const char* end, float& value, const char*& digitsEnd) {
-  const char* const p = at;
-  if (classOf(*p) != kDigit) return kOther;
-  std::uint32_t n = 0;
-  Class k;
-  const char* const q = readDigits<true>(p, nullptr, n, k);
-  if (q - p > 7) return kOther;
-  const bool statementEnds = k == kStop && endsStatement<kScript>(q, end);
-  const bool itemEnds = kItem && (*q == ',' || (*q == ')' && classOf(q[1]) == kStop && endsStatement<kScript>(q + 1, end)));
-  if (!statementEnds && !itemEnds) return kOther;
-  value = static_cast<float>(n);
-  digitsEnd = q;
-  at = *q == ')' ? q + 1 : q;
-  return *q == ',' ? kComma : kStop;
+  DigitsOnly digits;
+  const Class stop = readGrammar(LineText<kItem, kScript, false>{end}, digits, at, nullptr, nullptr);
+  if (stop == kOther) return kOther;
+  value = digits.value;
+  digitsEnd = digits.end;
+  return stop;
 }
 
 // The end of the run of bytes from `p` that a keyword could be: the first byte below 'A', found

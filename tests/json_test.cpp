@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@ namespace {
 
 using penrill::JsonRead;
 using penrill::JsonValue;
+using penrill::JsonWriter;
 
 TEST(Json, StringsAreValidUtf8WhateverTheBytes) {
   struct Case {
@@ -49,6 +52,50 @@ TEST(Json, StringsAreValidUtf8WhateverTheBytes) {
     }
     EXPECT_TRUE(penrill::isUtf8(v.text));
   }
+}
+
+// The writer places every separator, in either style, keeps the members' order and writes strings
+// as jsonString does; what it writes reads back.
+TEST(Json, WriterPlacesSeparatorsAndKeepsTheOrder) {
+  auto write = [](JsonWriter w) {
+    w.beginObject().key("z").number(-3).key("a").beginArray();
+    w.number(std::uint64_t{18446744073709551615u}).string("\xff\"\n").boolean(true).null();
+    w.beginObject().endObject().beginArray().endArray().raw("{\"kept\": 1}");
+    w.endArray().key("ms").fixed(2.25, 1).key("nan").fixed(std::nan(""), 1).key("").beginObject();
+    w.key("inner").fixed(-1e22, 0).endObject().endObject();
+    return w.take();
+  };
+  const std::string huge = "-1" + std::string(22, '0');
+  EXPECT_EQ("{\"z\":-3,\"a\":[18446744073709551615,\"\\ufffd\\\"\\n\",true,null,{},[],{\"kept\": 1}],"
+            "\"ms\":2.2,\"nan\":null,\"\":{\"inner\":" + huge + "}}",
+            write(JsonWriter()));
+  std::string spaced = write(JsonWriter(JsonWriter::Style::kSpaced));
+  EXPECT_EQ("{\"z\": -3, \"a\": [18446744073709551615, \"\\ufffd\\\"\\n\", true, null, {}, [], {\"kept\": 1}], "
+            "\"ms\": 2.2, \"nan\": null, \"\": {\"inner\": " + huge + "}}",
+            spaced);
+  JsonValue v;
+  ASSERT_TRUE(penrill::parseJson(spaced, v));
+  ASSERT_EQ(5u, v.members.size());
+  EXPECT_EQ("z", v.members[0].first);
+  EXPECT_EQ("a", v.members[1].first);
+  EXPECT_EQ(7u, v.member("a")->items.size());
+  EXPECT_EQ("\xef\xbf\xbd\"\n", v.member("a")->items[1].text);
+  EXPECT_EQ(1, v.member("a")->items[6].member("kept")->number);
+
+  // A number longer than any buffer of digits.
+  JsonWriter far;
+  std::string farText = far.fixed(-1e300, 2).take();
+  EXPECT_EQ(305u, farText.size());  // the sign, 301 digits, the point and two
+  ASSERT_TRUE(penrill::parseJson(farText, v));
+  EXPECT_EQ(-1e300, v.number);
+
+  JsonWriter empty;
+  EXPECT_EQ("[]", empty.beginArray().endArray().take());
+  EXPECT_EQ("", empty.text());
+  EXPECT_EQ("\"a\\u0001\"", penrill::jsonString("a\x01"));
+  std::string appended = "x:";
+  penrill::appendJsonString(appended, "\t");
+  EXPECT_EQ("x:\"\\t\"", appended);
 }
 
 TEST(Json, ReadsDocumentsAndRefusesWhatIsNone) {

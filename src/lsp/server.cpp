@@ -134,19 +134,33 @@ struct Outgoing {
   std::string uri;
 };
 
-std::string replyBody(const std::string& id, const std::string& result) {
-  return "{\"jsonrpc\": \"2.0\", \"id\": " + id + ", \"result\": " + result + "}";
+// A message's writer, its "jsonrpc" member written. The id and the version are JSON text as the
+// client sent them, and the answers' documents are written by their own writers (answers.h).
+JsonWriter rpcMessage() {
+  JsonWriter w(JsonWriter::Style::kSpaced);
+  w.beginObject().key("jsonrpc").string("2.0");
+  return w;
 }
 
-std::string errorBody(const std::string& id, int code, const std::string& message) {
-  return "{\"jsonrpc\": \"2.0\", \"id\": " + (id.empty() ? std::string("null") : id) +
-         ", \"error\": {\"code\": " + std::to_string(code) + ", \"message\": " + jsonString(message) + "}}";
+std::string replyBody(const std::string& id, const std::string& result) {
+  JsonWriter w = rpcMessage();
+  w.key("id").raw(id).key("result").raw(result).endObject();
+  return w.take();
+}
+
+std::string errorBody(const std::string& id, int code, const std::string& text) {
+  JsonWriter w = rpcMessage();
+  w.key("id").raw(id.empty() ? "null" : id).key("error").beginObject();
+  w.key("code").number(code).key("message").string(text).endObject().endObject();
+  return w.take();
 }
 
 std::string publishBody(const std::string& uri, const std::string& version, const std::string& diagnostics) {
-  return "{\"jsonrpc\": \"2.0\", \"method\": \"textDocument/publishDiagnostics\", \"params\": {\"uri\": " +
-         jsonString(uri) + (version.empty() ? std::string() : ", \"version\": " + version) +
-         ", \"diagnostics\": " + diagnostics + "}}";
+  JsonWriter w = rpcMessage();
+  w.key("method").string("textDocument/publishDiagnostics").key("params").beginObject().key("uri").string(uri);
+  if (!version.empty()) w.key("version").raw(version);
+  w.key("diagnostics").raw(diagnostics).endObject().endObject();
+  return w.take();
 }
 
 class Server {
@@ -371,13 +385,20 @@ std::string Server::initialize(const JsonValue* params) {
   double debounce = 0;
   if (numberAt(params, {"initializationOptions", "debounce"}, debounce) && debounce >= 0 && debounce <= kMaxDebounceMs)
     debounceMs_ = static_cast<int>(debounce);
-  return std::string("{\"capabilities\": {\"positionEncoding\": \"") +
-         (encoding_ == PositionEncoding::kUtf8 ? "utf-8" : "utf-16") +
-         "\", \"textDocumentSync\": {\"openClose\": true, \"change\": 2, \"save\": {\"includeText\": false}}"
-         ", \"hoverProvider\": true, \"definitionProvider\": true, \"documentSymbolProvider\": true"
-         ", \"completionProvider\": {\"triggerCharacters\": [\"$\"]}"
-         ", \"codeActionProvider\": {\"codeActionKinds\": [\"quickfix\"]}}"
-         ", \"serverInfo\": {\"name\": \"penrill-check\", \"version\": \"" PENRILL_VERSION "\"}}";
+  JsonWriter w(JsonWriter::Style::kSpaced);
+  w.beginObject().key("capabilities").beginObject();
+  w.key("positionEncoding").string(encoding_ == PositionEncoding::kUtf8 ? "utf-8" : "utf-16");
+  // Changes come as ranges (2, incremental).
+  w.key("textDocumentSync").beginObject().key("openClose").boolean(true).key("change").number(2);
+  w.key("save").beginObject().key("includeText").boolean(false).endObject().endObject();
+  w.key("hoverProvider").boolean(true).key("definitionProvider").boolean(true);
+  w.key("documentSymbolProvider").boolean(true);
+  w.key("completionProvider").beginObject().key("triggerCharacters").beginArray().string("$").endArray().endObject();
+  w.key("codeActionProvider").beginObject().key("codeActionKinds").beginArray().string("quickfix").endArray();
+  w.endObject().endObject();
+  w.key("serverInfo").beginObject().key("name").string("penrill-check").key("version").string(PENRILL_VERSION);
+  w.endObject().endObject();
+  return w.take();
 }
 
 void Server::request(const std::string& id, const std::string& method, const JsonValue* params) {

@@ -1,6 +1,7 @@
 // json.cpp: JSON strings that are valid UTF-8 whatever a script holds, and the reader of the checker's output.
 #include "json.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -266,7 +267,12 @@ bool isUtf8(std::string_view text) {
 
 std::string jsonString(std::string_view text) {
   std::string out;
-  out.reserve(text.size() + 2);
+  appendJsonString(out, text);
+  return out;
+}
+
+void appendJsonString(std::string& out, std::string_view text) {
+  out.reserve(out.size() + text.size() + 2);
   out += '"';
   while (!text.empty()) {
     std::size_t n = utf8Length(text);
@@ -301,7 +307,57 @@ std::string jsonString(std::string_view text) {
     text.remove_prefix(n);
   }
   out += '"';
-  return out;
+}
+
+void JsonWriter::separate() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return;
+  }
+  if (!first_) out_ += spaced_ ? ", " : ",";
+  first_ = false;
+}
+
+JsonWriter& JsonWriter::open(char c) {
+  separate();
+  out_ += c;
+  first_ = true;
+  return *this;
+}
+
+JsonWriter& JsonWriter::close(char c) {
+  out_ += c;
+  first_ = false;
+  return *this;
+}
+
+JsonWriter& JsonWriter::key(std::string_view name) {
+  separate();
+  appendJsonString(out_, name);
+  out_ += spaced_ ? ": " : ":";
+  afterKey_ = true;
+  return *this;
+}
+
+JsonWriter& JsonWriter::string(std::string_view text) {
+  separate();
+  appendJsonString(out_, text);
+  return *this;
+}
+
+JsonWriter& JsonWriter::fixed(double v, int decimals) {
+  if (!std::isfinite(v)) return null();
+  int n = std::snprintf(nullptr, 0, "%.*f", decimals, v);
+  std::string digits(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(&digits[0], digits.size(), "%.*f", decimals, v);
+  digits.pop_back();
+  return raw(digits);
+}
+
+JsonWriter& JsonWriter::raw(std::string_view json) {
+  separate();
+  out_ += json;
+  return *this;
 }
 
 const JsonValue* JsonValue::member(std::string_view key) const {

@@ -18,6 +18,54 @@ bool isUtf8(std::string_view text);
 /// ill-formed sequence becomes U+FFFD, and control characters take JSON's short escapes where there
 /// are some and \u00XX otherwise.
 std::string jsonString(std::string_view text);
+/// `jsonString(text)` added to the end of `out`.
+void appendJsonString(std::string& out, std::string_view text);
+
+/// Writes one JSON document front to back, as every tool's documents are written: members in the
+/// order given, the commas and colons placed by the writer, strings as `jsonString` makes them.
+/// Spaced, ", " and ": " stand between items, as in the language server's messages and the
+/// checker's; compact, "," and ":", as penrill-live sends them.
+class JsonWriter {
+ public:
+  enum class Style { kCompact, kSpaced };
+  explicit JsonWriter(Style style = Style::kCompact) : spaced_(style == Style::kSpaced) {}
+
+  JsonWriter& beginObject() { return open('{'); }
+  JsonWriter& endObject() { return close('}'); }
+  JsonWriter& beginArray() { return open('['); }
+  JsonWriter& endArray() { return close(']'); }
+  /// The name of the next member of an object; its value is written next.
+  JsonWriter& key(std::string_view name);
+  JsonWriter& string(std::string_view text);
+  JsonWriter& boolean(bool b) { return raw(b ? "true" : "false"); }
+  JsonWriter& null() { return raw("null"); }
+  JsonWriter& number(long long n) { return raw(std::to_string(n)); }
+  JsonWriter& number(unsigned long long n) { return raw(std::to_string(n)); }
+  JsonWriter& number(int n) { return number(static_cast<long long>(n)); }
+  JsonWriter& number(unsigned n) { return number(static_cast<unsigned long long>(n)); }
+  JsonWriter& number(unsigned long n) { return number(static_cast<unsigned long long>(n)); }
+  JsonWriter& number(long n) { return number(static_cast<long long>(n)); }
+  /// `v` with `decimals` digits after the point; null when it is not finite.
+  JsonWriter& fixed(double v, int decimals);
+  /// A value that is JSON already: a document another writer made, or a number or id as a message
+  /// gave it.
+  JsonWriter& raw(std::string_view json);
+
+  /// What is written so far.
+  const std::string& text() const { return out_; }
+  /// The document, leaving the writer empty.
+  std::string take() { return std::move(out_); }
+
+ private:
+  void separate();  // what comes before the next key or value
+  JsonWriter& open(char c);
+  JsonWriter& close(char c);
+
+  std::string out_;
+  bool spaced_;
+  bool first_ = true;       // nothing is written yet in the innermost array or object
+  bool afterKey_ = false;   // a key was written, and its value comes next
+};
 
 /// A JSON value as read.
 struct JsonValue {

@@ -159,13 +159,14 @@ int fullRun(char** argv) {
   r.outfile = argv[3];
   Recorder recorder(*canvas, argv[4], argv[5]);
   int status = runScriptFile(r, argv[2], &recorder);
-  std::string info = "{\"steps\":[";
-  for (std::size_t i = 0; i < recorder.steps.size(); ++i) info += (i ? "," : "") + std::to_string(recorder.steps[i]);
-  info += "],\"stepCount\":" + std::to_string(recorder.stepCount);
-  info += ",\"owners\":" + std::string(recorder.owners ? "true" : "false");
-  if (!recorder.ownersWhy.empty()) info += ",\"ownersWhy\":" + jsonString(recorder.ownersWhy);
-  info += ",\"width\":" + std::to_string(recorder.width) + ",\"height\":" + std::to_string(recorder.height);
-  info += ",\"failedPicture\":" + std::string(recorder.failedPicture ? "true" : "false") + "}";
+  JsonWriter w;
+  w.beginObject().key("steps").beginArray();
+  for (std::uint32_t line : recorder.steps) w.number(line);
+  w.endArray().key("stepCount").number(recorder.stepCount).key("owners").boolean(recorder.owners);
+  if (!recorder.ownersWhy.empty()) w.key("ownersWhy").string(recorder.ownersWhy);
+  w.key("width").number(recorder.width).key("height").number(recorder.height);
+  w.key("failedPicture").boolean(recorder.failedPicture).endObject();
+  const std::string& info = w.text();
   if (!writeFile(argv[6], info.data(), info.size())) return status == 0 ? 1 : status;
   return status;
 }

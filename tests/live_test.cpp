@@ -811,6 +811,10 @@ TEST(LiveHttp, RefusesForeignHostsForeignPagesAndAnythingWithoutTheSecret) {
       {"put without the secret", "PUT", "/save", "", "", "", 403},
       {"put with the secret", "PUT", "/save", "", token, "", 405},
       {"a post to the shell", "POST", "/", "", "", "", 403},
+      {"a post to the shell with the secret", "POST", "/page.css", "", token, "", 405},
+      {"the shell's script", "HEAD", "/page.js", "", "", "", 200},
+      {"the proof fetched without the secret", "GET", "/prove", "", "", "", 403},
+      {"the proof fetched with the secret", "GET", "/prove", "", token, "", 405},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

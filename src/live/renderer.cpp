@@ -406,7 +406,7 @@ const std::string* textOf(const JsonValue* v) { return v && v->kind == JsonValue
 
 }  // namespace
 
-bool Renderer::check(const std::string& checker, std::vector<Finding>& findings, std::size_t& more) {
+bool Renderer::check(const std::string& checker, std::string& findings, std::size_t& more) {
   findings.clear();
   more = 0;
   const char* argv[] = {checker.c_str(), "--format=json", script_.c_str(), nullptr};
@@ -420,52 +420,55 @@ bool Renderer::check(const std::string& checker, std::vector<Finding>& findings,
   JsonValue all;
   if (!parseJson(end.output, all) || all.kind != JsonValue::Kind::kArray) return false;
   more = items.items() - items.kept();
+  JsonWriter page;
+  page.beginArray();
   for (const JsonValue& item : all.items) {
     int line = position(item.member("line")), column = position(item.member("column"));
     const std::string* severity = textOf(item.member("severity"));
     const std::string* message = textOf(item.member("message"));
     if (line < 1 || column < 0 || !severity || !message) continue;
-    Finding f;
-    f.line = line;
-    f.column = column;
-    f.endColumn = std::max(0, position(item.member("endColumn")));
-    f.severity = *severity;
-    f.message = shown(*message);
+    page.beginObject().key("line").number(line).key("column").number(column);
+    page.key("endColumn").number(std::max(0, position(item.member("endColumn")))).key("severity").string(*severity);
     // As the checker's own lines name it, so the page can tell which -Wno- silences it.
-    if (const std::string* warning = textOf(item.member("warning"))) f.message += " [-W" + *warning + "]";
+    const std::string* warning = textOf(item.member("warning"));
+    page.key("message").string(shown(*message) + (warning ? " [-W" + *warning + "]" : ""));
     // The notes with a place of their own come again, in their order, among the related ones.
     const JsonValue* notes = item.member("notes");
     const JsonValue* related = item.member("related");
     static const std::vector<JsonValue> kNone;
     const std::vector<JsonValue>& texts = notes && notes->kind == JsonValue::Kind::kArray ? notes->items : kNone;
     std::size_t next = 0;
+    page.key("notes").beginArray();
     for (const JsonValue& text : texts) {
       if (text.kind != JsonValue::Kind::kString) continue;
-      FindingNote note;
-      note.message = shown(text.text);
+      int noteLine = 0, noteColumn = 0;
       if (related && related->kind == JsonValue::Kind::kArray && next < related->items.size()) {
         const JsonValue& r = related->items[next];
         const std::string* said = textOf(r.member("message"));
         if (said && *said == text.text && position(r.member("line")) >= 1) {
-          note.line = position(r.member("line"));
-          note.column = std::max(0, position(r.member("column")));
+          noteLine = position(r.member("line"));
+          noteColumn = std::max(0, position(r.member("column")));
           ++next;
         }
       }
-      f.notes.push_back(std::move(note));
+      page.beginObject().key("line").number(noteLine).key("column").number(noteColumn);
+      page.key("message").string(shown(text.text)).endObject();
     }
+    page.endArray().key("fixits").beginArray();
     const JsonValue* fixits = item.member("fixits");
     if (fixits && fixits->kind == JsonValue::Kind::kArray) {
       for (const JsonValue& x : fixits->items) {
-        FindingFix fix{position(x.member("line")), position(x.member("column")), position(x.member("endColumn")), ""};
+        int fixLine = position(x.member("line")), fixColumn = position(x.member("column"));
+        int fixEnd = position(x.member("endColumn"));
         const std::string* text = textOf(x.member("text"));
-        if (fix.line < 1 || fix.column < 1 || fix.endColumn < fix.column || !text) continue;
-        fix.text = *text;
-        f.fixits.push_back(std::move(fix));
+        if (fixLine < 1 || fixColumn < 1 || fixEnd < fixColumn || !text) continue;
+        page.beginObject().key("line").number(fixLine).key("column").number(fixColumn);
+        page.key("endColumn").number(fixEnd).key("text").string(*text).endObject();
       }
     }
-    findings.push_back(std::move(f));
+    page.endArray().endObject();
   }
+  findings = page.endArray().take();
   return true;
 }
 

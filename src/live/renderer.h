@@ -41,33 +41,6 @@ struct RenderResult {
   std::shared_ptr<const std::string> text;  ///< the text that was run, when the caller keeps it here
 };
 
-/// A note under a finding: a hint, or a fact it rests on elsewhere in the script.
-struct FindingNote {
-  int line = 0;  ///< where it stands; 0 at its finding's place
-  int column = 0;
-  std::string message;
-};
-
-/// A change a finding proposes: columns `column` up to `endColumn` of `line` replaced by `text`
-/// (an insertion where the two are equal).
-struct FindingFix {
-  int line = 0;
-  int column = 0;
-  int endColumn = 0;
-  std::string text;
-};
-
-/// One finding of the checker, as it reported it.
-struct Finding {
-  int line = 0;
-  int column = 0;
-  int endColumn = 0;  ///< the end of the piece it is about, exclusive; 0 when the checker gave none
-  std::string severity;  ///< "error" or "warning"
-  std::string message;
-  std::vector<FindingNote> notes;
-  std::vector<FindingFix> fixits;
-};
-
 /// Limits of every child.
 struct RenderLimits {
   double timeoutSeconds = 10;
@@ -95,8 +68,10 @@ class Renderer {
   /// Runs the checker `checker` over the text of the last run, under the same limits; false when it
   /// could not run or was stopped, else in `findings` the first of its findings (at most
   /// kMaxFindings, those whole within the kMaxMessages of its output kept) and in `more` how many
-  /// more it gave.
-  bool check(const std::string& checker, std::vector<Finding>& findings, std::size_t& more);
+  /// more it gave. The findings are a JSON array as the page reads it: each finding's line,
+  /// column, endColumn, severity, message (its warning's -W name after it), notes (line, column,
+  /// message; line 0 at the finding's place) and fixits (line, column, endColumn, text).
+  bool check(const std::string& checker, std::string& findings, std::size_t& more);
   /// Forgets an earlier `cancel`; called before the run it should not stop begins.
   void reset();
   /// Stops the run in progress, if any (its result is kStopped); the next run is not affected.

@@ -100,33 +100,21 @@ Reply jsonReply(const std::string& json) {
   return r;
 }
 
-std::string versionJson(std::uint64_t v) { return "{\"version\":" + std::to_string(v) + "}"; }
-
-std::string findingsJson(const std::vector<Finding>& findings) {
-  std::string out = "[";
-  for (const Finding& f : findings) {
-    if (out.size() > 1) out += ',';
-    out += "{\"line\":" + std::to_string(f.line) + ",\"column\":" + std::to_string(f.column) +
-           ",\"endColumn\":" + std::to_string(f.endColumn) + ",\"severity\":" + jsonString(f.severity) +
-           ",\"message\":" + jsonString(f.message) + ",\"notes\":[";
-    for (std::size_t i = 0; i < f.notes.size(); ++i)
-      out += std::string(i ? "," : "") + "{\"line\":" + std::to_string(f.notes[i].line) +
-             ",\"column\":" + std::to_string(f.notes[i].column) + ",\"message\":" + jsonString(f.notes[i].message) +
-             "}";
-    out += "],\"fixits\":[";
-    for (std::size_t i = 0; i < f.fixits.size(); ++i)
-      out += std::string(i ? "," : "") + "{\"line\":" + std::to_string(f.fixits[i].line) +
-             ",\"column\":" + std::to_string(f.fixits[i].column) +
-             ",\"endColumn\":" + std::to_string(f.fixits[i].endColumn) + ",\"text\":" + jsonString(f.fixits[i].text) +
-             "}";
-    out += "]}";
-  }
-  return out + "]";
+std::string versionJson(std::uint64_t v) {
+  JsonWriter w;
+  w.beginObject().key("version").number(v).endObject();
+  return w.take();
 }
 
 // The members that give a check's findings: the array, and the number left out of it when there are some.
-std::string findingsFields(const std::string& array, std::size_t more) {
-  return "\"findings\":" + array + (more == 0 ? "" : ",\"moreFindings\":" + std::to_string(more));
+void findingsFields(JsonWriter& w, const std::string& array, std::size_t more) {
+  w.key("findings").raw(array);
+  if (more != 0) w.key("moreFindings").number(more);
+}
+
+// The answer to a proof asked for with anything but one challenge.
+Reply badChallenge() {
+  return textReply(400, "Bad Request: /prove takes " + std::to_string(2 * kChallengeBytes) + " hexadecimal digits.\n");
 }
 
 // The socket for `host`:`port` (0 for a free one), bound and listening; -1 with the reason.
@@ -364,26 +352,26 @@ void LiveServer::publish(const std::string& name, std::shared_ptr<const std::str
 }
 
 std::string LiveServer::fileJson() const {
-  return "{\"version\":" + std::to_string(version_) + ",\"replaced\":" + (*text_ == diskText_ ? "true" : "false") +
-         ",\"onDisk\":" + (onDisk_ ? "true" : "false") +
-         (refused_.empty() ? "" : ",\"refused\":" + jsonString(refused_) + ",\"saveOver\":" + (foreign_ ? "true" : "false")) +
-         "}";
+  JsonWriter w;
+  w.beginObject().key("version").number(version_).key("replaced").boolean(*text_ == diskText_);
+  w.key("onDisk").boolean(onDisk_);
+  if (!refused_.empty()) w.key("refused").string(refused_).key("saveOver").boolean(foreign_);
+  w.endObject();
+  return w.take();
 }
 
 std::string LiveServer::runJson(const RenderResult& r) const {
-  char ms[32];
-  std::snprintf(ms, sizeof ms, "%.1f", r.milliseconds);
-  std::string findings = checkedVersion_ == r.version ? "," + findingsFields(findingsJson_, moreFindings_) : "";
-  std::string steps;
-  for (std::uint32_t line : r.steps) steps += (steps.empty() ? "" : ",") + std::to_string(line);
-  std::string extras = ",\"owners\":" + std::string(r.owners.empty() ? "false" : "true");
-  if (!r.ownersWhy.empty()) extras += ",\"ownersWhy\":" + jsonString(r.ownersWhy);
-  extras += ",\"failedPicture\":" + std::string(r.failedPng.empty() ? "false" : "true") + ",\"steps\":[" + steps +
-            "],\"stepCount\":" + std::to_string(r.stepCount) + ",\"width\":" + std::to_string(r.width) +
-            ",\"height\":" + std::to_string(r.height);
-  return "{\"version\":" + std::to_string(r.version) + ",\"outcome\":\"" + outcomeName(r.outcome) +
-         "\",\"ms\":" + ms + ",\"line\":" + std::to_string(r.line) + ",\"messages\":" + jsonString(r.messages) +
-         findings + extras + "}";
+  JsonWriter w;
+  w.beginObject().key("version").number(r.version).key("outcome").string(outcomeName(r.outcome));
+  w.key("ms").fixed(r.milliseconds, 1).key("line").number(r.line).key("messages").string(r.messages);
+  if (checkedVersion_ == r.version) findingsFields(w, findingsJson_, moreFindings_);
+  w.key("owners").boolean(!r.owners.empty());
+  if (!r.ownersWhy.empty()) w.key("ownersWhy").string(r.ownersWhy);
+  w.key("failedPicture").boolean(!r.failedPng.empty()).key("steps").beginArray();
+  for (std::uint32_t line : r.steps) w.number(line);
+  w.endArray().key("stepCount").number(r.stepCount).key("width").number(r.width).key("height").number(r.height);
+  w.endObject();
+  return w.take();
 }
 
 void LiveServer::runStep(std::unique_lock<std::mutex>& lock) {
@@ -476,17 +464,20 @@ void LiveServer::renderLoop() {
     if (opt_.checker.empty() || result->outcome == Outcome::kStopped || version_ != v || stopping_) continue;
     running_ = v;
     lock.unlock();
-    std::vector<Finding> findings;
+    std::string findings;
     std::size_t more = 0;
     bool checked = renderer_.check(opt_.checker, findings, more);
     lock.lock();
     running_ = 0;
     if (!checked) continue;
     checkedVersion_ = v;
-    findingsJson_ = findingsJson(findings);
+    findingsJson_ = std::move(findings);
     moreFindings_ = more;
     if (last_ && last_->version == v) lastJson_ = std::make_shared<const std::string>(runJson(*last_));
-    publish("check", "{\"version\":" + std::to_string(v) + "," + findingsFields(findingsJson_, more) + "}");
+    JsonWriter w;
+    w.beginObject().key("version").number(v);
+    findingsFields(w, findingsJson_, more);
+    publish("check", w.endObject().take());
   }
 }
 
@@ -619,17 +610,17 @@ bool LiveServer::admit(Exchange& ex, Reply& refusal) {
       return false;
     }
   }
-  bool shell = (ex.method == "GET" || ex.method == "HEAD") &&
-               (ex.path == "/" || ex.path == "/page.js" || ex.path == "/page.css");
-  if (shell) return true;
+  // What is no route is answered, 404 or 405, only to whoever holds the secret.
+  const Route* route = routeOf(ex);
+  Asker who = route ? route->who : Asker::kHolder;
+  if (who == Asker::kAnyone) return true;
   // A page whose stream ended sends the secret again only to a server that proves it knows it, since
   // whatever took the port meanwhile would get it. The proof is asked for without the secret, so its
   // body is one challenge and no more: nothing a client without the secret can make the server hold.
-  if (ex.method == "POST" && ex.path == "/prove") {
+  if (who == Asker::kProver) {
     if (ex.headerCount("Content-Length") != 1 || ex.header("Content-Length") != std::to_string(2 * kChallengeBytes) ||
         ex.headerCount("Transfer-Encoding") != 0) {
-      refusal = textReply(400, "Bad Request: /prove takes " + std::to_string(2 * kChallengeBytes) +
-                                   " hexadecimal digits.\n");
+      refusal = badChallenge();
       return false;
     }
     return true;
@@ -654,50 +645,67 @@ bool LiveServer::admit(Exchange& ex, Reply& refusal) {
   return true;
 }
 
+// Every route once, in the order asked for most.
+const LiveServer::Route LiveServer::kRoutes[] = {
+    {"GET", "/", Asker::kAnyone, &LiveServer::getShell},
+    {"GET", "/page.js", Asker::kAnyone, &LiveServer::getPageFile},
+    {"GET", "/page.css", Asker::kAnyone, &LiveServer::getPageFile},
+    {"POST", "/prove", Asker::kProver, &LiveServer::postProve},
+    {"GET", "/text", Asker::kHolder, &LiveServer::getText},
+    {"POST", "/text", Asker::kHolder, &LiveServer::postText},
+    {"GET", "/run", Asker::kHolder, &LiveServer::getRun},
+    {"GET", "/picture.png", Asker::kHolder, &LiveServer::getPicture},
+    {"GET", "/events", Asker::kHolder, &LiveServer::getEvents},
+    {"GET", "/owner", Asker::kHolder, &LiveServer::getOwner},
+    {"GET", "/owners", Asker::kHolder, &LiveServer::getOwners},
+    {"GET", "/failed.png", Asker::kHolder, &LiveServer::getFailed},
+    {"GET", "/step.png", Asker::kHolder, &LiveServer::getStep},
+    {"POST", "/save", Asker::kHolder, &LiveServer::postSave},
+    {"POST", "/reload", Asker::kHolder, &LiveServer::postReload},
+};
+
+const LiveServer::Route* LiveServer::routeOf(const Exchange& ex) {
+  std::string_view method = ex.method == "HEAD" ? std::string_view("GET") : std::string_view(ex.method);
+  for (const Route& r : kRoutes)
+    if (ex.path == r.path && method == r.method) return &r;
+  return nullptr;
+}
+
 void LiveServer::handle(Exchange& ex) {
-  const std::string& p = ex.path;
-  bool get = ex.method == "GET" || ex.method == "HEAD";
-  bool post = ex.method == "POST";
-  if (get && p == "/") {
-    Reply r;
-    r.body = std::make_shared<const std::string>(pageFile("page.html"));
-    r.type = "text/html; charset=utf-8";
-    r.headers.emplace_back("Content-Security-Policy",
-                           "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' blob:; "
-                           "connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'");
-    return ex.reply(std::move(r));
-  }
-  if (get && (p == "/page.js" || p == "/page.css")) {
-    Reply r;
-    r.body = std::make_shared<const std::string>(pageFile(p.substr(1)));
-    r.type = p == "/page.js" ? "text/javascript; charset=utf-8" : "text/css; charset=utf-8";
-    return ex.reply(std::move(r));
-  }
-  if (get && p == "/text") return getText(ex);
-  if (get && p == "/run") return getResult(ex, false);
-  if (get && p == "/picture.png") return getResult(ex, true);
-  if (get && p == "/events") return getEvents(ex);
-  if (get && p == "/owner") return getOwner(ex);
-  if (get && p == "/owners") return getOwners(ex);
-  if (get && p == "/failed.png") return getFailed(ex);
-  if (get && p == "/step.png") return getStep(ex);
-  if (post && p == "/text") {
-    std::lock_guard<std::mutex> lock(mutex_);
-    setText(std::move(ex.body));
-    return ex.reply(jsonReply(versionJson(version_)));
-  }
-  if (post && p == "/save") return postSave(ex);
-  if (post && p == "/prove") return postProve(ex);
-  if (post && p == "/reload") {
-    std::lock_guard<std::mutex> lock(mutex_);
-    setText(diskText_);
-    publish("file", fileJson());
-    return ex.reply(jsonReply(versionJson(version_)));
-  }
-  for (const char* known : {"/", "/page.js", "/page.css", "/text", "/run", "/picture.png", "/events", "/save", "/reload",
-                            "/owner", "/owners", "/failed.png", "/step.png", "/prove"})
-    if (p == known) return ex.reply(textReply(405, "Method Not Allowed.\n"));
+  if (const Route* route = routeOf(ex)) return (this->*route->handler)(ex);
+  for (const Route& r : kRoutes)
+    if (ex.path == r.path) return ex.reply(textReply(405, "Method Not Allowed.\n"));
   ex.reply(textReply(404, "Not Found.\n"));
+}
+
+void LiveServer::getShell(Exchange& ex) {
+  Reply r;
+  r.body = std::make_shared<const std::string>(pageFile("page.html"));
+  r.type = "text/html; charset=utf-8";
+  r.headers.emplace_back("Content-Security-Policy",
+                         "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' blob:; "
+                         "connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'");
+  ex.reply(std::move(r));
+}
+
+void LiveServer::getPageFile(Exchange& ex) {
+  Reply r;
+  r.body = std::make_shared<const std::string>(pageFile(std::string_view(ex.path).substr(1)));
+  r.type = ex.path == "/page.js" ? "text/javascript; charset=utf-8" : "text/css; charset=utf-8";
+  ex.reply(std::move(r));
+}
+
+void LiveServer::postText(Exchange& ex) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  setText(std::move(ex.body));
+  ex.reply(jsonReply(versionJson(version_)));
+}
+
+void LiveServer::postReload(Exchange& ex) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  setText(diskText_);
+  publish("file", fileJson());
+  ex.reply(jsonReply(versionJson(version_)));
 }
 
 bool LiveServer::textIsUtf8() {
@@ -837,9 +845,10 @@ void LiveServer::postSave(Exchange& ex) {
 void LiveServer::postProve(Exchange& ex) {
   std::string challenge;
   if (!bytesOfHex(ex.body, challenge) || challenge.size() != kChallengeBytes)
-    return ex.reply(textReply(400, "Bad Request: /prove takes " + std::to_string(2 * kChallengeBytes) +
-                                       " hexadecimal digits.\n"));
-  ex.reply(jsonReply("{\"proof\":\"" + hmacSha256Hex(secret_, challenge) + "\"}"));
+    return ex.reply(badChallenge());
+  JsonWriter w;
+  w.beginObject().key("proof").string(hmacSha256Hex(secret_, challenge)).endObject();
+  ex.reply(jsonReply(w.take()));
 }
 
 // ---- the owners of the pixels, the failed canvas and the steps ----
@@ -874,8 +883,9 @@ void LiveServer::getOwner(Exchange& ex) {
                                        std::to_string(height) + " picture.\n"));
   const std::uint32_t line = littleEndianAt(r->owners, 12 + 4 * (y * width + x));
   std::string text = line != 0 && r->text ? lineOf(*r->text, line) : "";
-  ex.reply(jsonReply("{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"line\":" +
-                     std::to_string(line) + ",\"text\":" + jsonString(text) + "}"));
+  JsonWriter w;
+  w.beginObject().key("x").number(x).key("y").number(y).key("line").number(line).key("text").string(text).endObject();
+  ex.reply(jsonReply(w.take()));
 }
 
 void LiveServer::getOwners(Exchange& ex) {

@@ -68,9 +68,32 @@ class LiveServer {
   void stop();
 
  private:
+  /// Who may ask for a route.
+  enum class Asker {
+    kAnyone,  ///< the page's shell, the same for everyone
+    kProver,  ///< /prove: asked without the secret, so its body is one challenge and no more
+    kHolder,  ///< whoever sends the secret
+  };
+  /// One route: what `admit` lets through and what `handle` answers both read it.
+  struct Route {
+    const char* method;  ///< "GET" (which HEAD asks too) or "POST"
+    const char* path;
+    Asker who;
+    void (LiveServer::*handler)(Exchange& ex);
+  };
+  static const Route kRoutes[];
+  /// The route `ex` asks for; null when its path is none or takes another method.
+  static const Route* routeOf(const Exchange& ex);
+
   bool admit(Exchange& ex, Reply& refusal);
   void handle(Exchange& ex);
+  void getShell(Exchange& ex);
+  void getPageFile(Exchange& ex);
   void getText(Exchange& ex);
+  void postText(Exchange& ex);
+  void postReload(Exchange& ex);
+  void getRun(Exchange& ex) { getResult(ex, false); }
+  void getPicture(Exchange& ex) { getResult(ex, true); }
   void getResult(Exchange& ex, bool picture);
   void getEvents(Exchange& ex);
   std::shared_ptr<const RenderResult> lastRun();  ///< the last run that finished, or null

@@ -268,9 +268,9 @@ void quote(std::string& out, const Span& at, const std::vector<FixIt>& fixits, S
   }
 }
 
-void appendSpanJson(std::string& out, std::uint32_t line, std::uint32_t column, std::uint32_t end) {
-  out += "\"line\": " + std::to_string(line) + ", \"column\": " + std::to_string(column) +
-         ", \"endColumn\": " + std::to_string(end);
+// The place of a finding, a note or a fix, as the JSON form gives it.
+void spanMembers(JsonWriter& w, std::uint32_t line, std::uint32_t column, std::uint32_t end) {
+  w.key("line").number(line).key("column").number(column).key("endColumn").number(end);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -301,18 +301,25 @@ std::uint32_t utf16Column(ScriptLines& lines, std::uint32_t n, std::uint32_t col
   return units + static_cast<std::uint32_t>(limit > i ? limit - i : 0);
 }
 
-std::string sarifRegion(ScriptLines& lines, std::uint32_t line, std::uint32_t column, std::uint32_t end) {
+void sarifRegion(JsonWriter& w, ScriptLines& lines, std::uint32_t line, std::uint32_t column, std::uint32_t end) {
   // SARIF counts both from 1; a place before the first column is the first.
   line = std::max<std::uint32_t>(line, 1);
   column = std::max<std::uint32_t>(column, 1);
   end = std::max(end, column);
-  return "{\"startLine\": " + std::to_string(line) + ", \"startColumn\": " +
-         std::to_string(utf16Column(lines, line, column)) + ", \"endColumn\": " +
-         std::to_string(utf16Column(lines, line, end)) + "}";
+  w.beginObject().key("startLine").number(line).key("startColumn").number(utf16Column(lines, line, column));
+  w.key("endColumn").number(utf16Column(lines, line, end)).endObject();
 }
 
-std::string sarifLocation(const std::string& uri, const std::string& region) {
-  return "\"physicalLocation\": {\"artifactLocation\": {\"uri\": " + jsonString(uri) + "}, \"region\": " + region + "}";
+void sarifArtifact(JsonWriter& w, const std::string& uri) {
+  w.key("artifactLocation").beginObject().key("uri").string(uri).endObject();
+}
+
+void sarifLocation(JsonWriter& w, const std::string& uri, ScriptLines& lines, const Span& at) {
+  w.key("physicalLocation").beginObject();
+  sarifArtifact(w, uri);
+  w.key("region");
+  sarifRegion(w, lines, at.line, at.column, endOf(at));
+  w.endObject();
 }
 
 }  // namespace
@@ -358,29 +365,31 @@ std::string formatGcc(std::string_view script, const Finding& f, const GccStyle&
 }
 
 std::string formatJson(std::string_view file, const Finding& f) {
-  std::string out = "{\"file\": " + jsonString(file) + ", ";
-  appendSpanJson(out, f.line, f.column, endOf(f.span()));
-  out += f.error ? ", \"severity\": \"error\", \"warning\": null"
-                 : std::string(", \"severity\": \"warning\", \"warning\": \"") + warningName(f.warning) + "\"";
-  out += ", \"message\": " + jsonString(f.message) + ", \"notes\": [";
-  for (std::size_t i = 0; i < f.notes.size(); ++i) out += (i ? ", " : "") + jsonString(f.notes[i].message);
-  out += "], \"related\": [";
-  bool first = true;
+  JsonWriter w(JsonWriter::Style::kSpaced);
+  w.beginObject().key("file").string(file);
+  spanMembers(w, f.line, f.column, endOf(f.span()));
+  w.key("severity").string(f.error ? "error" : "warning").key("warning");
+  if (f.error)
+    w.null();
+  else
+    w.string(warningName(f.warning));
+  w.key("message").string(f.message).key("notes").beginArray();
+  for (const Note& note : f.notes) w.string(note.message);
+  w.endArray().key("related").beginArray();
   for (const Note& note : f.notes) {
     if (note.span.line == 0) continue;
-    out += first ? "{" : ", {";
-    appendSpanJson(out, note.span.line, note.span.column, endOf(note.span));
-    out += ", \"message\": " + jsonString(note.message) + "}";
-    first = false;
+    w.beginObject();
+    spanMembers(w, note.span.line, note.span.column, endOf(note.span));
+    w.key("message").string(note.message).endObject();
   }
-  out += "], \"fixits\": [";
-  for (std::size_t i = 0; i < f.fixits.size(); ++i) {
-    const Span& s = f.fixits[i].span;
-    out += i ? ", {" : "{";
-    appendSpanJson(out, s.line, s.column, std::max(s.column, s.endColumn));
-    out += ", \"text\": " + jsonString(f.fixits[i].text) + "}";
+  w.endArray().key("fixits").beginArray();
+  for (const FixIt& fix : f.fixits) {
+    w.beginObject();
+    spanMembers(w, fix.span.line, fix.span.column, std::max(fix.span.column, fix.span.endColumn));
+    w.key("text").string(fix.text).endObject();
   }
-  return out + "]}";
+  w.endArray().endObject();
+  return w.take();
 }
 
 std::string sarifBegin(std::string_view version) {
@@ -397,14 +406,15 @@ std::string sarifBegin(std::string_view version) {
       jsonString(version) +
       ",\n"
       "          \"rules\": [\n";
-  for (unsigned w = 0; w <= kErrorRule; ++w) {
-    bool error = w == kErrorRule;
-    const char* id = error ? "error" : warningName(static_cast<Warning>(w));
+  for (unsigned rule = 0; rule <= kErrorRule; ++rule) {
+    bool error = rule == kErrorRule;
+    const char* id = error ? "error" : warningName(static_cast<Warning>(rule));
     const char* text = error ? "A statement at which penrill stops with an error."
-                             : warningDescription(static_cast<Warning>(w));
-    out += "            {\"id\": " + jsonString(id) + ", \"shortDescription\": {\"text\": " + jsonString(text) +
-           "}, \"defaultConfiguration\": {\"level\": \"" + (error ? "error" : "warning") + "\"}}" +
-           (error ? "\n" : ",\n");
+                             : warningDescription(static_cast<Warning>(rule));
+    JsonWriter w(JsonWriter::Style::kSpaced);
+    w.beginObject().key("id").string(id).key("shortDescription").beginObject().key("text").string(text).endObject();
+    w.key("defaultConfiguration").beginObject().key("level").string(error ? "error" : "warning").endObject();
+    out += "            " + w.endObject().take() + (error ? "\n" : ",\n");
   }
   return out +
          "          ]\n"
@@ -417,34 +427,36 @@ std::string sarifBegin(std::string_view version) {
 std::string formatSarif(std::string_view file, const Finding& f, ScriptLines& lines, bool first) {
   const std::string uri = fileUri(file);
   const unsigned rule = f.error ? kErrorRule : static_cast<unsigned>(f.warning);
-  std::string out = first ? "\n        {" : ",\n        {";
-  out += std::string("\"ruleId\": \"") + (f.error ? "error" : warningName(f.warning)) + "\", \"ruleIndex\": " +
-         std::to_string(rule) + ", \"level\": \"" + (f.error ? "error" : "warning") + "\", \"message\": {\"text\": " +
-         jsonString(f.message) + "}, \"locations\": [{" +
-         sarifLocation(uri, sarifRegion(lines, f.line, f.column, endOf(f.span()))) + "}]";
+  JsonWriter w(JsonWriter::Style::kSpaced);
+  w.beginObject().key("ruleId").string(f.error ? "error" : warningName(f.warning)).key("ruleIndex").number(rule);
+  w.key("level").string(f.error ? "error" : "warning");
+  w.key("message").beginObject().key("text").string(f.message).endObject();
+  w.key("locations").beginArray().beginObject();
+  sarifLocation(w, uri, lines, f.span());
+  w.endObject().endArray();
   if (!f.notes.empty()) {
-    out += ", \"relatedLocations\": [";
+    w.key("relatedLocations").beginArray();
     for (std::size_t i = 0; i < f.notes.size(); ++i) {
-      Span at = f.where(f.notes[i]);
-      out += (i ? ", {\"id\": " : "{\"id\": ") + std::to_string(i) + ", " +
-             sarifLocation(uri, sarifRegion(lines, at.line, at.column, endOf(at))) + ", \"message\": {\"text\": " +
-             jsonString(f.notes[i].message) + "}}";
+      w.beginObject().key("id").number(i);
+      sarifLocation(w, uri, lines, f.where(f.notes[i]));
+      w.key("message").beginObject().key("text").string(f.notes[i].message).endObject().endObject();
     }
-    out += "]";
+    w.endArray();
   }
   // The fix-its of a finding are one change, made together.
   if (!f.fixits.empty()) {
-    out += ", \"fixes\": [{\"artifactChanges\": [{\"artifactLocation\": {\"uri\": " + jsonString(uri) +
-           "}, \"replacements\": [";
-    for (std::size_t i = 0; i < f.fixits.size(); ++i) {
-      const Span& s = f.fixits[i].span;
-      out += (i ? ", {\"deletedRegion\": " : "{\"deletedRegion\": ") +
-             sarifRegion(lines, s.line, s.column, std::max(s.column, s.endColumn)) +
-             ", \"insertedContent\": {\"text\": " + jsonString(f.fixits[i].text) + "}}";
+    w.key("fixes").beginArray().beginObject().key("artifactChanges").beginArray().beginObject();
+    sarifArtifact(w, uri);
+    w.key("replacements").beginArray();
+    for (const FixIt& fix : f.fixits) {
+      w.beginObject().key("deletedRegion");
+      sarifRegion(w, lines, fix.span.line, fix.span.column, std::max(fix.span.column, fix.span.endColumn));
+      w.key("insertedContent").beginObject().key("text").string(fix.text).endObject().endObject();
     }
-    out += "]}]}]";
+    w.endArray().endObject().endArray().endObject().endArray();
   }
-  return out + "}";
+  w.endObject();
+  return (first ? "\n        " : ",\n        ") + w.take();
 }
 
 std::string sarifEnd() { return "\n      ]\n    }\n  ]\n}\n"; }

@@ -411,7 +411,7 @@ TEST(LspServer, HoverTellsTheValueAtTheLine) {
        "`x2` of `line(x1,y1,x2,y2)`: `$w-10-10` = `150`\n\nread as 150-(10-10); from the left, (150-10)-10 = 130",
        "3:10-3:18"},
       {2, 9, "`$w + 50` = `150`", "2:5-2:12"},
-      {5, 12, "`c` of `linecolor(c)`: `0xFF0000` = `0xFF0000`", "5:10-5:18"},
+      {5, 12, "`colour` of `linecolor(colour)`: `0xFF0000` = `0xFF0000`", "5:10-5:18"},
       // A keyword, with its items.
       {3, 2, "`line(x1,y1,x2,y2)`: a line in the line colour and pen width", "3:0-3:4"},
       // Nothing to say: an unknown keyword, a comment, an empty line.

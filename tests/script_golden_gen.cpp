@@ -17,11 +17,12 @@
 #include <cstdlib>
 #include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "command_table.h"
 #include "script_golden.h"
+#include "statement.h"
 #include "test_support.h"
 
 using penrill_test::garbage;
@@ -64,6 +65,39 @@ std::string bytes(const char (&s)[N]) {
   return std::string(s, N - 1);
 }
 
+
+// --- The commands of the table -------------------------------------------------------------------
+
+[[noreturn]] void stop(const std::string& why) {
+  std::fprintf(stderr, "script_golden_gen: %s\n", why.c_str());
+  std::exit(2);
+}
+
+// The sections below that make a command's cases, by what its row says it reads.
+enum class Section { kNumeric, kColour, kBare, kText };
+
+Section sectionOf(const penrill::Command& c) {
+  if (c.reads == penrill::CommandReads::kParams) return Section::kText;
+  if (c.kind == penrill::CommandKind::kLineColour || c.kind == penrill::CommandKind::kFillColour)
+    return Section::kColour;
+  return c.items > 0 ? Section::kNumeric : Section::kBare;
+}
+
+// The fixtures of `section`'s commands (what each needs beside its row), in the order of the
+// command table: every command of the table has one, so that a new command gets its cases, and
+// every fixture names a command of the section.
+template <typename Fixture, std::size_t N>
+std::vector<const Fixture*> inTableOrder(Section section, const Fixture (&fixtures)[N]) {
+  std::vector<const Fixture*> out;
+  for (const penrill::Command& c : penrill::kCommands) {
+    if (sectionOf(c) != section) continue;
+    const Fixture* f = std::find_if(fixtures, fixtures + N, [&](const Fixture& x) { return c.keyword == x.keyword; });
+    if (f == fixtures + N) stop("the command '" + std::string(c.keyword) + "' has no fixture in its section");
+    out.push_back(f);
+  }
+  if (out.size() != N) stop("a fixture names no command of its section");
+  return out;
+}
 
 // --- Files of the tree ---------------------------------------------------------------------------
 
@@ -165,8 +199,11 @@ void addNumeric(Corpus& corpus) {
       {"filledrectangle", corners, kCanvas, ""},
       {"filledlinerectangle", corners, kCanvas, ""},
   };
-  for (const Numeric& c : commands) {
+  for (const Numeric* command : inTableOrder(Section::kNumeric, commands)) {
+    const Numeric& c = *command;
     const std::string k = c.keyword;
+    if (c.items.size() != penrill::commandNamed(k)->items)
+      stop("the fixture of '" + k + "' has another number of items than its command reads");
     for (const auto& [form, line] : numericForms(k, c.items))
       corpus.add(k + "/" + form, c.before + line + "\n" + c.after);
     const std::string exact = k + "(" + join(c.items) + ")\n";
@@ -252,12 +289,17 @@ void addColours(Corpus& corpus) {
       {"hex-empty", "0x"},
       {"fraction", "2.5"},
   };
-  const std::pair<const char*, std::string> commands[] = {
+  // keyword, what shows the colour after it.
+  const struct {
+    const char* keyword;
+    std::string after;
+  } commands[] = {
       {"linecolor", "line(0,0,7,5)\nrectangle(1,1,6,4)\n"},
       {"fillcolor", "filledrectangle(1,1,6,4)\nbackgroundfill\nfilledlinerectangle(2,2,5,3)\n"},
   };
-  for (const auto& [k, after] : commands) {
-    const std::string key = k;
+  for (const auto* command : inTableOrder(Section::kColour, commands)) {
+    const std::string key = command->keyword;
+    const std::string& after = command->after;
     for (const auto& [name, colour] : colours)
       corpus.add(key + "/colour-" + name, kCanvas + "$c = 255\n" + key + "(" + colour + ")\n" + after);
     corpus.add(key + "/bare", kCanvas + key + "\n" + after);
@@ -279,7 +321,10 @@ void addBare(Corpus& corpus) {
   const std::string triangle = "polypt(1,1)\npolypt(6,1)\npolypt(3,4)\n";
   const std::string lopsided = "filledrectangle(0,0,2,1)\nline(0,5,7,0)\n";
   // keyword, what goes before it (after the canvas), what after it.
-  const std::tuple<const char*, std::string, std::string> commands[] = {
+  const struct {
+    const char* keyword;
+    std::string before, after;
+  } commands[] = {
       {"backgroundfill", "fillcolor(0xFF0000)\nline(0,3,7,3)\n", ""},
       {"polyclear", "polypt(0,5)\npolypt(7,5)\n", triangle + "polygon\n"},
       {"polygon", triangle, ""},
@@ -289,8 +334,9 @@ void addBare(Corpus& corpus) {
       {"fliphorizontal", lopsided, ""},
       {"print_variables", "$b = 2\n$a = 1/3\n$A = -0\n", ""},
   };
-  for (const auto& [keyword, before, after] : commands) {
-    const std::string k = keyword;
+  for (const auto* command : inTableOrder(Section::kBare, commands)) {
+    const std::string k = command->keyword;
+    const std::string &before = command->before, &after = command->after;
     const std::pair<const char*, std::string> forms[] = {
         {"bare", k},
         {"empty-parentheses", k + "()"},
@@ -336,6 +382,11 @@ void addBare(Corpus& corpus) {
 // --- print and assignments -----------------------------------------------------------------------
 
 void addPrintAndAssignments(Corpus& corpus) {
+  // The one command that reads its whole text: its cases are written out below.
+  const struct {
+    const char* keyword;
+  } printing[] = {{"print"}};
+  inTableOrder(Section::kText, printing);
   const std::string vars = "$a = 5\n$b = 1/3\n$a_b = 7\n";
   const std::pair<const char*, std::string> prints[] = {
       {"bare", "print"},

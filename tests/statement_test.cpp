@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "command_table.h"
 #include "in_place.h"
 #include "observer.h"
 #include "run.h"
@@ -75,6 +76,22 @@ TEST(Statement, TheRunKeepsTheRowOfItsLinesCommand) {
   penrill::parseLine(r, "print(a,b)");
   EXPECT_EQ(penrill::CommandReads::kParams, r.st.command->reads);
   EXPECT_EQ("a,b", std::string(r.st.params));
+}
+
+// Every row is what its keyword finds, by the dispatch's lookup and by name, and tells an editor
+// what it does; a keyword written with parentheses names its items, one without has none.
+TEST(CommandTable, EachRowIsFoundByItsKeywordAndNamesItsItems) {
+  for (const penrill::Command& c : penrill::kCommands) {
+    SCOPED_TRACE(std::string(c.keyword));
+    EXPECT_EQ(&c, penrill::commandNamed(c.keyword));
+    EXPECT_EQ(&c, penrill::keywordCommand(c.keyword));
+    EXPECT_EQ(penrill::takesParameters(c), !c.itemNames.empty());
+    EXPECT_FALSE(c.summary.empty());
+  }
+  EXPECT_EQ("x1,y1,x2,y2", penrill::commandNamed("line")->itemNames);
+  EXPECT_EQ(penrill::CommandKind::kPolygonOffset, penrill::commandNamed("polyoffset")->kind);
+  EXPECT_EQ(nullptr, penrill::commandNamed("Line"));
+  EXPECT_EQ(nullptr, penrill::keywordCommand("Line"));
 }
 
 // The statement text is the line before its '#' without ' ' and ';': the line itself when it has

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "json.h"
+#include "command_table.h"
 #include "statement.h"
 #include "test_support.h"
 
@@ -471,6 +472,31 @@ TEST(EditorGrammar, EveryDispatchKeywordIsHighlightedByTextMate) {
     SCOPED_TRACE(notKeyword);
     EXPECT_FALSE(std::regex_search(std::string(notKeyword), command));
   }
+}
+
+// penrill(1) gives every command of the table under COMMANDS, each as an entry of its own with the
+// item names the table gives ("image(width,height)"), and no command the table lacks.
+TEST(EditorGrammar, TheManualGivesEveryCommandWithItsItems) {
+  std::set<std::string> table;
+  for (const penrill::Command& c : penrill::kCommands)
+    table.insert(std::string(c.keyword) + (penrill::takesParameters(c) ? "(" + std::string(c.itemNames) + ")" : ""));
+
+  std::istringstream man(readFile(kSource + "/man/penrill.1"));
+  std::set<std::string> entries;
+  bool commands = false, entry = false;
+  for (std::string line; std::getline(man, line);) {
+    if (line.rfind(".SH", 0) == 0) commands = line == ".SH COMMANDS";
+    if (!commands) continue;
+    // An entry's head is the line after .TP: ".BI "line(" x1 ", " y1 ", " x2 ", " y2 )" or ".B polygon".
+    if (entry && (line.rfind(".BI ", 0) == 0 || line.rfind(".B ", 0) == 0)) {
+      std::string head;
+      for (char c : line.substr(line.find(' ') + 1))
+        if (c != '"' && c != ' ') head += c;
+      entries.insert(head);
+    }
+    entry = line == ".TP";
+  }
+  EXPECT_EQ(table, entries);
 }
 
 // A script whose findings have notes at their place and elsewhere, fix-its, and a source line that

@@ -202,7 +202,7 @@ struct Checker final : RunObserver {
     const CommandKind k = kind();
     const Statement& st = r.st;
     if (k == CommandKind::kImage || k == CommandKind::kDrawsPolygon || k == CommandKind::kLineColour ||
-        k == CommandKind::kFillColour || st.command->run == cmdPolyoffset)
+        k == CommandKind::kFillColour || k == CommandKind::kPolygonOffset)
       return true;
     std::size_t corners = r.polypts.size();
     if (corners < cornersBefore) drawnCorners = 0;
@@ -222,7 +222,7 @@ struct Checker final : RunObserver {
       pathDrawn(corners);
       return false;
     }
-    if (command.run == cmdPolyoffset) return true;
+    if (command.kind == CommandKind::kPolygonOffset) return true;
     if (corners < cornersBefore) {
       drawnCorners = 0;
       return undrawnLine != 0;
@@ -407,7 +407,7 @@ void Checker::endStatement() {
            {"draw them with polygon, filledpoly or filledlinepoly before polyclear"});
     undrawnLine = 0;
   }
-  if (st.command->run == cmdPolyoffset) fractionalOffsets();
+  if (k == CommandKind::kPolygonOffset) fractionalOffsets();
 
   if (k == CommandKind::kLineColour || k == CommandKind::kFillColour) {
     const std::string_view piece = st.items[0];
@@ -587,23 +587,6 @@ std::size_t Checker::joinedAt(std::string_view part, std::size_t i) {
 
 std::uint32_t Checker::endColumn() const { return r.stmt.empty() ? 1 : columnOf(r.stmt.size() - 1) + 1; }
 
-// The items a command takes, as its row in a message would show them.
-std::string itemList(const Command& c) {
-  switch (c.kind) {
-    case CommandKind::kImage:
-      return "width,height";
-    case CommandKind::kPen:
-      return "width";
-    case CommandKind::kLineColour:
-    case CommandKind::kFillColour:
-      return "colour";
-    case CommandKind::kPolygonPath:
-      return c.run == cmdPolyoffset ? "dx,dy" : "x,y";
-    default:
-      return c.items == 4 ? "x1,y1,x2,y2" : std::string();
-  }
-}
-
 void Checker::suggestKeyword(Finding& f, std::string_view word) {
   const std::size_t at = offsetOf(word);
   const Span whole = spanOf(at, word.size());
@@ -782,7 +765,8 @@ void Checker::failed(const ScriptError& e) {
     if (options.enabled[kWarnSuggest]) {
       const Command& c = *st.command;
       f.notes.push_back(quoted(st.keyword) + " takes " + std::to_string(c.items) +
-                        (c.items == 1 ? " item: " : " items: ") + std::string(st.keyword) + "(" + itemList(c) + ")");
+                        (c.items == 1 ? " item: " : " items: ") + std::string(st.keyword) + "(" +
+                        std::string(c.itemNames) + ")");
     }
   }
   if (options.enabled[kWarnSuggest] && e.piece.data()) {

@@ -73,8 +73,10 @@ ItemValue Inspection::item(std::string_view keyword, std::string_view item) {
   std::string text;
   normalise(item, text);
   ItemValue out;
+  const Command* command = commandNamed(keyword);
+  const bool colour = command && (command->kind == CommandKind::kLineColour || command->kind == CommandKind::kFillColour);
   try {
-    if (keyword == "linecolor" || keyword == "fillcolor") {
+    if (colour) {
       int color = 0;
       if (!readColor(text, color)) {
         out.value = "invalid colour '" + text + "'";
@@ -84,7 +86,7 @@ ItemValue Inspection::item(std::string_view keyword, std::string_view item) {
       std::snprintf(buf, sizeof buf, (static_cast<unsigned>(color) >> 24) ? "0x%08X" : "0x%06X",
                     static_cast<unsigned>(color));
       out.value = buf;
-    } else if (keyword == "print") {
+    } else if (command && command->reads == CommandReads::kParams) {
       out.value = replaceVars(r, text);
     } else {
       const float value = evalString(r, text);

@@ -1,5 +1,5 @@
 // command.h: a command statement as the dispatch hands it to its command, and the columns of the
-// dispatch table that others read (the checker among them).
+// dispatch table (command_table.h).
 #pragma once
 
 #include <cstddef>
@@ -17,7 +17,8 @@ enum class CommandKind : std::uint8_t {
   kPen,           ///< sets the pen's width
   kLineColour,    ///< sets the colour of lines and outlines
   kFillColour,    ///< sets the colour of filled areas
-  kPolygonPath,   ///< collects, shifts or clears corners
+  kPolygonPath,   ///< collects or clears corners
+  kPolygonOffset, ///< shifts the collected corners
   kDrawsPolygon,  ///< draws the collected corners
   kDraws,         ///< draws a line, a rectangle or the background fill
   kFlip,          ///< mirrors the canvas
@@ -46,7 +47,18 @@ struct Command {
   bool noParamsError;   ///< a statement without '(' gets "no parameters" instead of a count
   CommandKind kind;
   CommandReads reads;
+  std::string_view itemNames;  ///< "x1,y1,x2,y2"; empty for none; the name of the whole text for kParams
+  std::string_view summary;    ///< what it does, in one line
 };
+
+/// Whether `c` is written with parentheses: it reads items, or its whole parameter text.
+constexpr bool takesParameters(const Command& c) { return c.items > 0 || c.reads == CommandReads::kParams; }
+
+/// Whether a command of kind `k` makes, changes or draws on the canvas.
+constexpr bool drawsOnCanvas(CommandKind k) {
+  return k == CommandKind::kImage || k == CommandKind::kDraws || k == CommandKind::kDrawsPolygon ||
+         k == CommandKind::kFlip;
+}
 
 /// What a command receives of its statement.
 struct Statement {

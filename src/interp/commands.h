@@ -1,9 +1,10 @@
-// commands.h: the commands of the dispatch table and what they share in reading their items.
+// commands.h: what the commands of the dispatch table share in reading their items.
 #pragma once
 
 #include <climits>
 #include <string_view>
 
+#include "command_table.h"
 #include "run.h"
 #include "statement.h"
 #include "variables.h"
@@ -30,32 +31,7 @@ inline int pixelItem(Run& r, const Statement& st, std::size_t k) {
 /// Reads a colour item ('black', 'white', or a strtol base-0 integer); false when it is no colour.
 bool readColor(std::string_view item, int& color);
 
-// The dispatch has checked the canvas and the item count before any of these runs.
-
-// The canvas, the pen and the colours (drawing.cpp).
-void cmdImage(Run& r, const Statement& st);
-void cmdPensize(Run& r, const Statement& st);
-void cmdLinecolor(Run& r, const Statement& st);
-void cmdFillcolor(Run& r, const Statement& st);
-void cmdBackgroundfill(Run& r, const Statement& st);
-void cmdFlipvertical(Run& r, const Statement& st);
-void cmdFliphorizontal(Run& r, const Statement& st);
-// Lines and rectangles (shapes.cpp).
-void cmdLine(Run& r, const Statement& st);
-void cmdRectangle(Run& r, const Statement& st);
-void cmdFilledrectangle(Run& r, const Statement& st);
-void cmdFilledlinerectangle(Run& r, const Statement& st);
-// The polygon path (polygon.cpp).
-void cmdPolyclear(Run& r, const Statement& st);
-void cmdPolypt(Run& r, const Statement& st);
-void cmdPolyoffset(Run& r, const Statement& st);
-void cmdPolygon(Run& r, const Statement& st);
-void cmdFilledpoly(Run& r, const Statement& st);
-void cmdFilledlinepoly(Run& r, const Statement& st);
-// Printing (variables.cpp).
-/// The `print` command: the parameter text with its variables substituted, and a line end.
-void cmdPrint(Run& r, const Statement& st);
-/// The `print_variables` command: one "name: value" line per variable, or "no variables".
-void cmdPrintVariables(Run& r, const Statement& st);
+// The commands themselves are declared beside their rows (command_table.h); the dispatch has
+// checked the canvas and the item count before any of them runs.
 
 }  // namespace penrill

@@ -82,7 +82,8 @@ inline const char* keywordEnd(const char* p) {
 // values when they are there.
 inline bool readsPixels(const Command& c) {
   return c.reads == CommandReads::kItems &&
-         (c.kind == CommandKind::kDraws || c.kind == CommandKind::kPolygonPath || c.kind == CommandKind::kPen);
+         (c.kind == CommandKind::kDraws || c.kind == CommandKind::kPolygonPath ||
+          c.kind == CommandKind::kPolygonOffset || c.kind == CommandKind::kPen);
 }
 
 // runAt for a watched run, whose watcher reads the statement text and its cuts after the line: a

@@ -1,10 +1,11 @@
-// statement.cpp: parseLine, which turns one script line into a statement, and the keyword dispatch table.
+// statement.cpp: parseLine, which turns one script line into a statement and dispatches it by the command table.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "command_table.h"
 #include "commands.h"
 #include "in_place.h"
 #include "reader.h"
@@ -13,47 +14,6 @@
 #include "variables.h"
 
 namespace penrill {
-
-namespace {
-
-// The columns, short.
-constexpr CanvasNeed kFree = CanvasNeed::kNone, kNeeded = CanvasNeed::kNeeded, kSyntax = CanvasNeed::kNeededSyntax;
-constexpr CommandReads kItems = CommandReads::kItems, kParams = CommandReads::kParams;
-using K = CommandKind;
-
-// Keywords are tried in this order and must match byte for byte.
-constexpr Command kCommands[] = {
-    // keyword, command, canvas, items, name in messages, "no parameters", kind, what it reads
-    {"image", cmdImage, kFree, 2, "image", true, K::kImage, kItems},
-    {"pensize", cmdPensize, kNeeded, 1, "pensize", false, K::kPen, kItems},
-    {"penSize", cmdPensize, kNeeded, 1, "pensize", false, K::kPen, kItems},
-    {"linecolor", cmdLinecolor, kNeeded, 1, "linecolor", false, K::kLineColour, kItems},
-    {"fillcolor", cmdFillcolor, kNeeded, 1, "fillcolor", false, K::kFillColour, kItems},
-    {"backgroundfill", cmdBackgroundfill, kNeeded, 0, "backgroundfill", false, K::kDraws, kItems},
-    // Needs a canvas although it never touches it.
-    {"polyclear", cmdPolyclear, kNeeded, 0, "clearpoly", false, K::kPolygonPath, kItems},
-    {"polypt", cmdPolypt, kFree, 2, "polypt", false, K::kPolygonPath, kItems},
-    {"polyoffset", cmdPolyoffset, kFree, 2, "polyoffset", false, K::kPolygonPath, kItems},
-    {"polygon", cmdPolygon, kNeeded, 0, "polygon", false, K::kDrawsPolygon, kItems},
-    {"filledpoly", cmdFilledpoly, kNeeded, 0, "filledpoly", false, K::kDrawsPolygon, kItems},
-    {"filledlinepoly", cmdFilledlinepoly, kNeeded, 0, "filledlinepoly", false, K::kDrawsPolygon, kItems},
-    {"line", cmdLine, kNeeded, 4, "line", false, K::kDraws, kItems},
-    {"rectangle", cmdRectangle, kNeeded, 4, "rectangle", false, K::kDraws, kItems},
-    {"filledrectangle", cmdFilledrectangle, kNeeded, 4, "filledrectangle", false, K::kDraws, kItems},
-    {"filledlinerectangle", cmdFilledlinerectangle, kNeeded, 4, "rectangle", false, K::kDraws, kItems},
-    {"flipvertical", cmdFlipvertical, kSyntax, 0, "flipvertical", false, K::kFlip, kItems},
-    {"fliphorizontal", cmdFliphorizontal, kSyntax, 0, "fliphorizontal", false, K::kFlip, kItems},
-    {"print", cmdPrint, kFree, 0, "print", false, K::kPrint, kParams},
-    {"print_variables", cmdPrintVariables, kFree, 0, "print_variables", false, K::kPrint, kItems},
-};
-
-static_assert([] {
-  for (const Command& c : kCommands)
-    if (c.items > kMostItems) return false;
-  return true;
-}(), "a command reads more items than a statement keeps");
-
-}  // namespace
 
 // The rows by place, each list in the table's order: the places of keywordCommandAt.
 constexpr KeywordPlaces::KeywordPlaces() {

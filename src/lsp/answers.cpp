@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
+#include "command_table.h"
 #include "inspect.h"
 #include "json.h"
-#include "keywords.h"
+#include "statement.h"
 #include "textutil.h"
 
 namespace penrill {
@@ -108,7 +109,8 @@ Piece pieceAt(std::string_view line, std::size_t at) {
   if (at <= paren) return p;
   // print reads its whole parameter text as one; the other commands' items are cut at ',' after
   // the '(', and the last loses the one ')' that closes the list.
-  const bool whole = p.keyword == "print";
+  const Command* command = commandNamed(p.keyword);
+  const bool whole = command && command->reads == CommandReads::kParams;
   std::size_t from = paren + 1;
   for (;;) {
     std::size_t comma = whole ? std::string_view::npos : part.find(',', from);
@@ -130,9 +132,9 @@ Piece pieceAt(std::string_view line, std::size_t at) {
   }
 }
 
-// The item names of `info`, the one at `index` alone, or "" past them.
-std::string_view itemName(const KeywordInfo& info, std::size_t index) {
-  std::string_view items = info.items;
+// The item names of `c`, the one at `index` alone, or "" past them.
+std::string_view itemName(const Command& c, std::size_t index) {
+  std::string_view items = c.itemNames;
   for (std::size_t i = 0;; ++i) {
     std::size_t comma = items.find(',');
     if (i == index) return items.substr(0, comma);
@@ -141,8 +143,8 @@ std::string_view itemName(const KeywordInfo& info, std::size_t index) {
   }
 }
 
-std::string signature(const KeywordInfo& info) {
-  return std::string(info.keyword) + (info.parameters ? "(" + std::string(info.items) + ")" : "");
+std::string signature(const Command& c) {
+  return std::string(c.keyword) + (takesParameters(c) ? "(" + std::string(c.itemNames) + ")" : "");
 }
 
 // `text` as Markdown code.
@@ -201,7 +203,7 @@ std::string hoverJson(const DocumentView& doc, Position at) {
       const std::string_view item = line.substr(p.from, p.to - p.from);
       Inspection state(doc.text, lineNumber);
       const ItemValue v = state.item(p.keyword, item);
-      const KeywordInfo* info = p.keyword.empty() ? nullptr : findKeywordInfo(p.keyword);
+      const Command* info = p.keyword.empty() ? nullptr : commandNamed(p.keyword);
       std::string_view name = info ? itemName(*info, p.index) : std::string_view();
       if (!name.empty()) text = code(name) + " of " + code(signature(*info)) + ": ";
       text += v.ok ? code(item) + " = " + code(v.value) : code(item) + ": " + v.value;
@@ -209,7 +211,7 @@ std::string hoverJson(const DocumentView& doc, Position at) {
       break;
     }
     case Piece::Kind::kKeyword: {
-      const KeywordInfo* info = findKeywordInfo(p.keyword);
+      const Command* info = commandNamed(p.keyword);
       if (!info) return "null";
       text = code(signature(*info)) + ": " + std::string(info->summary);
       break;
@@ -259,10 +261,9 @@ std::string completionJson(const DocumentView& doc, Position at, bool snippets) 
   // A keyword only where the statement begins.
   if (!std::all_of(before.begin(), before.end(), [](char c) { return isStatementSpace(c) || isNameChar(c) || c == '_'; }))
     return out + "]";
-  for (std::size_t i = 0; i < kKeywordInfoCount; ++i) {
-    const KeywordInfo& k = kKeywordInfo[i];
+  for (const Command& k : kCommands) {
     std::string insert(k.keyword);
-    if (k.parameters) {
+    if (takesParameters(k)) {
       if (snippets) {
         insert += "(";
         std::size_t n = 0;
@@ -303,8 +304,8 @@ std::string symbolsJson(const DocumentView& doc) {
       std::size_t paren = part.find('(');
       nameEnd = paren == std::string_view::npos ? part.size() : paren;
       while (nameEnd > first && isStatementSpace(part[nameEnd - 1])) --nameEnd;
-      const KeywordInfo* info = findKeywordInfo(part.substr(first, nameEnd - first));
-      if (!info || !info->draws) continue;
+      const Command* info = commandNamed(part.substr(first, nameEnd - first));
+      if (!info || !drawsOnCanvas(info->kind)) continue;
       kind = kSymbolFunction;
       name = stmt.size() > kMaxSymbolName ? stmt.substr(0, kMaxSymbolName) + "..." : stmt;
     }

@@ -76,16 +76,7 @@ std::uint64_t memoryLeft() {
 }
 
 bool isDrawingStatement(const Run& r) {
-  if (r.statementLine != r.lineno || !r.st.command) return false;
-  switch (r.st.command->kind) {
-    case CommandKind::kImage:
-    case CommandKind::kDraws:
-    case CommandKind::kDrawsPolygon:
-    case CommandKind::kFlip:
-      return true;
-    default:
-      return false;
-  }
+  return r.statementLine == r.lineno && r.st.command && drawsOnCanvas(r.st.command->kind);
 }
 
 // A whole run: the steps as they run, the owners and the failed canvas where the run ends.

@@ -152,7 +152,7 @@ void checkFindingForms(std::string_view script, const std::vector<penrill::Findi
 }
 
 // The checker runs the same script without drawing: its first error must be the run's, at the
-// same line, or "Image not created for saving." when the run went through without a canvas.
+// same line, or kNoImageToSave when the run went through without a canvas.
 void compareWithChecker(std::string_view script, penrill::Run& r, bool failed, const std::string& message) {
   penrill::CheckOptions options;
   options.canvasMemoryLimit = kCanvasMemory;
@@ -173,7 +173,7 @@ void compareWithChecker(std::string_view script, penrill::Run& r, bool failed, c
     return;
   }
   if (error == findings.end()) finding("the checker misses the error", failed ? message : "no canvas");
-  std::string expected = failed ? message.substr(message.find(' ', 5) + 1) : "Image not created for saving.";
+  std::string expected = failed ? message.substr(message.find(' ', 5) + 1) : penrill::kNoImageToSave;
   if (error->message != expected || (failed && error->line != r.lineno))
     finding("the checker's first error differs", std::to_string(error->line) + ": " + error->message + " / " + message);
 }

@@ -23,6 +23,7 @@
 #include "line_reading.h"
 #include "reader.h"
 #include "json.h"
+#include "save.h"
 #include "statement.h"
 #include "textutil.h"
 #include "variables.h"
@@ -32,33 +33,48 @@ namespace penrill {
 namespace {
 
 struct WarningInfo {
+  Warning warning;
   const char* name;
   const char* description;
 };
 
-// In the order of the Warning enumeration.
-const WarningInfo kWarnings[kWarningCount] = {
-    {"unread", "The engine stops before the end of an item and ignores the rest of it."},
-    {"number-form", "A hexadecimal number or an exponent, which the engine reads only up to the letter."},
-    {"stored-value", "A value stored with six significant digits whose text reads back as another number."},
-    {"unreadable-name", "A variable name that no reference can name, because a reference ends at its first "
-                        "byte that is not a letter or a digit."},
-    {"extra-items", "Parameter text beyond the items a command reads, which is never evaluated."},
-    {"pixel-range", "A coordinate or size that is not finite or lies outside the range of an int."},
-    {"alpha", "A colour that sets bits above its 24 of red, green and blue: alpha, or the top bit."},
-    {"undrawn-polygon", "Polygon corners collected but cleared or left at the end without being drawn."},
-    {"bom", "A byte-order mark at the start of the file, which becomes part of line 1's statement."},
-    {"suggest", "Hints under an error: the keyword meant, the items a command takes, a form that reads."},
-    {"grouping", "A chain of one level that groups from the right where grouping from the left would "
-                 "give other arithmetic, such as 8-3-2."},
-    {"colour-rest", "A colour item of which only the start is read, such as 0xFF00GG or 255+256."},
-    {"joining-space", "A space between two digits or letters in an evaluated item, which joins them "
-                      "when spaces are removed."},
-    {"polygon-path", "A polygon command whose path holds corners an earlier polygon command drew and "
-                     "corners added since, without polyclear between the two shapes."},
-    {"fractional-offset", "A polyoffset item with a fractional part, which is cut to an integer so that "
-                          "repeated offsets drift."},
+// In the order of the Warning enumeration, which the names are found by.
+constexpr WarningInfo kWarnings[kWarningCount] = {
+    {kWarnUnread, "unread", "The engine stops before the end of an item and ignores the rest of it."},
+    {kWarnNumberForm, "number-form",
+     "A hexadecimal number or an exponent, which the engine reads only up to the letter."},
+    {kWarnStoredValue, "stored-value",
+     "A value stored with six significant digits whose text reads back as another number."},
+    {kWarnUnreadableName, "unreadable-name",
+     "A variable name that no reference can name, because a reference ends at its first "
+     "byte that is not a letter or a digit."},
+    {kWarnExtraItems, "extra-items", "Parameter text beyond the items a command reads, which is never evaluated."},
+    {kWarnPixelRange, "pixel-range", "A coordinate or size that is not finite or lies outside the range of an int."},
+    {kWarnAlpha, "alpha", "A colour that sets bits above its 24 of red, green and blue: alpha, or the top bit."},
+    {kWarnUndrawnPolygon, "undrawn-polygon",
+     "Polygon corners collected but cleared or left at the end without being drawn."},
+    {kWarnBom, "bom", "A byte-order mark at the start of the file, which becomes part of line 1's statement."},
+    {kWarnSuggest, "suggest", "Hints under an error: the keyword meant, the items a command takes, a form that reads."},
+    {kWarnGrouping, "grouping",
+     "A chain of one level that groups from the right where grouping from the left would "
+     "give other arithmetic, such as 8-3-2."},
+    {kWarnColourRest, "colour-rest", "A colour item of which only the start is read, such as 0xFF00GG or 255+256."},
+    {kWarnJoiningSpace, "joining-space",
+     "A space between two digits or letters in an evaluated item, which joins them "
+     "when spaces are removed."},
+    {kWarnPolygonPath, "polygon-path",
+     "A polygon command whose path holds corners an earlier polygon command drew and "
+     "corners added since, without polyclear between the two shapes."},
+    {kWarnFractionalOffset, "fractional-offset",
+     "A polyoffset item with a fractional part, which is cut to an integer so that "
+     "repeated offsets drift."},
 };
+
+static_assert([] {
+  for (unsigned i = 0; i < kWarningCount; ++i)
+    if (kWarnings[i].warning != static_cast<Warning>(i)) return false;
+  return true;
+}(), "kWarnings follows the order of the Warning enumeration");
 
 // Keywords this close to an unknown one are offered in its place.
 constexpr std::size_t kSuggestEdits = 2;
@@ -1032,7 +1048,7 @@ void checkLines(std::string_view script, const CheckOptions& options, const std:
     f.line = std::max<std::uint32_t>(1, r.lineno - 1);
     f.column = 1;
     f.error = true;
-    f.message = "Image not created for saving.";
+    f.message = kNoImageToSave;
     f.notes.push_back(c.noCanvasLine != 0 ? c.noCanvasNote()
                                           : Note("penrill writes no picture when no image statement made a canvas"));
     sink(f);

@@ -56,7 +56,7 @@ void savePicture(Canvas& canvas, Messages& messages, const std::string& outfile,
   messages.write("Saving ");
   messages.writeShown(outfile);
   messages.write("\n");
-  if (!canvas.exists()) err("Image not created for saving.");
+  if (!canvas.exists()) err(kNoImageToSave);
   std::string why;
   bool ok = writePng(canvas, outfile, pictureFd, why);
   canvas.drop();

@@ -6,7 +6,10 @@
 // lines; the line format is in expr_golden.h. The corpus was recorded from the engine before its
 // rewrite to an explicit stack, run on a thread with a stack large enough that only its depth
 // constant (raised for the recording) could stop it, so that the deep texts carry values rather
-// than a limit of that build. The engine of today must write the same file.
+// than a limit of that build. This program is built with the engine's nesting limit raised out of
+// reach in the same way (tests/CMakeLists.txt), so that it writes the committed file byte for byte,
+// which Golden.GeneratorWritesTheCommittedCorpus checks; the engine as the programs build it must
+// give the same lines but for the one text deeper than its limit, which it stops.
 #include <pthread.h>
 
 #include <cstdint>
@@ -28,7 +31,12 @@ struct Rng {
     state = state * 6364136223846793005ull + 1442695040888963407ull;
     return static_cast<std::size_t>((state >> 32) % n);
   }
-  std::uint64_t next() { return (static_cast<std::uint64_t>(below(1u << 31)) << 31) | below(1u << 31); }
+  // Each draw in a statement of its own, so that every compiler draws them in the same order.
+  std::uint64_t next() {
+    const std::uint64_t high = below(1u << 31);
+    const std::uint64_t low = below(1u << 31);
+    return (high << 31) | low;
+  }
   bool chance(unsigned percent) { return below(100) < percent; }
 };
 
@@ -69,6 +77,8 @@ const char* const kPieces[] = {"1", "7", "42", "0", "3.5", "0.333333", "12.3457"
                                "x", "$", ".", "-0.25", "2147483648", "65536", "1e+06", "e", "&",
                                ",", "\n", "0.", "999999", "-2147483648", "16777217", "1.5e", "\x80"};
 
+// Where a number takes several draws, each is made in a statement of its own, in the order the
+// corpus was recorded with, since the order of the operands of one expression is the compiler's.
 std::string number(Rng& rng) {
   switch (rng.below(10)) {
     case 0: return std::to_string(rng.below(10));
@@ -82,8 +92,14 @@ std::string number(Rng& rng) {
       if (rng.chance(50)) d.insert(1 + rng.below(d.size() - 1), ".");
       return d;
     }
-    case 4: return std::to_string(rng.below(100)) + "." + std::to_string(rng.below(100000));
-    case 5: return "0." + std::string(rng.below(20), '0') + std::to_string(1 + rng.below(999));
+    case 4: {
+      const std::string fraction = std::to_string(rng.below(100000));
+      return std::to_string(rng.below(100)) + "." + fraction;
+    }
+    case 5: {
+      const std::string digits = std::to_string(1 + rng.below(999));
+      return "0." + std::string(rng.below(20), '0') + digits;
+    }
     case 6: {  // values near the float and int limits
       static const char* const kEdges[] = {"2147483647", "2147483648", "2147483520", "2147483904",
                                            "16777216",   "16777217",   "340282356779733661637539395458142568448",
@@ -91,8 +107,11 @@ std::string number(Rng& rng) {
                                            "0.00000000000000000000000000000000000001", "1.17549435"};
       return kEdges[rng.below(sizeof kEdges / sizeof kEdges[0])];
     }
-    case 7: return std::to_string(rng.below(100)) + "." + std::to_string(rng.below(10)) + "." +
-                   std::to_string(rng.below(10));
+    case 7: {
+      const std::string third = std::to_string(rng.below(10));
+      const std::string second = std::to_string(rng.below(10));
+      return std::to_string(rng.below(100)) + "." + second + "." + third;
+    }
     case 8: return std::to_string(rng.below(1000)) + ".";
     default: return std::to_string(1 + rng.below(30));
   }

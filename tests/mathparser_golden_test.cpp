@@ -14,6 +14,7 @@
 
 #include "expr_golden.h"
 #include "mathparser.h"
+#include "test_support.h"
 
 namespace {
 
@@ -62,6 +63,27 @@ TEST(Golden, EngineReproducesCorpus) {
   }
   // The deep texts of the corpus stay within the limit but for one, which shows it.
   EXPECT_EQ(1u, tooDeep);
+}
+
+// CONTRIBUTING's recipe, `expr_golden_gen | gzip -9n`, writes the committed file byte for byte; when
+// it does not, the first line that differs is named.
+TEST(Golden, GeneratorWritesTheCommittedCorpus) {
+  const std::string committed = PENRILL_SOURCE_DIR "/tests/data/expr_golden.txt.gz";
+  penrill_test::TempDir dir;
+  const penrill_test::Outcome run = penrill_test::runProgram(
+      "/bin/sh", {"-c", penrill_test::shellQuoted(PENRILL_EXPR_GOLDEN_GEN) + " | gzip -9n > corpus.txt.gz"}, dir.path);
+  ASSERT_EQ(0, run.status) << run.errText;
+  if (penrill_test::readFile(dir.file("corpus.txt.gz")) == penrill_test::readFile(committed)) return;
+  std::string written, want, failure;
+  ASSERT_TRUE(golden::readGzip(dir.file("corpus.txt.gz").c_str(), written, failure)) << failure;
+  ASSERT_TRUE(golden::readGzip(committed.c_str(), want, failure)) << failure;
+  ASSERT_NE(want, written) << "the same lines, compressed otherwise: another gzip than the one that wrote the file";
+  std::size_t at = 0;
+  while (at < want.size() && at < written.size() && want[at] == written[at]) ++at;
+  const std::size_t start = want.rfind('\n', at) == std::string::npos ? 0 : want.rfind('\n', at) + 1;
+  const auto lineAt = [start](const std::string& text) { return text.substr(start, 200); };
+  ADD_FAILURE() << "line " << 1 + std::count(want.begin(), want.begin() + static_cast<std::ptrdiff_t>(start), '\n')
+                << " differs:\n  committed " << lineAt(want) << "\n  written   " << lineAt(written);
 }
 
 }  // namespace

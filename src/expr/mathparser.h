@@ -133,8 +133,14 @@ class Parser {
   /// The parent of the tree's first node.
   static constexpr std::uint32_t kNoParent = 0xffffffffu;
 
-  /// Most parentheses open at once; deeper text fails as "expression nested too deeply".
+  /// Most parentheses open at once; deeper text fails as "expression nested too deeply". The
+  /// expression corpus's generator alone builds the engine with it raised (PENRILL_MAX_NESTING), as
+  /// the corpus was recorded.
+#ifdef PENRILL_MAX_NESTING
+  static constexpr std::uint32_t kMaxNesting = PENRILL_MAX_NESTING;
+#else
   static constexpr std::uint32_t kMaxNesting = 100000;
+#endif
 
   Lexer l;                                      ///< token source
   MathStack s;                                  ///< value stack

@@ -277,7 +277,7 @@ void splitViews(std::string_view s, std::string_view delim, std::vector<std::str
   out.clear();
   if (most == 0) return;
   if (delim.size() == 1) {
-    // Every caller cuts at one byte; a plain scan costs less than a search call per item.
+    // The language's cuts are at one byte; a plain scan costs less than a search call per item.
     const char d = delim[0];
     std::string_view::size_type start = 0;
     for (std::string_view::size_type i = 0; i < s.size(); ++i) {

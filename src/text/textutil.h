@@ -55,8 +55,9 @@ inline std::string_view lineUpTo(const char* p, const char* next) {
 void normalise(std::string_view part, std::string& out);
 
 /// The same cut as `split`, as views into `s`, written into `out`; the cut stops after `most` items,
-/// which are the first `most` items of the whole cut. The interpreter cuts its statements as it
-/// reads them, into the same pieces.
+/// which are the first `most` items of the whole cut. No program calls it: it is the cut behind
+/// `split`, and textutil_test and fuzz_items hold it to the rules the interpreter's own cut of a
+/// statement (statement.cpp, in_place.cpp) follows into the same pieces.
 void splitViews(std::string_view s, std::string_view delim, std::vector<std::string_view>& out,
                 std::size_t most = SIZE_MAX);
 /// Cuts `s` at every `delim`, copying the pieces; a delimiter at the very end adds no empty item.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "command_table.h"
 #include "json.h"
 #include "test_support.h"
 
@@ -477,7 +478,8 @@ TEST(LspServer, CompletionOffersKeywordsWithTheirItems) {
     for (const JsonValue& item : list.items)
       if (text(item, {"label"}) == "line") line = &item;
     ASSERT_NE(nullptr, line);
-    EXPECT_EQ(20u, list.items.size());
+    // Where a statement may begin: every command of the table.
+    EXPECT_EQ(std::size(penrill::kCommands), list.items.size());
     EXPECT_EQ("line(x1,y1,x2,y2)", text(*line, {"detail"}));
     EXPECT_EQ(snippets ? "line(${1:x1},${2:y1},${3:x2},${4:y2})" : "line(", text(*line, {"insertText"}));
     // After a '$': the variables, with what they hold on that line.

@@ -474,31 +474,6 @@ TEST(EditorGrammar, EveryDispatchKeywordIsHighlightedByTextMate) {
   }
 }
 
-// penrill(1) gives every command of the table under COMMANDS, each as an entry of its own with the
-// item names the table gives ("image(width,height)"), and no command the table lacks.
-TEST(EditorGrammar, TheManualGivesEveryCommandWithItsItems) {
-  std::set<std::string> table;
-  for (const penrill::Command& c : penrill::kCommands)
-    table.insert(std::string(c.keyword) + (penrill::takesParameters(c) ? "(" + std::string(c.itemNames) + ")" : ""));
-
-  std::istringstream man(readFile(kSource + "/man/penrill.1"));
-  std::set<std::string> entries;
-  bool commands = false, entry = false;
-  for (std::string line; std::getline(man, line);) {
-    if (line.rfind(".SH", 0) == 0) commands = line == ".SH COMMANDS";
-    if (!commands) continue;
-    // An entry's head is the line after .TP: ".BI "line(" x1 ", " y1 ", " x2 ", " y2 )" or ".B polygon".
-    if (entry && (line.rfind(".BI ", 0) == 0 || line.rfind(".B ", 0) == 0)) {
-      std::string head;
-      for (char c : line.substr(line.find(' ') + 1))
-        if (c != '"' && c != ' ') head += c;
-      entries.insert(head);
-    }
-    entry = line == ".TP";
-  }
-  EXPECT_EQ(table, entries);
-}
-
 // A script whose findings have notes at their place and elsewhere, fix-its, and a source line that
 // looks like a finding itself.
 const char kEditorScript[] =
@@ -602,15 +577,30 @@ TEST(Manual, PagesFormatWithoutWarnings) {
   }
 }
 
-// The manual promises every command and every message; the dispatch table decides what "every" is.
-TEST(Manual, NamesEveryCommand) {
-  std::string page = readFile(kSource + "/man/penrill.1");
-  for (const std::string& k : dispatchKeywords()) {
-    SCOPED_TRACE(k);
-    // Each command is the bold tag of its own entry: ".B keyword" or ".BI keyword( parameters )".
-    std::regex entry("\n\\.BI? \"?" + k + "[(\"\n]");
-    EXPECT_TRUE(std::regex_search(page, entry)) << "man/penrill.1 does not describe " << k;
+// The manual promises every command and every message; the command table decides what "every" is:
+// each command is an entry of its own under COMMANDS, with the table's item names
+// ("image(width,height)"), and no entry names a command the table lacks.
+TEST(Manual, NamesEveryCommandWithItsItems) {
+  std::set<std::string> table;
+  for (const penrill::Command& c : penrill::kCommands)
+    table.insert(std::string(c.keyword) + (penrill::takesParameters(c) ? "(" + std::string(c.itemNames) + ")" : ""));
+
+  std::istringstream man(readFile(kSource + "/man/penrill.1"));
+  std::set<std::string> entries;
+  bool commands = false, entry = false;
+  for (std::string line; std::getline(man, line);) {
+    if (line.rfind(".SH", 0) == 0) commands = line == ".SH COMMANDS";
+    if (!commands) continue;
+    // An entry's head is the line after .TP: ".BI "line(" x1 ", " y1 ", " x2 ", " y2 )" or ".B polygon".
+    if (entry && (line.rfind(".BI ", 0) == 0 || line.rfind(".B ", 0) == 0)) {
+      std::string head;
+      for (char c : line.substr(line.find(' ') + 1))
+        if (c != '"' && c != ' ') head += c;
+      entries.insert(head);
+    }
+    entry = line == ".TP";
   }
+  EXPECT_EQ(table, entries);
 }
 
 }  // namespace

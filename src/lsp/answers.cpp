@@ -25,32 +25,52 @@ bool isStatementSpace(char c) { return c == ' ' || c == ';'; }
 // The statement part of a line: what comes before its '#'.
 std::string_view statementPart(std::string_view line) { return line.substr(0, std::min(line.find('#'), line.size())); }
 
-std::string positionJson(const DocumentView& doc, std::size_t lineIndex, std::size_t byte) {
-  return "{\"line\": " + std::to_string(lineIndex) +
-         ", \"character\": " + std::to_string(characterOf(doc.lines.line(lineIndex), byte, doc.encoding)) + "}";
+// The protocol's documents are written spaced, as its messages are (server.cpp).
+JsonWriter writer() { return JsonWriter(JsonWriter::Style::kSpaced); }
+
+void position(JsonWriter& w, const DocumentView& doc, std::size_t lineIndex, std::size_t byte) {
+  w.beginObject().key("line").number(lineIndex);
+  w.key("character").number(characterOf(doc.lines.line(lineIndex), byte, doc.encoding)).endObject();
 }
 
-std::string rangeOf(const DocumentView& doc, std::size_t lineIndex, std::size_t from, std::size_t to) {
-  return "{\"start\": " + positionJson(doc, lineIndex, from) + ", \"end\": " + positionJson(doc, lineIndex, to) + "}";
+void rangeOf(JsonWriter& w, const DocumentView& doc, std::size_t lineIndex, std::size_t from, std::size_t to) {
+  w.beginObject().key("start");
+  position(w, doc, lineIndex, from);
+  w.key("end");
+  position(w, doc, lineIndex, to);
+  w.endObject();
 }
 
-std::string locationJson(const DocumentView& doc, const Span& span) {
-  return "{\"uri\": " + jsonString(doc.uri) + ", \"range\": " + rangeJson(doc, span) + "}";
+void range(JsonWriter& w, const DocumentView& doc, const Span& span) {
+  const std::size_t lineIndex = span.line > 0 ? span.line - 1 : 0;
+  const std::size_t from = span.column > 0 ? span.column - 1 : 0;
+  // An end at or before the column marks the one byte there.
+  const std::size_t to = span.endColumn > span.column ? span.endColumn - 1 : from + 1;
+  rangeOf(w, doc, lineIndex, from, to);
 }
 
-std::string diagnosticJson(const DocumentView& doc, const Finding& f) {
-  std::string out = "{\"range\": " + rangeJson(doc, f.span());
-  out += ", \"severity\": " + std::to_string(f.error ? kSeverityError : kSeverityWarning);
-  if (!f.error) out += std::string(", \"code\": \"") + warningName(f.warning) + "\"";
-  out += ", \"source\": \"penrill-check\", \"message\": " + jsonString(f.message);
+void location(JsonWriter& w, const DocumentView& doc, const Span& span) {
+  w.beginObject().key("uri").string(doc.uri).key("range");
+  range(w, doc, span);
+  w.endObject();
+}
+
+void diagnostic(JsonWriter& w, const DocumentView& doc, const Finding& f) {
+  w.beginObject().key("range");
+  range(w, doc, f.span());
+  w.key("severity").number(f.error ? kSeverityError : kSeverityWarning);
+  if (!f.error) w.key("code").string(warningName(f.warning));
+  w.key("source").string("penrill-check").key("message").string(f.message);
   if (!f.notes.empty()) {
-    out += ", \"relatedInformation\": [";
-    for (std::size_t i = 0; i < f.notes.size(); ++i)
-      out += (i ? ", " : "") + std::string("{\"location\": ") + locationJson(doc, f.where(f.notes[i])) +
-             ", \"message\": " + jsonString(f.notes[i].message) + "}";
-    out += "]";
+    w.key("relatedInformation").beginArray();
+    for (const Note& note : f.notes) {
+      w.beginObject().key("location");
+      location(w, doc, f.where(note));
+      w.key("message").string(note.message).endObject();
+    }
+    w.endArray();
   }
-  return out + "}";
+  w.endObject();
 }
 
 // What stands at a byte of a line.
@@ -155,29 +175,23 @@ std::string code(std::string_view text) {
 
 }  // namespace
 
-std::string rangeJson(const DocumentView& doc, const Span& span) {
-  const std::size_t lineIndex = span.line > 0 ? span.line - 1 : 0;
-  const std::size_t from = span.column > 0 ? span.column - 1 : 0;
-  // An end at or before the column marks the one byte there.
-  const std::size_t to = span.endColumn > span.column ? span.endColumn - 1 : from + 1;
-  return rangeOf(doc, lineIndex, from, to);
-}
-
 std::string diagnosticsJson(const DocumentView& doc, const std::vector<Finding>& findings, std::size_t most) {
   most = std::max<std::size_t>(most, 1);
   const bool cut = findings.size() > most;
   const std::size_t listed = cut ? most - 1 : findings.size();
-  std::string out = "[";
-  for (std::size_t i = 0; i < listed; ++i) out += (i ? ", " : "") + diagnosticJson(doc, findings[i]);
+  JsonWriter w = writer();
+  w.beginArray();
+  for (std::size_t i = 0; i < listed; ++i) diagnostic(w, doc, findings[i]);
   if (cut) {
     // Where the first of those left out stands, so that the client can go on from there.
-    out += (listed ? ", " : "") + std::string("{\"range\": ") + rangeJson(doc, findings[listed].span()) +
-           ", \"severity\": " + std::to_string(kSeverityInformation) + ", \"source\": \"penrill-check\", \"message\": " +
-           jsonString(std::to_string(findings.size() - listed) +
-                      " more findings are not listed here; penrill-check lists them all from the command line") +
-           "}";
+    w.beginObject().key("range");
+    range(w, doc, findings[listed].span());
+    w.key("severity").number(kSeverityInformation).key("source").string("penrill-check");
+    w.key("message").string(std::to_string(findings.size() - listed) +
+                            " more findings are not listed here; penrill-check lists them all from the command line");
+    w.endObject();
   }
-  return out + "]";
+  return w.endArray().take();
 }
 
 std::string hoverJson(const DocumentView& doc, Position at) {
@@ -217,8 +231,11 @@ std::string hoverJson(const DocumentView& doc, Position at) {
       break;
     }
   }
-  return "{\"contents\": {\"kind\": \"markdown\", \"value\": " + jsonString(text) +
-         "}, \"range\": " + rangeOf(doc, at.line, p.from, p.to) + "}";
+  JsonWriter w = writer();
+  w.beginObject().key("contents").beginObject().key("kind").string("markdown").key("value").string(text).endObject();
+  w.key("range");
+  rangeOf(w, doc, at.line, p.from, p.to);
+  return w.endObject().take();
 }
 
 std::string definitionJson(const DocumentView& doc, Position at) {
@@ -227,14 +244,17 @@ std::string definitionJson(const DocumentView& doc, Position at) {
   if (p.kind != Piece::Kind::kVariable) return "null";
   Inspection state(doc.text, at.line + 1);
   const Assignment* a = state.variable(line.substr(p.from, p.to - p.from));
-  return a ? locationJson(doc, a->name) : "null";
+  if (!a) return "null";
+  JsonWriter w = writer();
+  location(w, doc, a->name);
+  return w.take();
 }
 
 std::string completionJson(const DocumentView& doc, Position at, bool snippets) {
   const std::string_view line = doc.lines.line(at.line);
   const std::string_view before = statementPart(line.substr(0, byteOf(line, at.character, doc.encoding)));
-  std::string out = "[";
-  auto add = [&out](const std::string& item) { out += (out.size() > 1 ? ", " : "") + item; };
+  JsonWriter w = writer();
+  w.beginArray();
   // After a '$' and the letters of a name: the variables set before this line.
   std::size_t dollar = before.rfind('$');
   if (dollar != std::string_view::npos && referenceEnd(before, dollar) == before.size()) {
@@ -252,15 +272,15 @@ std::string completionJson(const DocumentView& doc, Position at, bool snippets) 
     });
     for (const std::string& name : seen) {
       const Assignment* a = state.variable(name);
-      add("{\"label\": " + jsonString(name) + ", \"kind\": " + std::to_string(kCompletionVariable) +
-          ", \"detail\": " + jsonString(a ? "= " + a->value + " (line " + std::to_string(a->name.line) + ")" : "not set before this line") +
-          ", \"filterText\": " + jsonString(name) + ", \"insertText\": " + jsonString(name.substr(1)) + "}");
+      w.beginObject().key("label").string(name).key("kind").number(kCompletionVariable);
+      w.key("detail").string(a ? "= " + a->value + " (line " + std::to_string(a->name.line) + ")" : "not set before this line");
+      w.key("filterText").string(name).key("insertText").string(name.substr(1)).endObject();
     }
-    return out + "]";
+    return w.endArray().take();
   }
   // A keyword only where the statement begins.
   if (!std::all_of(before.begin(), before.end(), [](char c) { return isStatementSpace(c) || isNameChar(c) || c == '_'; }))
-    return out + "]";
+    return w.endArray().take();
   for (const Command& k : kCommands) {
     std::string insert(k.keyword);
     if (takesParameters(k)) {
@@ -274,15 +294,17 @@ std::string completionJson(const DocumentView& doc, Position at, bool snippets) 
         insert += "(";
       }
     }
-    add("{\"label\": " + jsonString(k.keyword) + ", \"kind\": " + std::to_string(kCompletionKeyword) +
-        ", \"detail\": " + jsonString(signature(k)) + ", \"documentation\": " + jsonString(k.summary) +
-        ", \"insertText\": " + jsonString(insert) + ", \"insertTextFormat\": " + (snippets ? "2" : "1") + "}");
+    w.beginObject().key("label").string(k.keyword).key("kind").number(kCompletionKeyword);
+    w.key("detail").string(signature(k)).key("documentation").string(k.summary);
+    // 2 for a snippet, 1 for plain text.
+    w.key("insertText").string(insert).key("insertTextFormat").number(snippets ? 2 : 1).endObject();
   }
-  return out + "]";
+  return w.endArray().take();
 }
 
 std::string symbolsJson(const DocumentView& doc) {
-  std::string out = "[";
+  JsonWriter w = writer();
+  w.beginArray();
   std::string stmt;
   for (std::size_t index = 0; index < doc.lines.count(); ++index) {
     const std::string_view line = doc.lines.line(index);
@@ -310,27 +332,32 @@ std::string symbolsJson(const DocumentView& doc) {
       name = stmt.size() > kMaxSymbolName ? stmt.substr(0, kMaxSymbolName) + "..." : stmt;
     }
     while (nameEnd > first && isStatementSpace(part[nameEnd - 1])) --nameEnd;
-    out += (out.size() > 1 ? ", " : "") + std::string("{\"name\": ") + jsonString(name) +
-           ", \"detail\": " + jsonString(kind == kSymbolVariable ? stmt.substr(stmt.find('=')) : "") +
-           ", \"kind\": " + std::to_string(kind) + ", \"range\": " + rangeOf(doc, index, 0, line.size()) +
-           ", \"selectionRange\": " + rangeOf(doc, index, first, nameEnd) + "}";
+    w.beginObject().key("name").string(name);
+    w.key("detail").string(kind == kSymbolVariable ? stmt.substr(stmt.find('=')) : "").key("kind").number(kind);
+    w.key("range");
+    rangeOf(w, doc, index, 0, line.size());
+    w.key("selectionRange");
+    rangeOf(w, doc, index, first, nameEnd);
+    w.endObject();
   }
-  return out + "]";
+  return w.endArray().take();
 }
 
 std::string codeActionsJson(const DocumentView& doc, const std::vector<Finding>& findings, std::uint32_t first,
                             std::uint32_t last) {
-  std::string out = "[";
+  JsonWriter w = writer();
+  w.beginArray();
   for (const Finding& f : findings) {
     if (f.fixits.empty() || f.line == 0 || f.line - 1 < first || f.line - 1 > last) continue;
-    std::string edits;
+    JsonWriter edits = writer();
+    edits.beginArray();
     std::string title;
     for (FixIt fix : f.fixits) {
       if (fix.span.line == 0) fix.span.line = f.line;
-      edits += (edits.empty() ? "" : ", ") + std::string("{\"range\": ") +
-               rangeOf(doc, fix.span.line - 1, fix.span.column - 1,
-                       fix.span.endColumn > fix.span.column ? fix.span.endColumn - 1 : fix.span.column - 1) +
-               ", \"newText\": " + jsonString(fix.text) + "}";
+      edits.beginObject().key("range");
+      rangeOf(edits, doc, fix.span.line - 1, fix.span.column - 1,
+              fix.span.endColumn > fix.span.column ? fix.span.endColumn - 1 : fix.span.column - 1);
+      edits.key("newText").string(fix.text).endObject();
       const std::string_view line = doc.lines.line(fix.span.line - 1);
       const std::size_t from = std::min<std::size_t>(fix.span.column - 1, line.size());
       const std::size_t to = std::min<std::size_t>(std::max(fix.span.endColumn, fix.span.column) - 1, line.size());
@@ -341,11 +368,13 @@ std::string codeActionsJson(const DocumentView& doc, const std::vector<Finding>&
       title += (title.empty() ? "" : ", ") + one;
     }
     title[0] = static_cast<char>(title[0] - 'a' + 'A');
-    out += (out.size() > 1 ? ", " : "") + std::string("{\"title\": ") + jsonString(title) +
-           ", \"kind\": \"quickfix\", \"isPreferred\": true, \"diagnostics\": [" + diagnosticJson(doc, f) +
-           "], \"edit\": {\"changes\": {" + jsonString(doc.uri) + ": [" + edits + "]}}}";
+    w.beginObject().key("title").string(title).key("kind").string("quickfix").key("isPreferred").boolean(true);
+    w.key("diagnostics").beginArray();
+    diagnostic(w, doc, f);
+    w.endArray().key("edit").beginObject().key("changes").beginObject();
+    w.key(doc.uri).raw(edits.endArray().text()).endObject().endObject().endObject();
   }
-  return out + "]";
+  return w.endArray().take();
 }
 
 }  // namespace penrill

@@ -20,8 +20,6 @@ struct DocumentView {
   PositionEncoding encoding;
 };
 
-/// The range of `span` (1-based line and byte columns) in the document.
-std::string rangeJson(const DocumentView& doc, const Span& span);
 /// The findings as an array of Diagnostic: severity, the warning's name as code, the notes as
 /// related information at their own place or the finding's. At most `most` of them: past that, the
 /// last one listed says how many more there are, at the place of the first of them.

@@ -134,18 +134,18 @@ bool ExprCache::applyOp(std::uint8_t op, float& lop, float rop) {
   // Every value on the stack came from a number or a reference of at least one byte of the text.
   float stack[kMaxCompiledText];
   std::size_t top = 0;
-  for (Program::Step& step : p.steps) {
+  for (const Program::Step& step : p.steps) {
     switch (step.kind) {
       case Program::kNumber:
         stack[top++] = step.number;
         break;
-      case Program::kVariable:
-        if (!step.value) {
-          step.value = vars.find(text.substr(step.nameAt, step.nameSize));
-          if (!step.value) return false;
-        }
-        if (!readReference(*step.value, step.code, stack[top++])) return false;
+      case Program::kVariable: {
+        // Through the names' cache, as the reader of a text met once finds them: a program keeps
+        // no variable of its own (bench/README.md, "The variable caches", has what that costs).
+        Value* found = lookUp(vars, text.substr(step.nameAt, step.nameSize));
+        if (!found || !readReference(*found, step.code, stack[top++])) return false;
         break;
+      }
       case Program::kApply:
         --top;
         if (!applyOp(step.code, stack[top - 1], stack[top])) return false;

@@ -41,9 +41,6 @@ struct Program {
     std::uint8_t nameAt = 0;    ///< kVariable: where its name (with the `$`) starts in the text
     std::uint8_t nameSize = 0;  ///< and its length
     float number = 0;           ///< kNumber: the value, its sign applied
-    /// kVariable: the variable's value once found; entries of the table are never removed,
-    /// so it stays valid for the run.
-    Value* value = nullptr;
   };
   std::vector<Step> steps;
 };

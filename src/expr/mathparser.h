@@ -10,6 +10,7 @@
 #include "reader.h"
 
 /// Name of the kind as text ("T_num", ...); "T_unknown" for T_unknown and for values outside ttype.
+/// No program calls it: the engine's tests name the kinds they expect with it.
 std::string tokType(ttype t);
 /// Kind of a token that starts with the byte c (T_unknown for white space, which starts none).
 ttype tokenKind(char c);

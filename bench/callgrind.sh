@@ -94,7 +94,7 @@ awk '
 echo
 printf '| W2 300k, penrill function (inclusive) | instructions |\n|---|---:|\n'
 callgrind_annotate --inclusive=yes --threshold=100 "$out/penrill-w2_300k.out" >"$out/w2_300k-inclusive.txt"
-for f in runPaddedLines runScriptLinesInPlace parseLine evalString Parser::parse savePicture; do
+for f in runPaddedLines parseLineAsText parseLine evalString Parser::parse savePicture; do
   awk -v f="$f" '
     index($0, ":" f "(") || index($0, " " f "(") { gsub(",", "", $1); printf "| %s | %.0f M |\n", f, $1 / 1e6; found = 1; exit }
     END { if (!found) printf "| %s | inlined or not called |\n", f }' "$out/w2_300k-inclusive.txt"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "compiled.h"
+#include "reader_scratch.h"
 #include "expr_golden.h"
 #include "mathparser.h"
 #include "run.h"
@@ -46,7 +47,7 @@ bool agrees(penrill::Run& r, const std::string& text) {
   const std::string textual = outcome(r, text, false);
   EXPECT_EQ(textual, outcome(r, text, true)) << "text " << golden::escape(text);
   float value = 0;
-  if (!r.exprCache.evaluate(r, text, value)) return false;
+  if (!penrill::ReaderScratch::expressions(r).evaluate(r, text, value)) return false;
   const std::string substituted = penrill::replaceVars(r, text);
   Parser p(false);
   float parsed = 0;
@@ -101,7 +102,7 @@ TEST(Compiled, LeavesToTheTextualPathWhatAValueWouldReadDifferently) {
     // Twice: compiled on the first sight, from the cache on the second.
     for (int round = 0; round < 2; ++round) {
       float v = 0;
-      const bool answered = r.exprCache.evaluate(r, c.text, v);
+      const bool answered = penrill::ReaderScratch::expressions(r).evaluate(r, c.text, v);
       EXPECT_EQ(c.answered, answered) << c.text;
       if (answered && c.answered) {
         EXPECT_EQ(bits(c.value), bits(v)) << c.text;
@@ -114,15 +115,15 @@ TEST(Compiled, LeavesToTheTextualPathWhatAValueWouldReadDifferently) {
 TEST(Compiled, FollowsAVariableAssignedAfterItsTextWasCached) {
   penrill::Run r;
   float v = 0;
-  EXPECT_FALSE(r.exprCache.evaluate(r, "$a+1", v));  // $a does not exist yet
+  EXPECT_FALSE(penrill::ReaderScratch::expressions(r).evaluate(r, "$a+1", v));  // $a does not exist yet
   r.vars["$a"] = "4";
-  ASSERT_TRUE(r.exprCache.evaluate(r, "$a+1", v));
+  ASSERT_TRUE(penrill::ReaderScratch::expressions(r).evaluate(r, "$a+1", v));
   EXPECT_EQ(5.0f, v);
   r.vars["$a"] = "-2";
-  ASSERT_TRUE(r.exprCache.evaluate(r, "$a+1", v));
+  ASSERT_TRUE(penrill::ReaderScratch::expressions(r).evaluate(r, "$a+1", v));
   EXPECT_EQ(-1.0f, v);
   r.vars["$a"] = "1e+20";
-  EXPECT_FALSE(r.exprCache.evaluate(r, "$a+1", v));
+  EXPECT_FALSE(penrill::ReaderScratch::expressions(r).evaluate(r, "$a+1", v));
 }
 
 // A value keeps what its text reads as until the text changes. One variable takes texts of every
@@ -154,14 +155,14 @@ TEST(Compiled, StaysWithinItsBudget) {
   for (int k = 0; k < 200000; ++k) {
     std::string text = "$x*" + std::to_string(k);
     for (int n = 0; n <= k % 70; ++n) text += "+1";
-    ASSERT_TRUE(r.exprCache.evaluate(r, text, v)) << text;
-    ASSERT_TRUE(r.exprCache.evaluate(r, text, v)) << text;
+    ASSERT_TRUE(penrill::ReaderScratch::expressions(r).evaluate(r, text, v)) << text;
+    ASSERT_TRUE(penrill::ReaderScratch::expressions(r).evaluate(r, text, v)) << text;
     ASSERT_EQ(3.0f * static_cast<float>(k) + static_cast<float>(1 + k % 70), v) << text;
-    ASSERT_TRUE(r.exprCache.evaluate(r, "$x+1", v));
+    ASSERT_TRUE(penrill::ReaderScratch::expressions(r).evaluate(r, "$x+1", v));
     ASSERT_EQ(4.0f, v);
   }
-  EXPECT_LE(r.exprCache.bytes(), penrill::ExprCache::kBudgetBytes);
-  EXPECT_GT(r.exprCache.bytes(), penrill::ExprCache::kBudgetBytes / 2);
+  EXPECT_LE(penrill::ReaderScratch::expressions(r).bytes(), penrill::ExprCache::kBudgetBytes);
+  EXPECT_GT(penrill::ReaderScratch::expressions(r).bytes(), penrill::ExprCache::kBudgetBytes / 2);
 }
 
 // Every corpus text as it stands, and with each of its numbers moved into a variable of that text:

@@ -204,13 +204,13 @@ TEST(InPlace, KeepsTheRowOfTheLinesCommand) {
   prelude(run);
   run.r.lineno = 20;
   ASSERT_TRUE(penrill::runInPlace(run.r, "polypt(1, 2)"));
-  EXPECT_EQ(20u, run.r.statementLine);
-  ASSERT_NE(nullptr, run.r.st.command);
-  EXPECT_EQ(penrill::CommandKind::kPolygonPath, run.r.st.command->kind);
-  EXPECT_EQ("polypt", std::string(run.r.st.keyword));
+  const penrill::Command* c = run.r.commandOfLine();
+  ASSERT_NE(nullptr, c);
+  EXPECT_EQ(penrill::CommandKind::kPolygonPath, c->kind);
+  EXPECT_EQ("polypt", std::string(c->keyword));
   run.r.lineno = 21;
   ASSERT_TRUE(penrill::runInPlace(run.r, "$a = 2"));
-  EXPECT_EQ(20u, run.r.statementLine) << "an assignment is no command statement";
+  EXPECT_EQ(nullptr, run.r.commandOfLine()) << "an assignment is no command statement";
 }
 
 // Random lines of the forms taken and of their near misses: spaces and ';' between and inside

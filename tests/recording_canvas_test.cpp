@@ -61,15 +61,15 @@ struct Reference {
       int beforeWidth = r.canvas().width();
       penrill::parseLine(r, line);
       pixels(canvas.image(), after);
-      const bool command = r.statementLine == r.lineno && r.st.command;
-      const CommandKind kind = command ? r.st.command->kind : CommandKind::kPrint;
+      const penrill::Command* command = r.commandOfLine();
+      const CommandKind kind = command ? command->kind : CommandKind::kPrint;
       if (kind == CommandKind::kImage) {
         owners.assign(after.size(), 0);
         width = r.canvas().width();
       } else if (kind == CommandKind::kFlip) {
         std::vector<std::uint32_t> moved(owners.size());
         const int height = width ? static_cast<int>(owners.size()) / width : 0;
-        const bool vertical = r.st.keyword == "flipvertical";
+        const bool vertical = command->keyword == "flipvertical";
         for (int y = 0; y < height; ++y)
           for (int x = 0; x < width; ++x) {
             int from = vertical ? (height - 1 - y) * width + x : y * width + (width - 1 - x);

@@ -61,21 +61,38 @@ TEST(Statement, ErrorsCarryTheirCodeAndPiece) {
   }
 }
 
+// Whoever watches a run hears of each line's cut, once, before anything of it is evaluated.
+struct CutSeen : penrill::RunObserver {
+  penrill::StatementCut cut;
+  int told = 0;
+  void statementCut(const penrill::StatementCut& c) override {
+    cut = c;
+    ++told;
+  }
+};
+
 TEST(Statement, TheRunKeepsTheRowOfItsLinesCommand) {
   penrill::Run r;
+  CutSeen seen;
+  r.observer = &seen;
   r.lineno = 3;
   penrill::parseLine(r, "image(10, 10)");
-  ASSERT_EQ(3u, r.statementLine);
-  ASSERT_NE(nullptr, r.st.command);
-  EXPECT_EQ(penrill::CommandKind::kImage, r.st.command->kind);
-  EXPECT_EQ(2, r.st.command->items);
+  const penrill::Command* image = r.commandOfLine();
+  ASSERT_NE(nullptr, image);
+  EXPECT_EQ(penrill::CommandKind::kImage, image->kind);
+  EXPECT_EQ(2, image->items);
+  EXPECT_EQ(image, seen.cut.command);
   r.lineno = 4;
   penrill::parseLine(r, "$x = 1");
-  EXPECT_EQ(3u, r.statementLine) << "an assignment is no command statement";
+  EXPECT_EQ(nullptr, r.commandOfLine()) << "an assignment is no command statement";
+  EXPECT_EQ(nullptr, seen.cut.command);
+  EXPECT_EQ("$x=1", std::string(seen.cut.text));
   r.lineno = 5;
   penrill::parseLine(r, "print(a,b)");
-  EXPECT_EQ(penrill::CommandReads::kParams, r.st.command->reads);
-  EXPECT_EQ("a,b", std::string(r.st.params));
+  ASSERT_NE(nullptr, r.commandOfLine());
+  EXPECT_EQ(penrill::CommandReads::kParams, r.commandOfLine()->reads);
+  EXPECT_EQ("a,b", std::string(seen.cut.params));
+  EXPECT_EQ(3, seen.told);
 }
 
 // Every row is what its keyword finds, by the dispatch's lookup and by name, and tells an editor
@@ -121,41 +138,45 @@ TEST(Statement, CutsTheStatementTextOfTheLine) {
       {"polypt(1,2", "polypt(1,2", true, "polypt", "1,2", {"1", "2"}},
       {"polyclear#x", "polyclear", true, "polyclear", nullptr, {}},
   };
-  // Every line read as a statement text, and then in a watched run, which reads the lines of
-  // plain items where they lie and must leave the same statement text and cuts behind.
+  // Every line read as a statement text, and then where it lies when it can be, which must hand
+  // the watcher the same statement text and cuts.
   penrill::RunObserver watcher;
   for (const Case& c : cases)
-    for (const bool watched : {false, true}) {
-      SCOPED_TRACE(std::string(c.line) + (watched ? " (watched)" : ""));
+    for (const bool inPlace : {false, true}) {
+      SCOPED_TRACE(std::string(c.line) + (inPlace ? " (in place)" : ""));
       penrill::Run r;
-      r.linesInPlace = watched;  // unwatched, so that every line has its statement text
-      if (watched) r.observer = &watcher;
+      CutSeen seen;
+      r.linesInPlace = inPlace;
+      r.observer = &seen;
       r.messages.sendTo(penrill::Messages::To::kNowhere);
       r.lineno = 1;
       penrill::parseLine(r, "image(4,4)");
       r.lineno = 2;
+      seen.told = 0;
       const std::string line = c.line;
       penrill::parseLine(r, line);
-      EXPECT_EQ(c.stmt, std::string(r.stmt));
-      EXPECT_EQ(c.inLine, r.stmt.data() >= line.data() && r.stmt.data() < line.data() + line.size());
-      EXPECT_EQ(c.keyword, std::string(r.st.keyword));
-      EXPECT_EQ(c.params != nullptr, r.st.hasParams);
+      const penrill::StatementCut& cut = seen.cut;
+      EXPECT_EQ(1, seen.told);
+      EXPECT_EQ(c.stmt, std::string(cut.text));
+      EXPECT_EQ(c.inLine, cut.text.data() >= line.data() && cut.text.data() < line.data() + line.size());
+      EXPECT_EQ(c.keyword, std::string(cut.keyword));
+      EXPECT_EQ(c.params != nullptr, cut.hasParams);
       if (c.params) {
-        EXPECT_EQ(c.params, std::string(r.st.params));
+        EXPECT_EQ(c.params, std::string(cut.params));
       }
       for (std::size_t k = 0; k < c.items.size(); ++k) {
-        ASSERT_NE(nullptr, r.st.items);
-        EXPECT_EQ(c.items[k], std::string(r.st.items[k])) << "item " << k;
+        ASSERT_NE(nullptr, cut.items);
+        EXPECT_EQ(c.items[k], std::string(cut.items[k])) << "item " << k;
       }
       // The cuts lie in the statement text, where whoever reads them takes their places from.
-      const auto inStmt = [&r](std::string_view v) {
-        return v.data() >= r.stmt.data() && v.data() + v.size() <= r.stmt.data() + r.stmt.size();
+      const auto inStmt = [&cut](std::string_view v) {
+        return v.data() >= cut.text.data() && v.data() + v.size() <= cut.text.data() + cut.text.size();
       };
-      EXPECT_TRUE(inStmt(r.st.keyword));
+      EXPECT_TRUE(inStmt(cut.keyword));
       if (c.params) {
-        EXPECT_TRUE(inStmt(r.st.params));
+        EXPECT_TRUE(inStmt(cut.params));
       }
-      for (std::size_t k = 0; k < c.items.size(); ++k) EXPECT_TRUE(inStmt(r.st.items[k])) << "item " << k;
+      for (std::size_t k = 0; k < c.items.size(); ++k) EXPECT_TRUE(inStmt(cut.items[k])) << "item " << k;
     }
   // The watched run does take the plain lines where they lie, and only those.
   const auto takes = [&watcher](const char* line) {

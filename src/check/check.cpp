@@ -198,13 +198,21 @@ struct Checker final : RunObserver {
   std::vector<std::string_view> keywords;
   Parser readBack{false};  ///< reads stored values back
 
+  // The statement as the run last cut it (none before the first cut). Each line with a statement
+  // is cut before anything of it runs; a line without one (empty, or a comment from its first
+  // byte) is never looked at as a statement (CheckedLines::ran).
+  const StatementCut noCut;
+  const StatementCut* cut = &noCut;
+
+  /// The line's statement was cut as `c`.
+  void noteCut(const StatementCut& c) { cut = &c; }
   /// Whether the line's statement is a command that was dispatched.
-  bool dispatched() const { return r.statementLine == r.lineno && r.st.command; }
+  bool dispatched() const { return cut->command != nullptr; }
   /// What the dispatched command is.
-  CommandKind kind() const { return r.st.command->kind; }
+  CommandKind kind() const { return cut->command->kind; }
   /// The end of what the dispatched command read, in the statement text; null when it read nothing.
   const char* usedEnd() const {
-    const Statement& st = r.st;
+    const StatementCut& st = *cut;
     if (st.command->reads == CommandReads::kParams) return st.hasParams ? st.params.data() + st.params.size() : nullptr;
     if (st.command->items == 0) return nullptr;
     std::string_view last = st.items[st.command->items - 1];
@@ -216,7 +224,7 @@ struct Checker final : RunObserver {
   bool mayHaveFinding() {
     if (!dispatched()) return false;
     const CommandKind k = kind();
-    const Statement& st = r.st;
+    const StatementCut& st = *cut;
     if (k == CommandKind::kImage || k == CommandKind::kDrawsPolygon || k == CommandKind::kLineColour ||
         k == CommandKind::kFillColour || k == CommandKind::kPolygonOffset)
       return true;
@@ -230,7 +238,7 @@ struct Checker final : RunObserver {
   /// to tell is the corners. A path drawn that adds no corners to one drawn before, and the first
   /// corner after a drawn path, are marked here, which is all endStatement would do with them.
   bool wholeLineMayHaveFinding() {
-    const Command& command = *r.st.command;
+    const Command& command = *cut->command;
     const std::size_t corners = r.polypts.size();
     if (command.kind == CommandKind::kDrawsPolygon) {
       // Corners added to a drawn path are endStatement's to tell; a path drawn is marked here.
@@ -255,7 +263,7 @@ struct Checker final : RunObserver {
     drawnCorners = corners;
     drawnLine = r.lineno;
     drawnText = line;
-    drawnKeyword = r.st.keyword.size();
+    drawnKeyword = cut->keyword.size();
     undrawnLine = 0;
   }
   /// The line's statement ran through and `mayHaveFinding`.
@@ -287,6 +295,7 @@ struct Checker final : RunObserver {
   /// The column just past the last byte of the line's statement text.
   std::uint32_t endColumn() const;
 
+  void statementCut(const StatementCut& c) override { noteCut(c); }
   void engineStopped(std::string_view piece, std::string_view text, std::size_t stop, float value) override;
   void evaluated(std::string_view piece, std::string_view text, float value) override;
   void pixelOutOfRange(std::string_view piece, float value) override;
@@ -314,8 +323,9 @@ struct Checker final : RunObserver {
 Checker::Checker(Run& run, const CheckOptions& opts) : r(run), options(opts), keywords(commandKeywords()) {}
 
 std::size_t Checker::offsetOf(std::string_view v) const {
-  const char* base = r.stmt.data();
-  if (v.data() < base || v.data() > base + r.stmt.size()) return 0;
+  const std::string_view stmt = cut->text;
+  const char* base = stmt.data();
+  if (v.data() < base || v.data() > base + stmt.size()) return 0;
   return static_cast<std::size_t>(v.data() - base);
 }
 
@@ -362,7 +372,7 @@ Finding* Checker::warn(Warning w, std::size_t at, std::string message, std::vect
 
 void Checker::endStatement() {
   if (!dispatched()) return;
-  const Statement& st = r.st;
+  const StatementCut& st = *cut;
   const std::string_view kw = st.keyword;
   const CommandKind k = kind();
 
@@ -370,7 +380,7 @@ void Checker::endStatement() {
     const char* readUpTo = usedEnd();
     std::size_t start = offsetOf(st.params);
     std::size_t end = start + st.params.size();
-    std::size_t used = readUpTo ? static_cast<std::size_t>(readUpTo - r.stmt.data()) : start;
+    std::size_t used = readUpTo ? static_cast<std::size_t>(readUpTo - st.text.data()) : start;
     if (!readUpTo) {
       if (!st.params.empty())
         warn(kWarnExtraItems, start,
@@ -378,9 +388,9 @@ void Checker::endStatement() {
     } else if (used < end && end - used > 1) {
       // Past what was read comes a ',' and the items that are never looked at; a lone ',' at the
       // very end adds no item.
-      std::string_view read = std::string_view(r.stmt).substr(start, used - start);
+      std::string_view read = st.text.substr(start, used - start);
       std::size_t count = 1 + static_cast<std::size_t>(std::count(read.begin(), read.end(), ','));
-      std::string_view rest = std::string_view(r.stmt).substr(used + 1, end - used - 1);
+      std::string_view rest = st.text.substr(used + 1, end - used - 1);
       warn(kWarnExtraItems, used + 1,
            quoted(kw) + " reads " + std::to_string(count) + (count == 1 ? " item" : " items") +
                "; the rest, " + quoted(rest) + ", is never evaluated");
@@ -476,7 +486,7 @@ void Checker::colourRest(std::string_view piece, int color) {
 
 void Checker::fractionalOffsets() {
   for (std::size_t i = 0; i < 2; ++i) {
-    const std::string_view item = r.st.items[i];
+    const std::string_view item = cut->items[i];
     float v = 0;
     if (Parser::plainInteger(item.data(), item.size(), v)) continue;
     // The run evaluated the item already; its value is not kept, so it is read again the same way.
@@ -498,14 +508,14 @@ void Checker::fractionalOffsets() {
 bool Checker::readAt(std::size_t at) const {
   // An assignment evaluates its right side; a command the items it reads, colours included (the
   // text of print is not evaluated).
-  const std::string_view stmt = r.stmt;
+  const std::string_view stmt = cut->text;
   if (stmt[0] == '$') {
     const std::size_t eq = stmt.find('=');
     return eq != std::string_view::npos && eq < at && stmt.find('=', eq + 1) == std::string_view::npos;
   }
-  if (r.statementLine != r.lineno || !r.st.command || !r.st.hasParams) return false;
-  const Command& c = *r.st.command;
-  const std::size_t start = offsetOf(r.st.params), end = start + r.st.params.size();
+  if (!dispatched() || !cut->hasParams) return false;
+  const Command& c = *cut->command;
+  const std::size_t start = offsetOf(cut->params), end = start + cut->params.size();
   if (c.reads != CommandReads::kItems || at <= start || at >= end) return false;
   const auto commas = std::count(stmt.begin() + static_cast<std::ptrdiff_t>(start),
                                  stmt.begin() + static_cast<std::ptrdiff_t>(at), ',');
@@ -601,7 +611,7 @@ std::size_t Checker::joinedAt(std::string_view part, std::size_t i) {
   return right;
 }
 
-std::uint32_t Checker::endColumn() const { return r.stmt.empty() ? 1 : columnOf(r.stmt.size() - 1) + 1; }
+std::uint32_t Checker::endColumn() const { return cut->text.empty() ? 1 : columnOf(cut->text.size() - 1) + 1; }
 
 void Checker::suggestKeyword(Finding& f, std::string_view word) {
   const std::size_t at = offsetOf(word);
@@ -648,7 +658,7 @@ void Checker::suggestKeyword(Finding& f, std::string_view word) {
       f.notes.push_back("a command's items stand in parentheses: did you mean " + quoted(meant) + "?");
       f.fixits.push_back(FixIt{Span{r.lineno, column, column}, "("});
       // The statement ended with the ')' the keyword lost, or gets one.
-      if (at + word.size() == r.stmt.size()) {
+      if (at + word.size() == cut->text.size()) {
         const std::uint32_t end = endColumn();
         f.fixits.push_back(FixIt{Span{r.lineno, end, end}, ")"});
       }
@@ -680,7 +690,7 @@ void Checker::suggestColour(Finding& f, std::string_view item) {
   if (std::all_of(item.begin(), item.end(), isSpaceByte)) {
     // An item left empty by a comment: the statement ended at its '#'.
     const std::size_t hash = line.find('#');
-    if (hash == std::string_view::npos || at + item.size() != r.stmt.size()) return;
+    if (hash == std::string_view::npos || at + item.size() != cut->text.size()) return;
     std::size_t length = 0;
     const ColourGuess g = guessHashColour(line.substr(hash), length);
     const std::uint32_t column = static_cast<std::uint32_t>(hash + 1);
@@ -772,11 +782,10 @@ void Checker::failed(const ScriptError& e) {
   if (noCanvasLine != 0 && e.code == ErrorCode::kNoCanvas) f.notes.push_back(noCanvasNote());
 
   // Too few items: at the end of the item list, where the missing ones would go.
-  if ((e.code == ErrorCode::kTooFewItems || e.code == ErrorCode::kNoParameters) && r.statementLine == r.lineno &&
-      r.st.command) {
-    const Statement& st = r.st;
-    const std::size_t end = st.hasParams ? offsetOf(st.params) + st.params.size() : r.stmt.size();
-    f.column = end < r.stmt.size() ? columnOf(end) : endColumn();
+  if ((e.code == ErrorCode::kTooFewItems || e.code == ErrorCode::kNoParameters) && dispatched()) {
+    const StatementCut& st = *cut;
+    const std::size_t end = st.hasParams ? offsetOf(st.params) + st.params.size() : st.text.size();
+    f.column = end < st.text.size() ? columnOf(end) : endColumn();
     f.endColumn = f.column;
     if (options.enabled[kWarnSuggest]) {
       const Command& c = *st.command;
@@ -965,6 +974,42 @@ void flush(std::vector<Finding>& findings, std::uint32_t limit, const std::funct
 
 namespace {
 
+// What the checker makes of each line of the run.
+struct CheckedLines : LineWatch {
+  static constexpr bool kReadsCut = true;
+  static constexpr bool kGoesOn = true;
+  static constexpr bool kWantsLine = true;
+  Checker& c;
+  const std::function<void(const Finding&)>& sink;
+
+  CheckedLines(Checker& checker, const std::function<void(const Finding&)>& to) : c(checker), sink(to) {}
+  void begin(Run& r) { c.cornersBefore = r.polypts.size(); }
+  void cut(const StatementCut& cut) { c.noteCut(cut); }
+  void reading(std::string_view text) { c.line = text; }
+  void ran(std::string_view text, bool whole) {
+    c.line = text;
+    if (whole) {
+      if (c.wholeLineMayHaveFinding()) c.endStatement();
+    } else if (!text.empty() && text[0] != '#' && c.mayHaveFinding()) {
+      c.endStatement();
+    }
+  }
+  void failed(const ScriptError& e, std::string_view text) {
+    c.line = text;
+    c.failed(e);
+  }
+  bool after(Run& r, std::string_view text) {
+    // Only a line that lost bytes to the cut of its statement or its comment can hold a space.
+    // (A line without a statement leaves the last one's cut, whose text is of no matter there: such
+    // a line is empty or a comment from its first byte, and has no statement part to look at.)
+    if (c.cut->text.size() < text.size()) c.joiningSpaces();
+    // A line's findings are complete after it, except that corners not drawn yet may still get
+    // one at the line of the first of them; so findings are kept only from that line on.
+    if (!c.findings.empty()) flush(c.findings, c.undrawnLine != 0 ? c.undrawnLine : r.lineno + 1, sink);
+    return false;
+  }
+};
+
 // The checker's run of `script`, every line handed to `sink` as its findings are complete. With
 // kPadded, PaddedText::kPadding readable bytes follow the script, and its plain lines are run
 // straight from it.
@@ -982,64 +1027,8 @@ void checkLines(std::string_view script, const CheckOptions& options, const std:
     c.warnAt(kWarnBom, 1, 1,
              "the file begins with a byte-order mark, which penrill reads as the start of line 1's statement",
              {"save the file without a byte-order mark"});
-  r.lineno = 1;
-  // One line: `run` runs it and gives the line as forEachLine cuts it, telling whether it read
-  // it where it lies; `cut` gives that line without running it, for a run that stopped before it
-  // could tell.
-  const auto checkLine = [&](auto run, auto cut) {
-    c.cornersBefore = r.polypts.size();
-    std::string_view text;
-    bool known = false;
-    bool whole = false;  // read where it lies
-    try {
-      text = run(known, whole);
-      if (whole ? c.wholeLineMayHaveFinding() : c.mayHaveFinding()) c.endStatement();
-    } catch (const ScriptError& e) {
-      if (!known) c.line = text = cut();
-      c.failed(e);
-    }
-    // Only a line that lost bytes to the cut of its statement or its comment can hold a space.
-    if (r.stmt.size() < text.size()) c.joiningSpaces();
-    // A line's findings are complete after it, except that corners not drawn yet may still get
-    // one at the line of the first of them; so findings are kept only from that line on.
-    if (!c.findings.empty()) flush(c.findings, c.undrawnLine != 0 ? c.undrawnLine : r.lineno + 1, sink);
-    ++r.lineno;
-  };
-  if constexpr (kPadded) {
-    const char* p = script.data();
-    const char* const end = p + script.size();
-    while (p < end) {
-      const char* next = nullptr;
-      checkLine(
-          [&](bool& known, bool& whole) {
-            next = r.linesInPlace ? runWatchedScriptLineInPlace(r, p, end, c.line) : nullptr;
-            known = true;
-            whole = next != nullptr;
-            if (!whole) {
-              next = nextLineStart(p, end);
-              c.line = lineUpTo(p, next);
-              parseLineAsText(r, c.line);
-            }
-            return c.line;
-          },
-          [&] {
-            next = nextLineStart(p, end);
-            return lineUpTo(p, next);
-          });
-      p = next;
-    }
-  } else {
-    forEachLine(script, [&](std::string_view text) {
-      c.line = text;
-      checkLine(
-          [&](bool& known, bool&) {
-            known = true;
-            parseLine(r, text);
-            return text;
-          },
-          [&] { return text; });
-    });
-  }
+  CheckedLines lines{c, sink};
+  runScriptLines<kPadded>(r, script, lines);
   c.endScript();
   flush(c.findings, UINT32_MAX, sink);
   // What penrill stops with after the last line comes after everything the lines gave.

@@ -8,6 +8,7 @@
 #include "check_canvas.h"
 #include "commands.h"
 #include "grouping.h"
+#include "line_reading.h"
 #include "run.h"
 #include "statement.h"
 #include "textutil.h"
@@ -38,6 +39,16 @@ struct AssignmentWatch final : RunObserver {
   }
 };
 
+// The lines before line `upTo`, each failing statement without effect, as in the checker.
+struct InspectedLines : LineWatch {
+  static constexpr bool kGoesOn = true;
+  AssignmentWatch& watch;
+  std::uint32_t upTo;
+  InspectedLines(AssignmentWatch& w, std::uint32_t before) : watch(w), upTo(before) {}
+  void reading(std::string_view text) { watch.line = text; }
+  bool after(Run& run, std::string_view) { return run.lineno + 1 >= upTo; }
+};
+
 }  // namespace
 
 Inspection::Inspection(std::string_view script, std::uint32_t line)
@@ -46,17 +57,8 @@ Inspection::Inspection(std::string_view script, std::uint32_t line)
   r.messages.sendTo(Messages::To::kNowhere);
   AssignmentWatch watch(r, assignments_);
   r.observer = &watch;
-  r.lineno = 1;
-  forEachLine(script, [&](std::string_view text) {
-    if (r.lineno >= line_) return;
-    watch.line = text;
-    try {
-      parseLine(r, text);
-    } catch (const ScriptError&) {
-      // As in the checker: the statement that failed has had no effect.
-    }
-    ++r.lineno;
-  });
+  InspectedLines lines(watch, line_);
+  if (line_ > 1) runScriptLines<false>(r, script, lines);
   r.observer = nullptr;
   r.lineno = line_;
 }

@@ -60,16 +60,23 @@ constexpr bool drawsOnCanvas(CommandKind k) {
          k == CommandKind::kFlip;
 }
 
-/// What a command receives of its statement.
-struct Statement {
+/// A statement as the reader cut it, which a command reads and the run hands whoever watches it:
+/// views into its statement text, valid until the next line.
+struct StatementCut {
+  /// The statement text: the line before its '#' without its spaces and ';'.
+  std::string_view text;
+  /// The row of the dispatch table; null for an assignment or an unknown keyword.
+  const Command* command = nullptr;
   std::string_view keyword;
   bool hasParams = false;       ///< false when the statement has no '('
   std::string_view params;      ///< the text after the first '(', one final ')' removed
   /// The items the command reads, cut from `params` at ',' before it runs: at least as many as its
   /// row in the dispatch table asks for.
   const std::string_view* items = nullptr;
-  /// The row of the dispatch table; null for an unknown keyword.
-  const Command* command = nullptr;
+};
+
+/// What a command receives of its statement.
+struct Statement : StatementCut {
   /// Whether the items were evaluated as the line was read, their values in `values`; `items`
   /// is then null and `params` empty, except in a watched run, which keeps both as cut.
   bool read = false;

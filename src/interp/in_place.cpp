@@ -34,110 +34,6 @@ using namespace line_reading;
 
 // The longest line copied to be read here; a longer one goes to parseLine.
 constexpr std::size_t kLongest = 240;
-// The room an expression is read in. Every value but the first comes after an operator, so the
-// values never outnumber the waiting operators and parentheses by more than one.
-constexpr std::size_t kMostWaiting = 256;
-struct Room {
-  float values[kMostWaiting + 1];
-  std::uint8_t waiting[kMostWaiting];
-};
-
-// Reads the expression that starts at `at` into `value` with the grammar's reader, the digits of
-// an item alone first; `end` is the NUL after the text. Returns where it stopped, with `at` there:
-// kComma at a ',' (only for an item, kItem), kStop at the end of the statement (for an item also
-// at its final ')': the statement text loses it); kOther where the line must go to parseLine.
-template <bool kItem, bool kScript>
-[[gnu::always_inline]] inline Class readValue(Run& r, const char*& at, const char* end, Room& room, float& value) {
-  const char* digitsEnd;
-  const Class digits = readDigitsAlone<kItem, kScript>(at, end, value, digitsEnd);
-  if (digits != kOther) return digits;
-  ExprCache::Now<true> now(r.exprCache, r, room.values, end);
-  const Class stop = readGrammar(LineText<kItem, kScript, true>{end}, now, at, room.waiting, room.waiting + kMostWaiting);
-  if (stop != kOther) value = now.value();
-  return stop;
-}
-
-// The assignment whose name starts at `p` (its '$') in `text`, which `original` holds at the same
-// place (views of the name are kept, so they point there). Returns where its statement stopped,
-// or null.
-template <bool kScript>
-const char* assignAt(Run& r, const char* text, const char* original, const char* p, const char* end) {
-  const char* const name = p;
-  Class k = classOf(*++p);
-  for (; k == kLetter || k == kDigit || *p == '_'; k = classOf(*++p)) {
-  }
-  const std::size_t nameSize = static_cast<std::size_t>(p - name);
-  while (k == kSkip) k = classOf(*++p);
-  if (*p != '=') return nullptr;
-  ++p;
-  Room room;
-  float value = 0;
-  if (readValue<false, kScript>(r, p, end, room, value) != kStop) return nullptr;
-  r.stmt = std::string_view();
-  // A variable assigned before is found as a reference is.
-  if (Value* slot = r.exprCache.variable(r, name, nameSize))
-    slot->setNumber(value);
-  else
-    assignValue(r, std::string_view(original + (name - text), nameSize), value);
-  return p;
-}
-
-// The line that starts at `text` (`original` holding it at the same place), run in place when it
-// can be: returns where its statement stopped (a byte of class kStop, or the ',' after the last
-// item a command reads), or null with nothing changed.
-template <bool kScript>
-[[gnu::always_inline]] inline const char* runAt(Run& r, const char* text, const char* original, const char* end) {
-  const char* p = text;
-  Class k = classOf(*p);
-  while (k == kSkip) k = classOf(*++p);
-  if (k == kDollar) return assignAt<kScript>(r, text, original, p, end);
-  if (k != kLetter) return nullptr;
-
-  const char* const word = p;
-  p = keywordEnd(p);
-  k = classOf(*p);
-  const std::string_view keyword(original + (word - text), static_cast<std::size_t>(p - word));
-  while (k == kSkip) k = classOf(*++p);
-  const Command* c = keywordCommandAt(word, keyword.size());
-  if (!c || (c->canvas != CanvasNeed::kNone && !r.canvas().exists())) return nullptr;
-  Statement& st = r.st;
-  if (k == kStop) {
-    // A command without parameters.
-    if (c->items != 0 || !endsStatement<kScript>(p, end)) return nullptr;
-  } else {
-    if (k != kOpen || c->items == 0 || !readsPixels(*c)) return nullptr;
-    ++p;
-    Room room;
-    for (std::size_t i = 0;; ++p) {
-      const Class stop = readValue<true, kScript>(r, p, end, room, st.values[i]);
-      if (stop == kOther) return nullptr;
-      // Items past the ones read are never looked at.
-      if (++i == c->items) break;
-      if (stop != kComma) return nullptr;
-    }
-  }
-  r.stmt = std::string_view();
-  r.statementLine = r.lineno;
-  // The commands taken here read no more of their statement than its values and whether it has
-  // parameters (print without them). The rest is for the callers of runInPlace, who may look at
-  // the statement after the line; the lines of a script run one after another, and nothing looks
-  // at a statement between them.
-  st.hasParams = k == kOpen;
-  st.params = std::string_view();
-  if (!kScript) {
-    st.keyword = keyword;
-    st.items = nullptr;
-    st.command = c;
-  }
-  st.read = k == kOpen;
-  c->run(r, st);
-  st.read = false;
-  return p;
-}
-
-}  // namespace
-
-namespace {
 
 // `run` on a copy of `line` with a NUL after it, so that no loop looks for the end, and eight
 // bytes more, since a name's key is loaded eight bytes at a time: false for a longer line.
@@ -154,23 +50,16 @@ bool onCopy(std::string_view line, Reader run) {
 }  // namespace
 
 bool runWatchedInPlace(Run& r, std::string_view line) {
-  return onCopy(line, [&](const char* text, const char* end) { return runWatchedAt<false>(r, text, line.data(), end) != nullptr; });
+  const auto cut = [&r](const StatementCut& c) {
+    if (r.observer) r.observer->statementCut(c);
+  };
+  return onCopy(line, [&](const char* text, const char* end) {
+    return runAt<false, true>(r, text, line.data(), end, cut) != nullptr;
+  });
 }
 
 bool runInPlace(Run& r, std::string_view line) {
-  return onCopy(line, [&](const char* text, const char* end) { return runAt<false>(r, text, line.data(), end) != nullptr; });
+  return onCopy(line, [&](const char* text, const char* end) { return runAt<false, false>(r, text, line.data(), end) != nullptr; });
 }
-
-const char* runScriptLinesInPlace(Run& r, const char* line, const char* end) {
-  // One loop around the reader, so that what a line costs is the reading and no call around it.
-  while (line < end) {
-    const char* const stop = runAt<true>(r, line, line, end);
-    if (!stop) break;
-    line = nextLine(stop, end);
-    ++r.lineno;
-  }
-  return line;
-}
-
 
 }  // namespace penrill

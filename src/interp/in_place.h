@@ -20,13 +20,6 @@ bool runInPlace(Run& r, std::string_view line);
 /// and its statement text, keyword, parameters and items are left as parseLine leaves them.
 bool runWatchedInPlace(Run& r, std::string_view line);
 
-/// runInPlace for the lines of a script from the one that starts at `line`, one after another,
-/// the script ending at `end`, which at least PaddedText::kPadding readable bytes follow (a
-/// PaddedText's); r.lineno is counted up past each line run. Returns the start of the first line
-/// that parseLine must read, nothing of it changed (`end` when none is left).
-const char* runScriptLinesInPlace(Run& r, const char* line, const char* end);
-
-// The line of a script read in place in a watched run is runWatchedScriptLineInPlace, in
-// line_reading.h.
+// The lines of a script are read in place by runScriptLines, in line_reading.h.
 
 }  // namespace penrill

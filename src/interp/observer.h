@@ -7,11 +7,17 @@
 
 namespace penrill {
 
-/// Every default does nothing; the checker (src/check) overrides them. Views lie in the run's
-/// statement text (`Run::stmt`) and stay valid until the next line.
+struct StatementCut;
+
+/// Every default does nothing; the checker (src/check) overrides them. Views lie in the line's
+/// statement text (`StatementCut::text`) and stay valid until the next line.
 class RunObserver {
  public:
   virtual ~RunObserver() = default;
+  /// The line's statement was cut as `cut`, before anything of it is evaluated; an empty line or
+  /// one that begins with '#' has none. A run of a script's lines tells the cuts of the lines read
+  /// where they lie to its line watch instead (line_reading.h).
+  virtual void statementCut(const StatementCut& cut) { (void)cut; }
   /// The engine read `piece`, its variables substituted as `text`, as `value` and stopped at byte
   /// `stop` of `text`, before its end.
   virtual void engineStopped(std::string_view piece, std::string_view text, std::size_t stop, float value) {

@@ -77,30 +77,37 @@ struct Run final : Variables {
   /// Whether an expression is evaluated by its compiled program where one can answer (compiled.h);
   /// off, every expression is substituted and parsed. Values and errors are the same either way.
   bool compiledExpressions = true;
-  /// Whether the lines of the common forms are run where they lie (in_place.h) while compiled
-  /// expressions are on and nobody watches; off, every line is read as a statement text. Values,
-  /// errors and pictures are the same either way.
+  /// Whether the lines of the common forms are run where they lie (in_place.h, line_reading.h)
+  /// while compiled expressions are on, or somebody watches the cuts (then only the lines whose
+  /// cut comes out the same); off, every line is read as a statement text. Values, errors and
+  /// pictures are the same either way.
   bool linesInPlace = true;
-  /// The command statement of the line `statementLine`, as the dispatch last cut it.
-  Statement st;
-  /// The line whose statement `st` is; a line with an assignment leaves it as it was.
-  std::uint32_t statementLine = 0;
+  /// The command of the line being run (after it ran, of the line just run) as the dispatch found
+  /// it; null for an assignment, a line without a statement, or an unknown keyword, and for the
+  /// lines a plain run of a script's lines reads where they lie (runScriptLines: nobody asks there).
+  const Command* commandOfLine() const { return statementLine_ == lineno ? st_.command : nullptr; }
 
-  // Scratch buffers reused by every statement, so a statement allocates nothing in the usual case.
+ private:
+  friend struct ReaderScratch;
+  // The reader's scratch, reused by every statement so that a statement allocates nothing in the
+  // usual case; only the readers in interp reach it (reader_scratch.h), and whoever watches a run
+  // hears of the cut through its observer.
+  /// The command statement of the line `statementLine_`, as the dispatch last cut it; its text is
+  /// a view into the line itself when there is nothing to remove, else into `stmtText_`; empty
+  /// after a line read in place by an unwatched run, which has none.
+  Statement st_;
+  /// The line whose statement `st_` is; a line with an assignment leaves it as it was.
+  std::uint32_t statementLine_ = 0;
   /// The parser of every evaluation: it records no graph, and a successful parse leaves nothing
   /// behind that the next could see, so it keeps its buffers from one to the next (evalString
   /// replaces it after a failed one).
-  Parser parser{false};
-  /// The statement text of the line being executed: the line before its '#' without its spaces
-  /// and ';'. A view into the line itself when there is nothing to remove, else into `stmtText`;
-  /// valid until the next line; empty after a line read in place (in_place.h), which has none.
-  std::string_view stmt;
+  Parser parser_{false};
   /// Where the statement text is written when the line has bytes to remove.
-  std::string stmtText;
+  std::string stmtText_;
   /// The items of the command statement, cut from its parameter text as the line is read.
-  std::array<std::string_view, kMostItems> items;
+  std::array<std::string_view, kMostItems> items_;
   /// The programs of the expression texts seen so far.
-  ExprCache exprCache;
+  ExprCache exprCache_;
 
  private:
   std::unique_ptr<Canvas> canvas_;
@@ -132,8 +139,8 @@ struct ScriptError : std::runtime_error {
   /// are followed by more.
   const char* after = "";
   ErrorCode code = ErrorCode::kRun;
-  /// The piece of the statement text the error concerns (a view into `Run::stmt`, valid until the
-  /// next line), or an empty view without data when it concerns none.
+  /// The piece of the statement text the error concerns (a view into the statement's text, valid
+  /// until the next line), or an empty view without data when it concerns none.
   std::string_view piece;
   std::size_t bodyAt = 0;
 };

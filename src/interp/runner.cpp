@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "file_read.h"
-#include "in_place.h"
+#include "line_reading.h"
 #include "progress_line.h"
 #include "run.h"
 #include "save.h"
@@ -243,57 +243,25 @@ void Run::setCanvas(std::unique_ptr<Canvas> canvas) {
   messages.follow(canvas_.get());
 }
 
-namespace {
-
-// However a run ends, every drawing call is made when it does.
-struct SettledAtEnd {
-  Canvas& canvas;
-  ~SettledAtEnd() { canvas.settle(); }
-};
-
-}  // namespace
-
 void runLines(Run& r, std::string_view script) {
-  SettledAtEnd settle{r.canvas()};
-  r.lineno = 1;
-  forEachLine(script, [&r](std::string_view line) {
-    parseLine(r, line);
-    ++r.lineno;
-  });
+  LineWatch plain;
+  runScriptLines<false>(r, script, plain);
 }
 
 void runPaddedLines(Run& r, std::string_view script) {
-  if (!r.linesInPlace || !r.compiledExpressions || r.observer) return runLines(r, script);
-  SettledAtEnd settle{r.canvas()};
-  r.lineno = 1;
-  const char* p = script.data();
-  const char* const end = p + script.size();
-  for (;;) {
-    p = runScriptLinesInPlace(r, p, end);
-    if (p == end) break;
-    const char* const next = nextLineStart(p, end);
-    parseLineAsText(r, lineUpTo(p, next));
-    ++r.lineno;
-    p = next;
-  }
+  LineWatch plain;
+  runScriptLines<true>(r, script, plain);
 }
 
 namespace {
 
-// The line loop of a watched run: `watch` hears of every line and may end the run after one.
-// Returns false when it did.
-bool runLinesWatched(Run& r, std::string_view script, RunWatch& watch) {
-  SettledAtEnd settle{r.canvas()};
-  r.lineno = 1;
-  bool stopped = false;
-  forEachLine(script, [&](std::string_view line) {
-    if (stopped) return;
-    parseLine(r, line);
-    stopped = watch.afterLine(r);
-    ++r.lineno;
-  });
-  return !stopped;
-}
+// The lines of a run that `watch` hears of and may end after any of them.
+struct WatchedLines : LineWatch {
+  static constexpr bool kWantsCommand = true;
+  RunWatch& watch;
+  explicit WatchedLines(RunWatch& w) : watch(w) {}
+  bool after(Run& r, std::string_view) { return watch.afterLine(r); }
+};
 
 // The progress line of a run and libgd's warnings around it, from before the first line until
 // after the last, so that it is gone before the "Saving " line or the error.
@@ -316,19 +284,17 @@ std::uint64_t countLines(std::string_view script) {
   return ends + (!script.empty() && script.back() != '\n' ? 1 : 0);
 }
 
-// runLines with the progress line: the clock is read only when a countdown of lines, as long as
-// the line asks for, runs out.
-void runLinesShown(Run& r, std::string_view script, double delay) {
-  ShownProgress progress(r.canvas(), delay, countLines(script));
-  SettledAtEnd settle{r.canvas()};
-  r.lineno = 1;
-  std::uint32_t countdown = progress.line.update(0);
-  forEachLine(script, [&](std::string_view line) {
-    parseLine(r, line);
-    if (--countdown == 0) countdown = progress.line.update(r.lineno);
-    ++r.lineno;
-  });
-}
+// The lines of a run with the progress line: the clock is read only when a countdown of lines, as
+// long as the line asks for, runs out.
+struct ShownLines : LineWatch {
+  ProgressLine& line;
+  std::uint32_t countdown;
+  explicit ShownLines(ProgressLine& l) : line(l), countdown(l.update(0)) {}
+  bool after(Run& r, std::string_view) {
+    if (--countdown == 0) countdown = line.update(r.lineno);
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -364,12 +330,16 @@ int runScriptFile(Run& r, const char* scriptName, RunWatch* watch, bool progress
       checkOutput(r, scriptName, scriptStatus);
       try {
         double delay = progress && !watch ? ProgressLine::delayWanted() : 0;
-        if (watch)
-          ended = runLinesWatched(r, script, *watch);
-        else if (delay > 0)
-          runLinesShown(r, script, delay);
-        else
+        if (watch) {
+          WatchedLines lines(*watch);
+          ended = runScriptLines<true>(r, script, lines);
+        } else if (delay > 0) {
+          ShownProgress shown(r.canvas(), delay, countLines(script));
+          ShownLines lines(shown.line);
+          runScriptLines<true>(r, script, lines);
+        } else {
           runPaddedLines(r, script);
+        }
       } catch (const ScriptError& e) {
         if (watch) watch->failed(r, e);
         throw;

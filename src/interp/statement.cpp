@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "in_place.h"
 #include "reader.h"
+#include "reader_scratch.h"
 #include "statement.h"
 #include "textutil.h"
 #include "variables.h"
@@ -105,16 +106,17 @@ std::string_view readStatement(std::string_view line, std::string& buffer, Cuts&
 // first `needed` (all of them when there are fewer, so that their count is the true one): items
 // past those are never read, and a count is only reported when it falls short. Returns the count.
 std::size_t cutItems(Run& r, const Cuts& cuts, std::size_t from, std::size_t to, std::size_t needed) {
-  std::string_view stmt = r.stmt;
+  const std::string_view stmt = ReaderScratch::statement(r).text;
+  auto& items = ReaderScratch::items(r);
   std::size_t count = 0;
   std::size_t start = from;
   for (std::size_t k = 0; k < cuts.commaCount && count < needed; ++k) {
-    r.items[count++] = stmt.substr(start, cuts.commas[k] - start);
+    items[count++] = stmt.substr(start, cuts.commas[k] - start);
     start = cuts.commas[k] + 1;
   }
   // The rest after the last comma, unless a comma ended the text; a text without one is one item,
   // the empty text included.
-  if (count < needed && (start < to || count == 0)) r.items[count++] = stmt.substr(start, to - start);
+  if (count < needed && (start < to || count == 0)) items[count++] = stmt.substr(start, to - start);
   return count;
 }
 
@@ -134,7 +136,7 @@ void dispatch(Run& r, const Command& c, Statement& st, const Cuts& cuts) {
     if (count < c.items)
       lineError(r, ErrorCode::kTooFewItems, {}, "'%s' syntax error: not enough parameters - %d", c.name,
                 static_cast<int>(count));
-    st.items = r.items.data();
+    st.items = ReaderScratch::items(r).data();
   }
   c.run(r, st);
 }
@@ -166,9 +168,13 @@ namespace {
 // parseLine for a line that has a statement text: it is made, cut and dispatched.
 [[gnu::noinline]] void runStatementText(Run& r, std::string_view line) {
   Cuts cuts;
-  const std::string_view stmt = r.stmt = readStatement(line, r.stmtText, cuts);
+  Statement& st = ReaderScratch::statement(r);
+  const std::string_view stmt = st.text = readStatement(line, ReaderScratch::text(r), cuts);
 
   if (!stmt.empty() && stmt[0] == '$') {
+    // An assignment is no command statement: the line's statement keeps no command of an earlier one.
+    static_cast<StatementCut&>(st) = StatementCut{stmt, nullptr, {}, false, {}, nullptr};
+    if (r.observer) r.observer->statementCut(st);
     // Exactly two pieces when cut at '=': one '=' with text after it, or a second one that ends
     // the text (a delimiter at the very end adds no piece).
     const std::size_t eq = cuts.equalsCount > 0 ? cuts.equals[0] : 0;
@@ -187,8 +193,7 @@ namespace {
   // Only one closing parenthesis is dropped, so `f(x))` keeps one.
   if (!text.empty() && text.back() == ')') text.remove_suffix(1);
 
-  Statement& st = r.st;
-  r.statementLine = r.lineno;
+  ReaderScratch::statementLine(r) = r.lineno;
   st.items = nullptr;
   st.read = false;
   if (cuts.open == kNone) {
@@ -202,6 +207,9 @@ namespace {
   }
 
   st.command = keywordCommand(st.keyword);
+  // The items are cut into their place before the command runs, after the checks of dispatch.
+  if (st.command && st.command->items > 0) st.items = ReaderScratch::items(r).data();
+  if (r.observer) r.observer->statementCut(st);
   if (st.command) {
     dispatch(r, *st.command, st, cuts);
     return;

@@ -113,7 +113,7 @@ float evalExpression(Run& r, std::string_view expr) {
   // The bridge never reads the parse graph, so its parser records none. The text to evaluate is
   // put straight where parse keeps the text it is given, which saves parse a copy. Nearly every
   // other text holds a '$', so none is searched for: a text without one is copied as it is.
-  Parser& p = r.parser;
+  Parser& p = ReaderScratch::parser(r);
   std::string& e = p.expr;
   e.clear();
   substitute(r, expr, e, expr);

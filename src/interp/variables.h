@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader_scratch.h"
 #include "run.h"
 #include "textutil.h"
 
@@ -29,7 +30,7 @@ float evalExpression(Run& r, std::string_view expr);
 inline float evalString(Run& r, std::string_view expr) {
   float value = 0;
   if (Parser::plainInteger(expr.data(), expr.size(), value)) return value;
-  if (r.compiledExpressions && r.exprCache.evaluate(r, expr, value)) return value;
+  if (r.compiledExpressions && ReaderScratch::expressions(r).evaluate(r, expr, value)) return value;
   return evalExpression(r, expr);
 }
 

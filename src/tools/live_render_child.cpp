@@ -76,7 +76,8 @@ std::uint64_t memoryLeft() {
 }
 
 bool isDrawingStatement(const Run& r) {
-  return r.statementLine == r.lineno && r.st.command && drawsOnCanvas(r.st.command->kind);
+  const Command* c = r.commandOfLine();
+  return c && drawsOnCanvas(c->kind);
 }
 
 // A whole run: the steps as they run, the owners and the failed canvas where the run ends.

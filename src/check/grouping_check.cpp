@@ -1,6 +1,7 @@
 // grouping_check.cpp: the `grouping` findings: each chain of an evaluated item that groups from the right where
 // grouping from the left is other arithmetic, with both readings, their values and the parentheses to write.
 #include "grouping_check.h"
+#include "checker.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -155,5 +156,21 @@ std::vector<Finding> groupingFindings(const Run& r, std::string_view piece, std:
   }
   return findings;
 }
+
+namespace checking {
+
+void reportGrouping(Checker& c, const Told& t) {
+  const std::string_view piece = t.piece, text = t.text;
+  // Most items hold no operator after a '-', '/' or '%', and so no chain to read.
+  if (!mayRegroup(piece)) return;
+  for (Finding& g : groupingFindings(c.r, piece, text, c.line, c.spanOf(c.offsetOf(piece), piece.size()))) {
+    if (Finding* f = c.warnAt(kWarnGrouping, g.line, g.column, std::move(g.message), std::move(g.notes))) {
+      f->endColumn = g.endColumn;
+      f->fixits = std::move(g.fixits);
+    }
+  }
+}
+
+}  // namespace checking
 
 }  // namespace penrill

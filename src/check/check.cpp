@@ -243,17 +243,17 @@ void Checker::endStatement() {
 
   // What the warnings of later lines need to know.
   if (k == CommandKind::kImage) {
-    noCanvasLine = r.canvas().exists() ? 0 : r.lineno;
+    noCanvasLine = canvasExists ? 0 : r.lineno;
     noCanvasColumn = columnOf(0);
   }
   if (k == CommandKind::kDrawsPolygon) {
-    pathDrawn(r.polypts.size());
-  } else if (r.polypts.size() > cornersBefore) {
+    pathDrawn();
+  } else if (corners > cornersBefore) {
     if (undrawnLine == 0) {
       undrawnLine = r.lineno;
       undrawnText = line;
     }
-  } else if (r.polypts.empty() && cornersBefore > 0 && undrawnLine != 0) {
+  } else if (corners == 0 && cornersBefore > 0 && undrawnLine != 0) {
     undrawnLine = 0;
   }
 }
@@ -381,7 +381,7 @@ struct CheckedLines : LineWatch {
   const std::function<void(const Finding&)>& sink;
 
   CheckedLines(Checker& checker, const std::function<void(const Finding&)>& to) : c(checker), sink(to) {}
-  void begin(Run& r) { c.cornersBefore = r.polypts.size(); }
+  void begin(Run&) { c.cornersBefore = c.corners; }
   void cut(const StatementCut& cut) { c.noteCut(cut); }
   void reading(std::string_view text) { c.line = text; }
   void ran(std::string_view text, bool whole) {
@@ -427,7 +427,7 @@ void checkLines(std::string_view script, const CheckOptions& options, const std:
   c.endScript();
   flush(c.findings, UINT32_MAX, sink);
   // What penrill stops with after the last line comes after everything the lines gave.
-  if (!r.canvas().exists()) {
+  if (!c.canvasExists) {
     Finding f;
     f.line = std::max<std::uint32_t>(1, r.lineno - 1);
     f.column = 1;

@@ -103,6 +103,11 @@ struct Checker final : RunObserver {
   std::string_view line;
   std::size_t cornersBefore = 0;  ///< polygon corners before the line
 
+  // What the run told of its state as it changed.
+  std::size_t corners = 0;     ///< the corners of the polygon path
+  bool canvasExists = false;   ///< whether the last image statement made a canvas
+  std::uint32_t colour = 0;    ///< the colour the last colour statement set
+
   // Across lines.
   std::uint32_t noCanvasLine = 0;    ///< line of the last image statement, when it made no canvas
   std::uint32_t noCanvasColumn = 0;  ///< and the column of its keyword
@@ -145,7 +150,6 @@ struct Checker final : RunObserver {
     if (k == CommandKind::kImage || k == CommandKind::kDrawsPolygon || k == CommandKind::kLineColour ||
         k == CommandKind::kFillColour || k == CommandKind::kPolygonOffset)
       return true;
-    std::size_t corners = r.polypts.size();
     if (corners < cornersBefore) drawnCorners = 0;
     return (undrawnLine == 0 ? corners > cornersBefore : corners < cornersBefore) ||
            (st.hasParams && usedEnd() != st.params.data() + st.params.size());
@@ -156,11 +160,10 @@ struct Checker final : RunObserver {
   /// corner after a drawn path, are marked here, which is all endStatement would do with them.
   bool wholeLineMayHaveFinding() {
     const Command& command = *cut->command;
-    const std::size_t corners = r.polypts.size();
     if (command.kind == CommandKind::kDrawsPolygon) {
       // Corners added to a drawn path are endStatement's to tell; a path drawn is marked here.
       if (drawnCorners > 0 && corners > drawnCorners) return true;
-      pathDrawn(corners);
+      pathDrawn();
       return false;
     }
     if (command.kind == CommandKind::kPolygonOffset) return true;
@@ -174,9 +177,9 @@ struct Checker final : RunObserver {
     }
     return false;
   }
-  /// The line's polygon command drew the path of `corners` corners. The line is kept, and its
+  /// The line's polygon command drew the path, of `corners` corners. The line is kept, and its
   /// columns are worked out only when a warning needs them.
-  void pathDrawn(std::size_t corners) {
+  void pathDrawn() {
     drawnCorners = corners;
     drawnLine = r.lineno;
     drawnText = line;
@@ -193,8 +196,6 @@ struct Checker final : RunObserver {
   Note noCanvasNote() const;
   /// The colour item `piece` of the line's colour command, when readColor stopped before its end.
   void colourRest(std::string_view piece, int color);
-  /// The colour the line's colour command set.
-  std::uint32_t colourSet() const;
   /// The items of the line's polyoffset, when they have a fractional part.
   void fractionalOffsets();
   /// The spaces of the line, as written, that join two digits or letters of an item that is read.
@@ -215,6 +216,9 @@ struct Checker final : RunObserver {
   std::uint32_t endColumn() const;
 
   void statementCut(const StatementCut& c) override { noteCut(c); }
+  void pathChanged(std::size_t n) override { corners = n; }
+  void canvasChanged(bool exists) override { canvasExists = exists; }
+  void colourSet(int c) override { colour = static_cast<std::uint32_t>(c); }
   void engineStopped(std::string_view piece, std::string_view text, std::size_t stop, float value) override;
   void evaluated(std::string_view piece, std::string_view text, float value) override;
   void pixelOutOfRange(std::string_view piece, float value) override;

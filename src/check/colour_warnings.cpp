@@ -10,21 +10,17 @@
 namespace penrill {
 namespace checking {
 
-std::uint32_t Checker::colourSet() const {
-  return static_cast<std::uint32_t>(kind() == CommandKind::kLineColour ? r.linecolor : r.fillcolor);
-}
-
 void reportColourRest(Checker& c, const Told&) {
   const CommandKind k = c.kind();
   if (k == CommandKind::kLineColour || k == CommandKind::kFillColour)
-    c.colourRest(c.cut->items[0], static_cast<int>(c.colourSet()));
+    c.colourRest(c.cut->items[0], static_cast<int>(c.colour));
 }
 
 void reportAlpha(Checker& c, const Told&) {
   const CommandKind k = c.kind();
   if (k != CommandKind::kLineColour && k != CommandKind::kFillColour) return;
   const std::string_view piece = c.cut->items[0];
-  const std::uint32_t color = c.colourSet();
+  const std::uint32_t color = c.colour;
   const std::uint32_t alpha = (color >> 24) & 0x7F;
   if (color >> 24 != 0) {
     std::string message = "the colour " + quoted(piece) + " sets bits above the 24 of red, green and blue: ";

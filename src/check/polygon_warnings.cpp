@@ -15,7 +15,7 @@ void reportPolygonPath(Checker& c, const Told&) {
   // that was drawn make the earlier shape and the new corners one polygon.
   const Run& r = c.r;
   const std::string_view kw = c.cut->keyword;
-  const std::size_t corners = r.polypts.size();
+  const std::size_t corners = c.corners;
   const std::size_t drawnCorners = c.drawnCorners;
   if (drawnCorners > 0 && corners > drawnCorners) {
     const std::size_t added = corners - drawnCorners;
@@ -44,7 +44,7 @@ void reportUndrawnPolygon(Checker& c, const Told& t) {
     return;
   }
   // Corners cleared: the path emptied by a command that draws none.
-  if (c.kind() == CommandKind::kDrawsPolygon || r.polypts.size() > c.cornersBefore || !r.polypts.empty() ||
+  if (c.kind() == CommandKind::kDrawsPolygon || c.corners > c.cornersBefore || c.corners != 0 ||
       c.cornersBefore == 0)
     return;
   c.warnAt(kWarnUndrawnPolygon, c.undrawnLine, Checker::columnOf(c.undrawnText, 0),

@@ -21,6 +21,7 @@ void setColor(Run& r, const Statement& st, int& target, const char* word) {
     lineError(r, ErrorCode::kInvalidColour, item, "'%s' error: invalid colour '%s'.", word, shown.c_str());
   }
   target = color;
+  if (r.observer) r.observer->colourSet(color);
 }
 
 }  // namespace
@@ -49,6 +50,7 @@ void cmdImage(Run& r, const Statement& st) {
   int height = evalPixel(r, st.items[1]);
   int width = evalPixel(r, st.items[0]);
   r.canvas().make(width, height);
+  if (r.observer) r.observer->canvasChanged(r.canvas().exists());
 }
 
 void cmdPensize(Run& r, const Statement& st) { r.canvas().setThickness(pixelItem(r, st, 0)); }

@@ -28,6 +28,12 @@ class RunObserver {
   virtual void evaluated(std::string_view piece, std::string_view text, float value) {
     (void)piece, (void)text, (void)value;
   }
+  /// The polygon path now holds `corners` corners: one was collected, or the path cleared.
+  virtual void pathChanged(std::size_t corners) { (void)corners; }
+  /// An image statement asked for a canvas, which now exists or not.
+  virtual void canvasChanged(bool exists) { (void)exists; }
+  /// A colour statement set the colour of lines or of filled areas to `colour` (libgd's layout).
+  virtual void colourSet(int colour) { (void)colour; }
   /// The item `piece` gave `value`, which is not finite or lies outside the int range, for a pixel value.
   virtual void pixelOutOfRange(std::string_view piece, float value) { (void)piece, (void)value; }
   /// The assignment of `rhs` stored the text `value` under the name `name`.

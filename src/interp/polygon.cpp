@@ -27,16 +27,18 @@ Point readPoint(Run& r, const Statement& st) {
 
 void cmdPolyclear(Run& r, const Statement&) {
   r.polypts.clear();
+  if (r.observer) r.observer->pathChanged(0);
 }
 
 void cmdPolypt(Run& r, const Statement& st) {
   // Values read with the line, the commonest, need none of readPoint's evaluation.
   if (st.read) {
     r.polypts.push_back(Point{toPixel(st.values[0]), toPixel(st.values[1])});
-    return;
+  } else {
+    const Point p = readPoint(r, st);
+    r.polypts.push_back(p);
   }
-  Point p = readPoint(r, st);
-  r.polypts.push_back(p);
+  if (r.observer) r.observer->pathChanged(r.polypts.size());
 }
 
 void cmdPolyoffset(Run& r, const Statement& st) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "json.h"
+#include "lines.h"
 #include "textutil.h"
 
 namespace penrill {
@@ -327,18 +328,9 @@ void sarifLocation(JsonWriter& w, const std::string& uri, ScriptLines& lines, co
 bool ScriptLines::line(std::uint32_t n, std::string_view& text) {
   if (n == 0) return false;
   // The start of the line after it is found too, so that a line asked for again is not searched again.
-  while (starts_.size() <= n && starts_.back() < script_.size()) {
-    std::size_t nl = script_.find('\n', starts_.back());
-    starts_.push_back(nl == std::string_view::npos ? script_.size() : nl + 1);
-  }
+  while (starts_.size() <= n && starts_.back() < script_.size()) starts_.push_back(lineAt(script_, starts_.back()).next);
   if (starts_.size() <= n || starts_[n - 1] >= script_.size()) return false;
-  // As the checker cuts them: a CR before the line end is part of the line end.
-  std::size_t from = starts_[n - 1];
-  text = script_.substr(from, starts_[n] - from);
-  if (!text.empty() && text.back() == '\n') {
-    text.remove_suffix(1);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-  }
+  text = lineUpTo(script_.data() + starts_[n - 1], script_.data() + starts_[n]);
   return true;
 }
 

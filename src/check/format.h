@@ -12,7 +12,8 @@
 
 namespace penrill {
 
-/// A script's lines by number, as the checker numbers them, found as far as they are asked for.
+/// A script's lines by number, cut by penrill's rule (lines.h) as the checker numbers them, found
+/// as far as they are asked for.
 class ScriptLines {
  public:
   /// `script` must outlive this.

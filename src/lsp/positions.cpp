@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "json.h"
+#include "lines.h"
 
 namespace penrill {
 
@@ -20,24 +21,12 @@ void characterAt(std::string_view rest, PositionEncoding enc, std::size_t& bytes
 }  // namespace
 
 DocumentLines::DocumentLines(std::string_view text) : text_(text) {
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    starts_.push_back(pos);
-    std::size_t nl = text.find('\n', pos);
-    pos = nl == std::string_view::npos ? text.size() : nl + 1;
-  }
+  for (std::size_t pos = 0; pos < text.size(); pos = lineAt(text, pos).next) starts_.push_back(pos);
 }
 
 std::string_view DocumentLines::line(std::size_t index) const {
   if (index >= starts_.size()) return std::string_view();
-  std::size_t from = starts_[index];
-  std::size_t to = index + 1 < starts_.size() ? starts_[index + 1] : text_.size();
-  std::string_view l = text_.substr(from, to - from);
-  if (!l.empty() && l.back() == '\n') {
-    l.remove_suffix(1);
-    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-  }
-  return l;
+  return lineUpTo(text_.data() + starts_[index], text_.data() + start(index + 1));
 }
 
 std::size_t DocumentLines::offset(std::size_t index, std::uint32_t character, PositionEncoding enc) const {

@@ -17,8 +17,8 @@ struct Position {
   std::uint32_t character = 0;
 };
 
-/// The lines of a document as penrill reads them (`forEachLine`): cut at each LF, a CR before it
-/// dropped. The text must outlive it.
+/// The lines of a document, cut by penrill's rule (LineRule::kPenrill in lines.h). The text must
+/// outlive it.
 class DocumentLines {
  public:
   explicit DocumentLines(std::string_view text);

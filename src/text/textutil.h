@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lines.h"
+
 namespace penrill {
 
 /// Whether `c` continues a `$` reference: an ASCII letter or digit.
@@ -20,36 +22,6 @@ inline std::size_t referenceEnd(std::string_view text, std::size_t i) {
   std::size_t k = i + 1;
   while (k < text.size() && isNameChar(text[k])) ++k;
   return k;
-}
-/// Calls `f` with every line of `script` in order, without its line end: a CR LF pair is one line end,
-/// a CR anywhere else belongs to the line, and a final line end adds no empty line.
-template <typename F>
-void forEachLine(std::string_view script, F&& f) {
-  std::string_view::size_type pos = 0;
-  while (pos < script.size()) {
-    std::string_view::size_type nl = script.find('\n', pos);
-    bool ended = nl != std::string_view::npos;
-    std::string_view line = script.substr(pos, (ended ? nl : script.size()) - pos);
-    if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    f(line);
-    pos = ended ? nl + 1 : script.size();
-  }
-}
-/// The start of the line after the one that starts at `p`, past its LF; `end` (the text's end)
-/// for the last line.
-inline const char* nextLineStart(const char* p, const char* end) {
-  const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-  return lf ? lf + 1 : end;
-}
-/// The line that starts at `p`, the next one at `next`, as forEachLine hands it: without its LF,
-/// and without a CR right before that LF.
-inline std::string_view lineUpTo(const char* p, const char* next) {
-  const char* e = next;
-  if (e > p && e[-1] == '\n') {
-    --e;
-    if (e > p && e[-1] == '\r') --e;
-  }
-  return std::string_view(p, static_cast<std::size_t>(e - p));
 }
 /// Writes the statement part `part` into `out` without its ';' and spaces.
 void normalise(std::string_view part, std::string& out);

@@ -276,7 +276,7 @@ void Checker::failed(const ScriptError& e) {
       for (std::size_t i = 0; i < piece.size(); ++i) {
         if (piece[i] != '$') continue;
         std::size_t k = referenceEnd(piece, i);
-        if (r.vars.find(piece.substr(i, k - i)) == r.vars.end()) {
+        if (!heldText(piece.substr(i, k - i))) {
           at += i;
           break;
         }
@@ -326,6 +326,11 @@ void Checker::engineStopped(std::string_view piece, std::string_view text, std::
 }
 
 void Checker::evaluated(std::string_view piece, std::string_view text, float value) {
+  if (valuesLine != r.lineno) {
+    valuesLine = r.lineno;
+    valueCount = 0;
+  }
+  if (valueCount < values.size()) values[valueCount++] = Evaluated{piece.data(), piece.size(), value};
   Told t(Event::kEvaluated, piece, text);
   t.value = value;
   tell(t);
@@ -338,6 +343,11 @@ void Checker::pixelOutOfRange(std::string_view piece, float value) {
 }
 
 void Checker::assigned(std::string_view name, std::string_view rhs, const std::string& value) {
+  const auto found = held.find(name);
+  if (found != held.end())
+    found->second = value;
+  else
+    held.emplace(std::string(name), value);
   Told t(Event::kAssigned, name, rhs);
   t.stored = &value;
   tell(t);

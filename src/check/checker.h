@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "check.h"
+#include "grouping_check.h"
 #include "command.h"
 #include "mathparser.h"
 #include "observer.h"
@@ -107,6 +108,33 @@ struct Checker final : RunObserver {
   std::size_t corners = 0;     ///< the corners of the polygon path
   bool canvasExists = false;   ///< whether the last image statement made a canvas
   std::uint32_t colour = 0;    ///< the colour the last colour statement set
+  HeldTexts held;              ///< what each variable holds, as its last assignment stored it
+  /// The values the engine gave texts of the line `valuesLine` as the run evaluated them.
+  struct Evaluated {
+    const char* at;
+    std::size_t size;
+    float value;
+  };
+  std::array<Evaluated, kMostItems + 1> values{};
+  std::size_t valueCount = 0;
+  std::uint32_t valuesLine = 0;
+  /// The value the engine gave the text `piece` of the line's statement; false when it told none
+  /// (a plain integer, read without it, among them).
+  bool valueOf(std::string_view piece, float& v) const {
+    if (valuesLine != r.lineno) return false;
+    for (std::size_t i = 0; i < valueCount; ++i)
+      if (values[i].at == piece.data() && values[i].size == piece.size()) {
+        v = values[i].value;
+        return true;
+      }
+    return false;
+  }
+
+  /// The text the variable `name` (with its '$') holds, or null for none.
+  const std::string* heldText(std::string_view name) const {
+    const auto found = held.find(name);
+    return found == held.end() ? nullptr : &found->second;
+  }
 
   // Across lines.
   std::uint32_t noCanvasLine = 0;    ///< line of the last image statement, when it made no canvas

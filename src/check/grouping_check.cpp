@@ -28,9 +28,9 @@ struct Origin {
   bool last = false;
 };
 
-// The origins of the bytes of the text `piece` substitutes to with the variables of `r`; empty when
+// The origins of the bytes of the text `piece` substitutes to with the variables `held`; empty when
 // the substitution does not give as many bytes as `size`, which the run's own never does.
-std::vector<Origin> originsOf(const Run& r, std::string_view piece, std::size_t size) {
+std::vector<Origin> originsOf(const HeldTexts& held, std::string_view piece, std::size_t size) {
   std::vector<Origin> out;
   out.reserve(size);
   for (std::size_t i = 0; i < piece.size();) {
@@ -41,8 +41,8 @@ std::vector<Origin> originsOf(const Run& r, std::string_view piece, std::size_t 
       continue;
     }
     const std::size_t k = referenceEnd(piece, i);
-    auto found = r.vars.find(piece.substr(i, k - i));
-    const std::size_t length = found == r.vars.end() ? 0 : found->second.text().size();
+    auto found = held.find(piece.substr(i, k - i));
+    const std::size_t length = found == held.end() ? 0 : found->second.size();
     for (std::size_t m = 0; m < length; ++m)
       out.push_back({at, static_cast<std::uint32_t>(k), m == 0, m + 1 == length});
     i = k;
@@ -68,12 +68,12 @@ std::string withInserts(std::string_view line, std::size_t begin, std::size_t en
 
 }  // namespace
 
-std::vector<Finding> groupingFindings(const Run& r, std::string_view piece, std::string_view text,
+std::vector<Finding> groupingFindings(const HeldTexts& held, std::string_view piece, std::string_view text,
                                       std::string_view line, Span where) {
   std::vector<Finding> findings;
   const ExprReading reading = readExpression(text);
   if (reading.chains.empty()) return findings;
-  const std::vector<Origin> origins = originsOf(r, piece, text.size());
+  const std::vector<Origin> origins = originsOf(held, piece, text.size());
   if (origins.empty()) return findings;
   // Where each byte of the piece is in the line: the statement text lost the line's ' ' and ';'.
   std::vector<std::size_t> inLine(piece.size());
@@ -163,7 +163,7 @@ void reportGrouping(Checker& c, const Told& t) {
   const std::string_view piece = t.piece, text = t.text;
   // Most items hold no operator after a '-', '/' or '%', and so no chain to read.
   if (!mayRegroup(piece)) return;
-  for (Finding& g : groupingFindings(c.r, piece, text, c.line, c.spanOf(c.offsetOf(piece), piece.size()))) {
+  for (Finding& g : groupingFindings(c.held, piece, text, c.line, c.spanOf(c.offsetOf(piece), piece.size()))) {
     if (Finding* f = c.warnAt(kWarnGrouping, g.line, g.column, std::move(g.message), std::move(g.notes))) {
       f->endColumn = g.endColumn;
       f->fixits = std::move(g.fixits);

@@ -62,11 +62,8 @@ void Checker::fractionalOffsets() {
     const std::string_view item = cut->items[i];
     float v = 0;
     if (Parser::plainInteger(item.data(), item.size(), v)) continue;
-    // The run evaluated the item already; its value is not kept, so it is read again the same way.
-    if (!readBack.parse(replaceVars(r, item), v)) {
-      readBack = Parser(false);
-      continue;
-    }
+    // The engine told the item's value as the run evaluated it.
+    if (!valueOf(item, v)) continue;
     if (!inPixelRange(v) || v == std::trunc(v)) continue;
     const std::size_t at = offsetOf(item);
     Finding* f = warn(kWarnFractionalOffset, at,

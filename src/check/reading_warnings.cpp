@@ -38,11 +38,11 @@ void stopped(Checker& c, const Told& t, Warning which) {
     }
     std::size_t k = referenceEnd(piece, i);
     std::string_view name = piece.substr(i, k - i);
-    auto found = c.r.vars.find(name);
-    std::size_t length = found == c.r.vars.end() ? 0 : found->second.text().size();
+    const std::string* const stored = c.heldText(name);
+    std::size_t length = stored ? stored->size() : 0;
     if (stop < j + length) {
       // Inside a variable's value: its stored text does not read back whole.
-      const std::string& held = found->second.text();
+      const std::string& held = *stored;
       if (which == kWarnUnread)
         c.warn(kWarnUnread, base + i,
                quoted(name) + " holds " + quoted(held) + ", of which only " + quoted(held.substr(0, stop - j)) +

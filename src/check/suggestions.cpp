@@ -140,7 +140,7 @@ void Checker::suggestSign(Finding& f, std::string_view item) {
         (i > 0 && std::string_view("+-*/%(").find(item[i - 1]) == std::string_view::npos))
       continue;
     std::size_t end = i + 1;
-    std::string held;
+    std::string holds;
     if (item[end] == '(') {
       for (int depth = 0; end < item.size(); ++end) {
         depth += item[end] == '(' ? 1 : item[end] == ')' ? -1 : 0;
@@ -149,11 +149,9 @@ void Checker::suggestSign(Finding& f, std::string_view item) {
       end = std::min(end + 1, item.size());
     } else if (item[end] == '$') {
       end = referenceEnd(item, end);
-      auto found = r.vars.find(item.substr(i + 1, end - i - 1));
-      if (found == r.vars.end() || found->second.text().empty() ||
-          (found->second.text()[0] != '-' && found->second.text()[0] != '+'))
-        continue;
-      held = found->second.text();
+      const std::string* const value = heldText(item.substr(i + 1, end - i - 1));
+      if (!value || value->empty() || ((*value)[0] != '-' && (*value)[0] != '+')) continue;
+      holds = *value;
     } else {
       continue;
     }
@@ -164,9 +162,9 @@ void Checker::suggestSign(Finding& f, std::string_view item) {
     std::string meant = "0" + std::string(1, sign) + operand;
     if (!alone) meant = "(" + meant + ")";
     std::string note = "a sign stands only directly before a number: write " + quoted(meant);
-    if (!held.empty())
-      note = quoted(operand) + " holds " + quoted(held) + ", so " + quoted(std::string(1, sign) + operand) + " reads " +
-             quoted(std::string(1, sign) + held) + ", and " + note;
+    if (!holds.empty())
+      note = quoted(operand) + " holds " + quoted(holds) + ", so " + quoted(std::string(1, sign) + operand) + " reads " +
+             quoted(std::string(1, sign) + holds) + ", and " + note;
     const std::size_t base = offsetOf(item);
     const Span written = spanOf(base + i, end - i);
     f.notes.push_back(Note(written, note));

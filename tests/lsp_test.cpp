@@ -63,8 +63,12 @@ class Client {
     close(from_);
   }
 
-  /// Writes raw bytes.
+  /// Writes raw bytes (or keeps them for the write that `together` makes).
   void raw(const std::string& bytes) {
+    if (held_) {
+      *held_ += bytes;
+      return;
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
       ssize_t n = write(to_, bytes.data() + done, bytes.size() - done);
@@ -79,6 +83,15 @@ class Client {
   }
   void notify(const std::string& method, const std::string& params) {
     send("{\"jsonrpc\":\"2.0\",\"method\":\"" + method + "\",\"params\":" + params + "}");
+  }
+  /// Sends what `f` sends in one write, so that the server reads it all back to back.
+  template <typename F>
+  void together(F f) {
+    std::string bytes;
+    held_ = &bytes;
+    f();
+    held_ = nullptr;
+    raw(bytes);
   }
   void closeInput() {
     if (to_ >= 0) close(to_);
@@ -188,6 +201,7 @@ class Client {
 
   pid_t pid_ = -1;
   int to_ = -1, from_ = -1;
+  std::string* held_ = nullptr;  // where `together` keeps what is sent, when it does
   std::string buffer_;
 };
 
@@ -608,10 +622,14 @@ TEST(LspServer, RequestsOfAnEarlierVersionAreRefusedOrAnsweredFromTheLatest) {
   Client client;
   client.initialize();
   client.open(kUri, "image(10,10)\n" + penrill_test::repeat("lien(1,2,3,4)\n", 200000));
-  client.request(5, "textDocument/hover", at(0, 1));
-  client.request(6, "textDocument/documentSymbol", std::string("{\"textDocument\":{\"uri\":\"") + kUri + "\"}}");
-  client.notify("textDocument/didChange", std::string("{\"textDocument\":{\"uri\":\"") + kUri +
-                                              "\",\"version\":2},\"contentChanges\":[{\"text\":\"image(20,20)\\n$w = 1\\n\"}]}");
+  // In one write, so that the change is read right behind the requests whether or not the check of
+  // the opened text has begun when they come.
+  client.together([&] {
+    client.request(5, "textDocument/hover", at(0, 1));
+    client.request(6, "textDocument/documentSymbol", std::string("{\"textDocument\":{\"uri\":\"") + kUri + "\"}}");
+    client.notify("textDocument/didChange", std::string("{\"textDocument\":{\"uri\":\"") + kUri +
+                                                "\",\"version\":2},\"contentChanges\":[{\"text\":\"image(20,20)\\n$w = 1\\n\"}]}");
+  });
   JsonValue hover = client.reply(5);
   EXPECT_EQ(-32801, number(hover, {"error", "code"}));
   JsonValue symbols = client.reply(6);
